@@ -1,5 +1,6 @@
 #include "core/mesaje.h"
 #include <QCoreApplication>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -205,7 +206,28 @@ Raspuns arataEroare(const QString& text, const std::exception& e, Butoane b, Ico
     return arataMesaj(m);
 }
 
+namespace {
+QList<std::pair<QPointer<QObject>, std::function<void(const QString&)>>>& liniiStareProprii() {
+    static QList<std::pair<QPointer<QObject>, std::function<void(const QString&)>>> l;
+    return l;
+}
+}  // namespace
+
+void laRaportNeasteptat(QObject* fereastra, std::function<void(const QString&)> arata) {
+    liniiStareProprii().append({QPointer<QObject>(fereastra), std::move(arata)});
+}
+
 Raspuns arataNeasteptat(const QString& text, Icon i) {
+    // a box closed before it was read is not the only word: the status line keeps it; a window's own line once the
+    // action is over, after the window read again what is stored
+    const QString rand = text.simplified();
+    activ().stare(rand);
+    laSfarsitulActiunii([rand] {
+        liniiStareProprii().removeIf([](const auto& x) { return !x.first; });
+        const auto linii = liniiStareProprii();
+        for (const auto& [fereastra, arata] : linii)
+            if (fereastra) arata(rand);
+    });
     Mesaj m{text, titluCurent(), Butoane::Ok, i, false, true};
     return activ().raspunde(m);
 }

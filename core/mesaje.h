@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 
+class QObject;
 class QWidget;
 
 // Every message box, question and file or folder dialog of the program goes through here,
@@ -69,9 +70,12 @@ Raspuns arata(const QString& text, Butoane b = Butoane::Ok, Icon i = Icon::Nimic
 // once per action: the later ones of the same action are skipped, answered as raspunsImplicit.
 Raspuns arataEroare(const QString& text, const std::exception& e, Butoane b = Butoane::Ok, Icon i = Icon::Nimic);
 inline Raspuns intreaba(const QString& text, Icon i = Icon::Intrebare) { return arata(text, Butoane::YesNo, i); }
-// A report no input of the operator asked for (what the server answered later): keys typed for the form under it
-// in its first moments do not close it unread.
+// A report no input of the operator asked for (what the server answered later): keys typed for the form under it do
+// not close it unread (they reach the form once it closed), and its text stays on the status line too (the main
+// window's at once, a window's own once the action that reported it has ended: `laRaportNeasteptat`).
 Raspuns arataNeasteptat(const QString& text, Icon i = Icon::Informatie);
+// `arata` puts such a report's text on the status line of `fereastra`'s own, while `fereastra` lives.
+void laRaportNeasteptat(QObject* fereastra, std::function<void(const QString&)> arata);
 // A question whose Yes discards the operator's work: No is the default answer.
 Raspuns intreabaImplicitNu(const QString& text, Butoane b = Butoane::YesNo, Icon i = Icon::Intrebare);
 QString alegeFisier(const CerereFisier& c);

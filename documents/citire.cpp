@@ -83,6 +83,14 @@ QString selectAntet(unsigned grupe) {
 
 QString monedaCitita(const bd::Interogare& q) { return textNul(q, QStringLiteral("numemoneda")); }
 
+QString textSuma(std::optional<double> suma, bool pret) {
+    if (!suma) return {};
+    if (!pret) return modGeneral::formateazaNumar(*suma, 2);
+    QString t = modGeneral::formateazaNumar(*suma, 6);
+    while (t.endsWith(u'0') && t.indexOf(u'.') < t.size() - 3) t.chop(1);
+    return t;
+}
+
 QList<LinieAfisata> liniiAfisate(int idFactura) {
     // the value as the editor and the printout make it: six decimals by six multiplied in the engine's integers
     // would carry twelve, past its 64 bits from 9,223,372.04 on, so the product goes through a double

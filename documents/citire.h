@@ -47,7 +47,11 @@ struct LinieAfisata {
 };
 // The lines of a document, in the order the database gives them.
 QList<LinieAfisata> liniiAfisate(int idFactura);
-// The grid's seven cells of a line, each number written by `text` (the grid's own format).
+// An amount of a lines grid with its two decimals; a price keeps the further ones it has (up to six). A NULL stays
+// empty.
+QString textSuma(std::optional<double> suma, bool pret = false);
+// The grid's seven cells of a line: the rate and quantity written by `text` (the grid's own format), the price and
+// the value as amounts.
 template <class Text>
 QStringList celule(const LinieAfisata& l, Text text) {
     return {l.nrCrt ? QString::number(*l.nrCrt) : QString(),
@@ -55,8 +59,8 @@ QStringList celule(const LinieAfisata& l, Text text) {
             text(l.cotaTva),
             l.um,
             text(l.cantitate),
-            text(l.pret),
-            text(l.valoare)};
+            textSuma(l.pret, true),
+            textSuma(l.valoare)};
 }
 
 }  // namespace compus

@@ -215,18 +215,34 @@ void curataJurnal(QSqlDatabase db) {
 
 namespace {
 
+const QString mesajCheieRevendicata = QStringLiteral(
+    "o incercare anterioara a acestei operatii a fost lamurita ca nefacuta dupa pierderea legaturii cu serverul. Nu "
+    "s-a scris nimic acum: repetati operatia.");
+
 // The write's row of the journal, in its transaction; a second write with the same key meets the primary key
 // (a conflict: the transaction starts again and finds the first).
 void jurnalizeaza(QSqlDatabase db, const QString& cheie, const ScriereConfirmata& s, const QByteArray& amprenta = {}) {
     if (cheie.isEmpty()) return;
     if (!jurnalCuratat.exchange(true)) curataJurnal(db);
-    bd::executa(
-        db,
-        QStringLiteral("insert into scriericonfirmate(cheie,idfactura,idchitanta,idplata,serie,numar,amprenta) "
-                       "values(?,?,?,?,?,?,?)"),
-        {cheie, s.idFactura > 0 ? QVariant(s.idFactura) : nul(), s.idChitanta > 0 ? QVariant(s.idChitanta) : nul(),
-         s.idPlata > 0 ? QVariant(s.idPlata) : nul(), s.serie.trimmed().left(20), s.numar.left(50),
-         amprenta.isEmpty() ? nul() : QVariant(QString::fromLatin1(amprenta.toHex()))});
+    try {
+        bd::executa(
+            db,
+            QStringLiteral("insert into scriericonfirmate(cheie,idfactura,idchitanta,idplata,serie,numar,amprenta) "
+                           "values(?,?,?,?,?,?,?)"),
+            {cheie, s.idFactura > 0 ? QVariant(s.idFactura) : nul(), s.idChitanta > 0 ? QVariant(s.idChitanta) : nul(),
+             s.idPlata > 0 ? QVariant(s.idPlata) : nul(), s.serie.trimmed().left(20), s.numar.left(50),
+             amprenta.isEmpty() ? nul() : QVariant(QString::fromLatin1(amprenta.toHex()))});
+    } catch (const EroareConexiune&) {
+        throw;
+    } catch (const EroareBd& e) {
+        // the key was claimed as never stored (its earlier attempt settled "not done"): no write ever goes under it,
+        // and no retry would change that; a row this transaction does not see yet is another's write, retried
+        if (!esteConflict(e) ||
+            bd::scalar(db, QStringLiteral("select nescrisa from scriericonfirmate where cheie=?"), {cheie}).toInt() !=
+                1)
+            throw;
+        throw Eroare(eroare::FaraNumar, mesajCheieRevendicata);
+    }
 }
 }  // namespace
 

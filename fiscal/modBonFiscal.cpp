@@ -415,10 +415,12 @@ Rezultat inregistreaza(const DocumentCompus& d, const modCasaMarcat::Asteptare& 
         r.stare = Rezultat::InCurs;
         return r;
     }
-    // a repeat after a lost connection whose outcome was not known: the journal first, before any number check
+    // a repeat after a lost connection whose outcome was not known: the journal first, before any number check;
+    // told not stored, the key is claimed so and the receipt is written under the one the check left
+    DocumentCompus doc = d;
     if (scriere::Cheie(d.cheieScriere).necunoscuta()) {
         try {
-            scriere::Cheie cheie(d.cheieScriere);
+            scriere::Cheie cheie(d.cheieScriere, scriere::amprenta(d));
             if (const auto s = scriere::scrisaInainte(cheie)) {
                 uitaBonNeinregistrat();
                 spune(modInregistrare::mesajDocumentScrisInainte(*s), mesaje::Icon::Informatie);
@@ -426,15 +428,16 @@ Rezultat inregistreaza(const DocumentCompus& d, const modCasaMarcat::Asteptare& 
                 r.idDocument = s->idFactura;
                 return r;
             }
+            doc.cheieScriere = cheie.valoare();
         } catch (const std::exception& e) {
             modErrorHandling::raporteaza(QStringLiteral("Eroare inregistrare document: "), e,
                                          QStringLiteral("scriereConfirmata"), {});
             return r;
         }
     }
-    if (d.tip == compus::Tip::FacturaBon) {
+    if (doc.tip == compus::Tip::FacturaBon) {
         try {
-            return facturaCuBon(d, asteptare);
+            return facturaCuBon(doc, asteptare);
         } catch (const std::exception& e) {
             modErrorHandling::raporteaza(QStringLiteral("Eroare inregistrare document: "), e,
                                          QStringLiteral("facturaCuBon"), {});
@@ -459,7 +462,7 @@ Rezultat inregistreaza(const DocumentCompus& d, const modCasaMarcat::Asteptare& 
         r.numarPropus = propus;
         return r;
     }
-    return inregistreazaBon(d, asteptare);
+    return inregistreazaBon(doc, asteptare);
 }
 
 }  // namespace modBonFiscal

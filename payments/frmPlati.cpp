@@ -78,6 +78,8 @@ frmPlati::frmPlati(QWidget* parinte) : FereastraLista(QSize(1140, 600), parinte)
         // after the reread, which writes its own line there
         if (aPropriei) lblStatusBar->setText(textInregistrata);
     });
+    // what the server answered later stays on this window's own status line too, after that reread
+    mesaje::laRaportNeasteptat(this, [this](const QString& text) { lblStatusBar->setText(text); });
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(true);
     m_incarcare = true;
@@ -444,8 +446,7 @@ void frmPlati::restDePlata() {
         alocat += valoareCelula(r, colAlocare);
         rest += valoareCelula(r, colRest);
     }
-    lblStatusBar->setText(QStringLiteral("Rest de alocat: ") +
-                          modGeneral::textNumar(modGeneral::rotunjeste(suma - alocat, 2)));
+    lblStatusBar->setText(QStringLiteral("Rest de alocat: ") + bani(suma - alocat));
     lblIncasat->setText(bani(alocat));
     lblDeIncasat->setText(bani(rest));
     // allocations beyond the amount blink until corrected

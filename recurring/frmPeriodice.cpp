@@ -13,6 +13,7 @@
 #include "core/mesaje.h"
 #include "core/numere.h"
 #include "core/sesiune.h"
+#include "documents/citire.h"
 #include "ui/grila.h"
 #include "ui/socluri.h"
 
@@ -245,7 +246,7 @@ void frmPeriodice::incarcaContinut() {
         grdContinutFactura->setItem(k, 2, celula(modGeneral::textNumar(l.cotaTva), Qt::AlignCenter));
         grdContinutFactura->setItem(k, 3, celula(l.um, Qt::AlignCenter));
         grdContinutFactura->setItem(k, 4, celula(modGeneral::textNumar(l.cantitate), Qt::AlignRight));
-        grdContinutFactura->setItem(k, 5, celula(modGeneral::textNumar(l.pret), Qt::AlignRight));
+        grdContinutFactura->setItem(k, 5, celula(compus::textSuma(l.pret, true), Qt::AlignRight));
         grdContinutFactura->setItem(k, 6, celula(modGeneral::formateazaNumar(l.valoare, 2), Qt::AlignRight));
     }
     coloreazaRanduri(grdContinutFactura);

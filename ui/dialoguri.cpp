@@ -1,8 +1,8 @@
 #include "ui/dialoguri.h"
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -10,10 +10,12 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStatusBar>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 namespace mesaje {
 
@@ -70,26 +72,109 @@ namespace {
 
 QWidget* parinte() { return QApplication::activeWindow(); }
 
-// Eats the keys given to a box in its first moments: typed for the form it came over, they would answer it unread.
+// A box no input asked for takes keys only once the typing has paused: every key since it appeared is the form's
+// (typed for the form it came over, it would answer it unread) until none came for a moment, and every key after
+// that but the box's own (Enter, Space, Esc, Tab, the arrows, Alt+letter) is the form's too and starts the wait
+// again. Its buttons cannot be pressed meanwhile, whoever handles Enter or Space. The form's keys are kept, in order.
 class FaraTaste : public QObject {
 public:
-    explicit FaraTaste(QObject* parinte) : QObject(parinte) { m_ceas.start(); }
+    explicit FaraTaste(QMessageBox& box) : QObject(&box), m_box(box) {
+        m_pauza.setSingleShot(true);
+        m_pauza.setInterval(msPauza);
+        connect(&m_pauza, &QTimer::timeout, this, &FaraTaste::deschide);
+        box.installEventFilter(this);
+        for (QWidget* w : box.findChildren<QWidget*>()) w->installEventFilter(this);
+        asteapta();
+    }
     bool eventFilter(QObject*, QEvent* e) override {
         switch (e->type()) {
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
             case QEvent::ShortcutOverride:
+                if (aCutiei(*static_cast<QKeyEvent*>(e))) return false;
+                e->accept();  // delivered as a key press, kept below: no shortcut goes off with it
+                return true;
+            case QEvent::KeyPress: {
+                auto* k = static_cast<QKeyEvent*>(e);
+                if (aCutiei(*k)) {
+                    m_apasate.insert(k->key());
+                    return false;
+                }
+                pastreaza(*k);
+                return true;
+            }
+            case QEvent::KeyRelease: {
+                auto* k = static_cast<QKeyEvent*>(e);
+                if (m_apasate.remove(k->key())) return false;
+                pastreaza(*k);
+                return true;
+            }
             case QEvent::Shortcut:
-                return m_ceas.elapsed() < msFaraTaste;
+                return !m_gata;
             default:
                 return false;
         }
     }
-    static constexpr qint64 msFaraTaste = 1500;
+    // The form's keys, in the order they came.
+    std::vector<std::unique_ptr<QKeyEvent>> taste() { return std::move(m_taste); }
+    static constexpr int msPauza = 1500;
 
 private:
-    QElapsedTimer m_ceas;
+    bool aCutiei(const QKeyEvent& k) const {
+        if (!m_gata) return false;
+        if (k.modifiers() & Qt::AltModifier) return true;
+        switch (k.key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Space:
+            case Qt::Key_Escape:
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+                return true;
+            default:
+                return false;
+        }
+    }
+    void pastreaza(const QKeyEvent& k) {
+        m_taste.emplace_back(static_cast<QKeyEvent*>(k.clone()));
+        asteapta();
+    }
+    // typing goes on: the box waits for the next pause
+    void asteapta() {
+        m_gata = false;
+        for (QAbstractButton* b : m_box.buttons()) b->setEnabled(false);
+        m_pauza.start();
+    }
+    void deschide() {
+        m_gata = true;
+        const QList<QAbstractButton*> butoane = m_box.buttons();
+        for (QAbstractButton* b : butoane) b->setEnabled(true);
+        if (QAbstractButton* b =
+                m_box.defaultButton() ? static_cast<QAbstractButton*>(m_box.defaultButton()) : butoane.value(0))
+            b->setFocus();
+    }
+
+    QMessageBox& m_box;
+    QTimer m_pauza;
+    bool m_gata = false;
+    QSet<int> m_apasate;  // keys whose press the box took: their release is its own
+    std::vector<std::unique_ptr<QKeyEvent>> m_taste;
 };
+
+// The form's keys a box kept, given back one at a time to the widget that has the focus in the form's window, each
+// once the action the one before set going has ended (as typed keys come); the form gone, they go with it.
+void redaTastele(std::shared_ptr<std::vector<std::unique_ptr<QKeyEvent>>> taste, std::size_t i,
+                 QPointer<QWidget> formular) {
+    if (i >= taste->size() || !formular || !formular->window()->isVisible()) return;
+    laSfarsitulActiunii([taste, i, formular] {
+        if (!formular || !formular->window()->isVisible()) return;
+        QWidget* tinta = formular->window()->focusWidget() ? formular->window()->focusWidget() : formular.data();
+        QCoreApplication::sendEvent(tinta, (*taste)[i].get());
+        redaTastele(taste, i + 1, formular);
+    });
+}
 
 class RaspunzatorReal : public Raspunzator {
 public:
@@ -139,22 +224,12 @@ public:
         box.setStandardButtons(b);
         numesteButoane(box);
         if (m.implicitNu && box.button(QMessageBox::No)) box.setDefaultButton(QMessageBox::No);
-        if (m.faraTaste) {
-            auto* filtru = new FaraTaste(&box);
-            box.installEventFilter(filtru);
-            for (QWidget* w : box.findChildren<QWidget*>()) w->installEventFilter(filtru);
-            // a button that cannot be pressed takes neither Enter nor a space meanwhile, whoever handles them
-            const QList<QAbstractButton*> butoane = box.buttons();
-            for (QAbstractButton* b : butoane) b->setEnabled(false);
-            QTimer::singleShot(FaraTaste::msFaraTaste, &box, [&box, butoane] {
-                for (QAbstractButton* b : butoane) b->setEnabled(true);
-                if (QAbstractButton* b =
-                        box.defaultButton() ? static_cast<QAbstractButton*>(box.defaultButton()) : butoane.value(0))
-                    b->setFocus();
-            });
-        }
+        const QPointer<QWidget> formular = QApplication::focusWidget();
+        FaraTaste* faraTaste = m.faraTaste ? new FaraTaste(box) : nullptr;
         const int ales = box.exec();
         box.hide();
+        if (faraTaste)
+            redaTastele(std::make_shared<std::vector<std::unique_ptr<QKeyEvent>>>(faraTaste->taste()), 0, formular);
         // the window the box covered is active again, as the operator left it: a list's reload button shows only
         // while its window is active, and where no window took the activation a click would only activate it
         if (acoperita && acoperita->isVisible() && !QApplication::activeWindow()) acoperita->activateWindow();

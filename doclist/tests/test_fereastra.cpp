@@ -77,7 +77,7 @@ TEST_F(FereastraTest, ValorileLaDeschidere) {
     alegeRand(f, 7);  // f1, two lines
     EXPECT_EQ(f.grdContinutFactura->rowCount(), 2);
     EXPECT_EQ(ferestre::celula(f.grdContinutFactura, 0, 1), "Surub inox");
-    EXPECT_EQ(ferestre::celula(f.grdContinutFactura, 0, 6), "20");
+    EXPECT_EQ(ferestre::celula(f.grdContinutFactura, 0, 6), "20.00");
     EXPECT_EQ(f.dataFacturaSelectata, "10/01/2024");
     EXPECT_EQ(f.cmdAnuleaza->text(), "Anuleaza");
     // another firm offers "Toate" and "RON" only
@@ -122,7 +122,8 @@ TEST_F(FereastraTest, LiniileMariSeArataLaBanSiCitireaEsuataSeSpune) {
     ASSERT_EQ(f.grdContinutFactura->rowCount(), 3);
     EXPECT_EQ(ferestre::rand(f.grdContinutFactura, 0),
               QStringList({"1", "Utilaj", "21", "buc", "1", "99999999.99", "99999999.99"}));
-    EXPECT_EQ(ferestre::celula(f.grdContinutFactura, 1, 6), "85000000");
+    EXPECT_EQ(ferestre::celula(f.grdContinutFactura, 1, 5), "42500000.00");
+    EXPECT_EQ(ferestre::celula(f.grdContinutFactura, 1, 6), "85000000.00");
     EXPECT_EQ(ferestre::celula(f.grdContinutFactura, 2, 6), "8925000.01") << "8,925,000.005 half away from zero";
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
 

@@ -1008,3 +1008,41 @@ TEST_F(Inregistrare, JurnalulScrierilorPastreazaOLuna) {
     ASSERT_TRUE(scriereConfirmata("noua"));
     EXPECT_EQ(scriereConfirmata("noua")->numar, "2");
 }
+
+// A write that still goes under a key its earlier attempt was settled "not done" for (the key claimed so): refused in
+// Romanian, never the engine's unique-key text, and nothing of it stored; the same write under a new key is stored.
+TEST_F(Inregistrare, ScriereaSubOCheieRevendicataNescrisaEsteRefuzataInRomana) {
+    ASSERT_EQ(stareScriere("revendicata-doc", bd::conexiune(), 1).stare, Verificare::Nescrisa);
+    ASSERT_EQ(stareScriere("revendicata-inc", bd::conexiune(), 1).stare, Verificare::Nescrisa);
+    const auto refuzata = [](const std::function<void()>& scrie) {
+        try {
+            scrie();
+        } catch (const Eroare& e) {
+            return e.descriere;
+        }
+        return QStringLiteral("scrisa");
+    };
+    OptiuniScriere o;
+    o.cuDelegatNou = false;
+    o.cheie = "revendicata-doc";
+    const QString doc = refuzata([&] { scrieDocument(factura(), o); });
+    Incasare inc;
+    inc.idFurnizor = firma;
+    inc.data = QDate(2024, 3, 10);
+    inc.suma = 10;
+    inc.cuChitanta = false;
+    inc.numarPlata = "OP7";
+    inc.cheie = "revendicata-inc";
+    const QString plata = refuzata([&] { scrieIncasare(inc); });
+    for (const QString& t : {doc, plata}) {
+        EXPECT_TRUE(t.contains("a fost lamurita ca nefacuta dupa pierderea legaturii cu serverul")) << t.toStdString();
+        EXPECT_FALSE(t.contains("violation", Qt::CaseInsensitive)) << t.toStdString();
+    }
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where numar=5"), 0);
+    EXPECT_EQ(randuri::numara("select count(*) from plati where numar='OP7'"), 0);
+    EXPECT_FALSE(scriereConfirmata("revendicata-doc"));
+
+    o.cheie = "noua-doc";
+    EXPECT_EQ(scrieDocument(factura(), o).stare, Scriere::Scris);
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where numar=5"), 1);
+}

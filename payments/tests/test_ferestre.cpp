@@ -78,8 +78,8 @@ TEST_F(IncasariTest, GenerareArataValoareaSiTvaDupaDiscounturi) {
     }
 }
 
-// The selected invoice's lines as stored: rate, quantity and price with their own digits, the value to
-// two decimals, an empty column left empty.
+// The selected invoice's lines as stored: rate and quantity with their own digits, the price and the value as amounts
+// with their two decimals (a price keeps its further ones), an empty column left empty.
 TEST_F(IncasariTest, GenerareArataLiniileFacturiiSelectate) {
     ceas::seteaza(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
     const int a = factura(5, 100);
@@ -100,8 +100,8 @@ TEST_F(IncasariTest, GenerareArataLiniileFacturiiSelectate) {
         for (int c = 0; c < 7; ++c) celule << ferestre::celula(f.grdContinutFactura, r, c);
         randuri << celule;
     }
-    EXPECT_TRUE(randuri.contains(QStringList({"1", "Surub", "19", "buc", "2", "12.5", "25"})));
-    EXPECT_TRUE(randuri.contains(QStringList({"", "Manopera", "", "ora", "3", "0.3333", "1"})));
+    EXPECT_TRUE(randuri.contains(QStringList({"1", "Surub", "19", "buc", "2", "12.50", "25.00"})));
+    EXPECT_TRUE(randuri.contains(QStringList({"", "Manopera", "", "ora", "3", "0.3333", "1.00"})));
 }
 
 // Lines of the largest amounts the editor takes show to the ban (six decimals by six in the engine's integers
@@ -124,7 +124,7 @@ TEST_F(IncasariTest, GenerareArataLiniileMariSiSpuneCitireaEsuata) {
     QList<QStringList> randuri;
     for (int r = 0; r < 2; ++r) randuri << ferestre::rand(f.grdContinutFactura, r);
     EXPECT_TRUE(randuri.contains(QStringList({"1", "Utilaj", "21", "buc", "1", "99999999.99", "99999999.99"})));
-    EXPECT_TRUE(randuri.contains(QStringList({"2", "Utilaj", "21", "buc", "2", "42500000", "85000000"})));
+    EXPECT_TRUE(randuri.contains(QStringList({"2", "Utilaj", "21", "buc", "2", "42500000.00", "85000000.00"})));
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
 
     linie(3, 9000000, 9000000);  // 81e12: past the value's 18 digits

@@ -78,7 +78,7 @@ TEST_F(FereastraPlati, EstimareaPeFereastra) {
          {"0.00", "30.00", "80.00"},
          "120.00",
          "110.00",
-         "Rest de alocat: 0"},
+         "Rest de alocat: 0.00"},
         {false,
          "120",
          {"2", "1", "3"},
@@ -86,7 +86,7 @@ TEST_F(FereastraPlati, EstimareaPeFereastra) {
          {"0.00", "30.00", "80.00"},
          "120.00",
          "110.00",
-         "Rest de alocat: 0"},
+         "Rest de alocat: 0.00"},
         {true,
          "300",
          {"1", "2", "3"},
@@ -94,7 +94,7 @@ TEST_F(FereastraPlati, EstimareaPeFereastra) {
          {"0.00", "0.00", "0.00"},
          "230.00",
          "0.00",
-         "Rest de alocat: 70"},
+         "Rest de alocat: 70.00"},
     };
     for (const Caz& k : cazuri) {
         frmPlati f;
@@ -116,7 +116,7 @@ TEST_F(FereastraPlati, EstimareaPeFereastra) {
     alegeClient(f, client2);
     f.txtSuma->setText("100");
     f.cmdEstimare->click();
-    EXPECT_EQ(f.lblStatusBar->text(), "Rest de alocat: 100");
+    EXPECT_EQ(f.lblStatusBar->text(), "Rest de alocat: 100.00");
     EXPECT_TRUE(f.emptyTable());
 }
 
@@ -196,7 +196,7 @@ TEST_F(FereastraPlati, AutoInregistreazaRestulListat) {
     EXPECT_DOUBLE_EQ(incasat(a), 100);
     EXPECT_DOUBLE_EQ(incasat(b), 50);
     EXPECT_DOUBLE_EQ(incasat(c), 80);
-    EXPECT_EQ(f.lblStatusBar->text(), "Rest de alocat: 0");
+    EXPECT_EQ(f.lblStatusBar->text(), "Rest de alocat: 0.00");
     EXPECT_TRUE(f.emptyTable()) << "paid invoices leave the open list";
 }
 
@@ -699,7 +699,7 @@ TEST_F(FereastraPlati, SumeleMariSeArataLaBan) {
         EXPECT_EQ(ferestre::celula(f.grdFacturi, 0, 6), p.suma);
         EXPECT_EQ(ferestre::celula(f.grdFacturi, 0, 3), p.rest);
         EXPECT_EQ(f.lblIncasat->text(), p.suma);
-        EXPECT_EQ(f.lblStatusBar->text(), "Rest de alocat: 0");
+        EXPECT_EQ(f.lblStatusBar->text(), "Rest de alocat: 0.00");
         f.txtNumar->setText(QStringLiteral("OP %1").arg(++numar));
         raspunsuri->afisate.clear();
         raspunsuri->raspuns(mesaje::Yes);

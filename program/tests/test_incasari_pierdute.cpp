@@ -718,7 +718,9 @@ TEST_F(IncasariPierdute, FereastraIncasarilorDupaLamurireIntreabaDeDublura) {
         EXPECT_TRUE(f.txtSuma->text().isEmpty()) << "the form of the stored payment is gone";
         EXPECT_EQ(rest(), "50.00") << "the rest as stored";
         EXPECT_EQ(celula(5), "50.00") << "collected before, as stored";
-        EXPECT_EQ(f.lblStatusBar->text(), "Incasarea a fost inregistrata cu succes.");
+        // the box is not the only word: the window's status line and the main one keep it
+        EXPECT_EQ(f.lblStatusBar->text(), lamurire + " - " + spus);
+        EXPECT_TRUE(raspunsuri->stari.contains(lamurire + " - " + spus)) << raspunsuri->stari.join('|').toStdString();
         raspunsuri->afisate.clear();
 
         // typed again: under the number the window proposes now, the same payment

@@ -165,8 +165,9 @@ TEST_F(ScrierePierduta, DupaNecunoscutUnDocumentSchimbatEsteAltaScriere) {
     EXPECT_FALSE(texte().join('|').contains("inainte de pierderea legaturii")) << texte().join('|').toStdString();
     EXPECT_TRUE(texte().join('|').contains("cu acelasi continut: documentul seria AB numarul 7"))
         << texte().join('|').toStdString();
-    ASSERT_FALSE(raspunsuri->stari.isEmpty());
-    EXPECT_EQ(raspunsuri->stari.last(), "Inregistrat: Factura AB nr. 9");
+    // its own line, beside the one of what the attach told of the first
+    EXPECT_TRUE(raspunsuri->stari.contains("Inregistrat: Factura AB nr. 9"))
+        << raspunsuri->stari.join('|').toStdString();
     EXPECT_EQ(facturi(7), 1);
     EXPECT_EQ(facturi(9), 1);
     urmatoareaActiune();
@@ -451,8 +452,9 @@ TEST_F(ScrierePierduta, ChitantaSpuneCeS_aFacutSiNuSeScrieDeDouaOri) {
     }
 }
 
-// A fiscal receipt printed by the device whose storing loses its commit's answer, and one that loses its commit:
-// told which, and the second press stores the printed receipt once, without printing it again.
+// A fiscal receipt printed by the device whose storing loses its commit's answer, one that loses its commit and one
+// whose commit is held and then never lets through: told which, and the second press stores the printed receipt once,
+// without printing it again and without the engine's words.
 TEST_F(ScrierePierduta, BonulFiscalTiparitSeInregistreazaOData) {
     const QString schimb = folder() + "/schimb";
     ASSERT_TRUE(QDir().mkpath(schimb));
@@ -491,6 +493,8 @@ TEST_F(ScrierePierduta, BonulFiscalTiparitSeInregistreazaOData) {
          "Bonul fiscal cu nr 106 a fost tiparit. Legatura cu serverul", 0, true},
         {"answer lost, not known yet", ReleuCommit::Pierdere::Raspunsul, true,
          "Bonul fiscal cu nr 107 a fost tiparit. Legatura cu serverul", 1, true},
+        {"commit held, then abandoned", ReleuCommit::Pierdere::Tinut, false,
+         "Bonul fiscal cu nr 108 a fost tiparit. Legatura cu serverul", 0, true},
     };
     int numar = 104, tiparite = 0;
     for (const Caz& caz : cazuri) {
@@ -515,7 +519,11 @@ TEST_F(ScrierePierduta, BonulFiscalTiparitSeInregistreazaOData) {
         EXPECT_EQ(bonuri(numar), caz.scrise);
         if (caz.dinNou) {
             // pressed again: stored once, not printed again
+            if (caz.pierdere == ReleuCommit::Pierdere::Tinut) releu_->renunta();
             ed().controale().cmdInregistreaza->click();
+            EXPECT_FALSE(texte().join('|').contains("nu a putut fi inregistrat")) << texte().join('|').toStdString();
+            EXPECT_FALSE(texte().join('|').contains("violation", Qt::CaseInsensitive))
+                << texte().join('|').toStdString();
             if (caz.scrise == 1) {
                 EXPECT_TRUE(
                     texte().join('|').contains("inregistrat inainte de pierderea legaturii cu serverul: "

@@ -1,11 +1,14 @@
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -67,30 +70,72 @@ TEST_F(Dialoguri, ButoaneleInRomanaSiImplicitulIntrebarilorCarePierdLucru) {
     }
 }
 
-// A box no input of the operator asked for: the keys typed for the form in its first moments (a space, Enter) do not
-// close it unread; once it has stood a moment, Enter answers it.
+// A box no input of the operator asked for, come over a form being typed in: typing that goes on past its first
+// moments never answers it (Enter, Space and Esc among the keys), a form's key after a pause starts its wait again,
+// and once the typing has paused Enter answers it. The keys it kept reach the form, in order, once it closed; its
+// text stays on the main window's status line and on a window's own.
 TEST_F(Dialoguri, CutiaNeasteptataNuSeInchideCuTasteleFormularului) {
-    bool inchisaDeTaste = true, inchisaApoi = false;
+    QMainWindow principala;
+    auto* formular = new QLineEdit(&principala);
+    principala.setCentralWidget(formular);
+    principala.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principala));
+    formular->setFocus();
+    QLabel proprie;
+    mesaje::laRaportNeasteptat(&proprie, [&](const QString& t) { proprie.setText(t); });
+
+    // the typing's gaps are far below the box's pause; a machine that stalled past it leaves nothing to judge
+    constexpr qint64 golMaxim = 1000;
+    bool oprireMasinii = false, inchisaDeTaste = false, inchisaDupaPauza = false, inchisaApoi = false;
     ferestre::SoferModal sofer([&](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);
         ASSERT_NE(box, nullptr);
-        QWidget* tinta = QApplication::focusWidget() ? QApplication::focusWidget() : box;
-        QTest::keyClick(tinta, Qt::Key_Space);
-        QTest::keyClick(tinta, Qt::Key_Return);
-        QTest::keyClick(tinta, Qt::Key_Escape);
-        QApplication::processEvents();
-        inchisaDeTaste = !box->isVisible();
-        if (inchisaDeTaste) return;
+        QElapsedTimer gol;
+        gol.start();
+        const auto apasa = [&](char c) {
+            QWidget* tinta = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+            if (c == '\n')
+                QTest::keyClick(tinta, Qt::Key_Return);
+            else if (c == 'E')
+                QTest::keyClick(tinta, Qt::Key_Escape);
+            else
+                QTest::keyClick(tinta, c);
+            QApplication::processEvents();
+            oprireMasinii = oprireMasinii || gol.restart() > golMaxim;
+        };
+        // over two seconds of typing, a key every 150 ms
+        for (const char c : QByteArray("12 3\n45E 67\n")) {
+            apasa(c);
+            inchisaDeTaste = inchisaDeTaste || !box->isVisible();
+            if (inchisaDeTaste) return;
+            QTest::qWait(150);
+        }
+        // a pause, then the form's typing again: the box waits anew
         QTest::qWait(1700);
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return);
-        QApplication::processEvents();
+        gol.restart();
+        apasa('8');
+        apasa('\n');
+        inchisaDupaPauza = !box->isVisible();
+        if (inchisaDupaPauza) return;
+        QTest::qWait(1700);
+        gol.restart();
+        apasa('\n');
         inchisaApoi = !box->isVisible();
         if (!inchisaApoi) box->accept();
     });
-    mesaje::arataNeasteptat("Serverul a raspuns pentru ce nu se stia dupa pierderea legaturii:");
+    mesaje::arataNeasteptat(
+        "Serverul a raspuns pentru ce nu se stia dupa pierderea legaturii:\r\n- Inregistrarea incasarii s-a facut.");
     ASSERT_TRUE(sofer.aRulat());
+    if (oprireMasinii) GTEST_SKIP() << "the machine stalled between two keys longer than the test can judge";
     EXPECT_FALSE(inchisaDeTaste);
+    EXPECT_FALSE(inchisaDupaPauza);
     EXPECT_TRUE(inchisaApoi);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return formular->text() == "12 345 678"; }, 5000))
+        << formular->text().toStdString();
+    const QString rand =
+        "Serverul a raspuns pentru ce nu se stia dupa pierderea legaturii: - Inregistrarea incasarii s-a facut.";
+    EXPECT_EQ(principala.statusBar()->currentMessage(), rand);
+    EXPECT_EQ(proprie.text(), rand);
 }
 
 // The file dialog speaks Romanian, and a save with a PDF filter gives a typed bare name its extension.
