@@ -26,6 +26,24 @@ QString eticheta(int tip) {
 }  // namespace CodTipProdus
 
 namespace conditiiSql {
+QString documentNetiparibil(const QString& prefix) {
+    const auto c = [&](const char* coloana) {
+        return QStringLiteral("coalesce(") + prefix + QLatin1String(coloana) + QStringLiteral(", 0)");
+    };
+    const QString curs =
+        QStringLiteral("cast(coalesce(nullif(") + prefix + QStringLiteral("curs, 0), 1) as double precision)");
+    const QString valoare = QStringLiteral("abs(cast(") + c("totalvaloare") + QStringLiteral(" + ") +
+                            c("discountvaloare") + QStringLiteral(" as double precision))");
+    const QString tva = QStringLiteral("abs(cast(") + c("totaltva") + QStringLiteral(" + ") + c("discounttva") +
+                        QStringLiteral(" as double precision))");
+    const QString incasat = QStringLiteral("abs(cast(") + c("incasat") + QStringLiteral(" as double precision))");
+    return QStringLiteral("((") + valoare + QStringLiteral(" + ") + tva + QStringLiteral(") * ") + curs +
+           QStringLiteral(" >= 1e13 or ") + incasat + QStringLiteral(" * ") + curs +
+           QStringLiteral(" >= 1e13 or maxvalue(") + valoare + QStringLiteral(", ") + tva + QStringLiteral(", ") +
+           incasat + QStringLiteral(") * (") + curs + QStringLiteral(" - trunc(") + curs +
+           QStringLiteral(")) >= 92233720368)");
+}
+
 QString sabloaneDupaTip(int tipFactura) {
     return QStringLiteral(" and x.tip=6 and x.id in (select idfactura from facturiperiodice where tipfactura=%1)")
         .arg(tipFactura == 3 ? 3 : 1);

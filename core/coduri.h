@@ -65,6 +65,11 @@ inline const QString avizeNefacturate = QStringLiteral(" and x.tip=5 and avizfac
 inline const QString toateDocumentele = QStringLiteral(" and x.tip<7");
 QString sabloaneDupaTip(
     int tipFactura);  // " and x.tip=6 and x.id in (select idfactura from facturiperiodice where tipfactura=N)"
+// A document (over facturi's columns, each after `prefix`: "x." where the query names it x) whose lei no paper
+// carries whole, as an older release could store it at any rate: an amount in lei (its value, VAT, total, what was
+// collected) past 9,999,999,999,999.99, the most a printed amount holds, or an amount past what the engine
+// multiplies by the rate's fraction (the templates carry the rest whole). Computed in doubles, which never overflow.
+QString documentNetiparibil(const QString& prefix = {});
 }  // namespace conditiiSql
 
 // One rule for a firm's VAT status everywhere: only a stored non-zero value makes it a payer

@@ -22,8 +22,9 @@ enum class Mod { Nou, Modificare, Stornare };
 // The numbering families (core/numerotare.h, the one rule, below every subsystem that asks for numbers).
 using FamilieNumerotare = numerotare::Familie;
 
-// The header field a refusal is about: the editor gives the focus to its own control for it.
-enum class Camp : int { Niciunul, Client, Produs, Numar, NumarBon, Scadenta, Gestiune, Penalizare, Delegat, Curs };
+// The field a refusal is about: the editor gives the focus to its own control for it (Linie: a line of the
+// document, named with the refusal).
+enum class Camp : int { Niciunul, Client, Produs, Numar, NumarBon, Scadenta, Gestiune, Penalizare, Delegat, Linie };
 
 struct Linie {
     editor::TipLinie tip = editor::TipLinie::Produs;

@@ -334,19 +334,53 @@ bool incapeInLei(double suma, double curs) {
 }
 
 std::optional<Refuz> refuzValoareLei(const DocumentCompus& d) {
-    const compus::Totaluri t = compus::totaluri(d);
-    bool incape = incapeInLei(t.valoare + t.discountValoare, d.curs) && incapeInLei(t.tva + t.discountTva, d.curs) &&
-                  incapeInLei(t.suma(), d.curs);
+    const QString curs = QString::number(d.curs, 'g', 15);
+    // the editor keeps the rate while the document has lines, and a stored document's always
+    const QString schimbareCurs =
+        d.mod == Mod::Nou
+            ? QStringLiteral(
+                  "\r\nCursul nu se poate schimba cat timp sunt produse pe document: pentru alt curs stergeti "
+                  "produsele, corectati cursul (clic pe moneda documentului, apoi Nomenclator monezi) si adaugati-le "
+                  "din nou.")
+            : QStringLiteral(
+                  "\r\nCursul documentului inregistrat nu se poate schimba: pentru alt curs anulati "
+                  "documentul si emiteti altul la cursul corect.");
+    const auto numeLinie = [&](int i) {
+        return QString::number(i + 1) + QStringLiteral(" (") + d.linii[i].produs + QStringLiteral(")");
+    };
+    // a discount line goes with its product's line, the one the editor changes
+    const auto deCorectat = [&](int i) { return d.linii[i].tip == editor::TipLinie::Discount && i > 0 ? i - 1 : i; };
     // a printed line's value in lei: its stored value, and quantity times price as the invoice makes it again
-    for (const compus::Linie& l : d.linii)
-        incape = incape && incapeInLei(l.valoare, d.curs) &&
-                 incapeInLei(modGeneral::rotunjeste(l.cantitate * l.pret, 2), d.curs);
-    if (incape) return std::nullopt;
-    return Refuz{QStringLiteral("Valoarea in lei a documentului este prea mare! La cursul ") +
-                     QString::number(d.curs, 'g', 15) +
+    for (int i = 0; i < d.linii.size(); ++i) {
+        const compus::Linie& l = d.linii[i];
+        if (incapeInLei(l.valoare, d.curs) && incapeInLei(modGeneral::rotunjeste(l.cantitate * l.pret, 2), d.curs))
+            continue;
+        const int j = deCorectat(i);
+        return Refuz{QStringLiteral("Valoarea in lei a liniei ") + numeLinie(i) +
+                         QStringLiteral(" este prea mare! La cursul ") + curs +
+                         QStringLiteral(", valoarea in lei a unei linii (cantitate x pret, inmultite cu cursul) poate "
+                                        "fi cel mult 92233720368.54.\r\nCorectati cantitatea sau pretul liniei ") +
+                         QString::number(j + 1) + QStringLiteral(" (dublu clic pe ea in tabel).") + schimbareCurs,
+                     mesaje::Icon::Critic, Camp::Linie, j};
+    }
+    const compus::Totaluri t = compus::totaluri(d);
+    if (incapeInLei(t.valoare + t.discountValoare, d.curs) && incapeInLei(t.tva + t.discountTva, d.curs) &&
+        incapeInLei(t.suma(), d.curs))
+        return std::nullopt;
+    int mare = 0;
+    for (int i = 1; i < d.linii.size(); ++i)
+        if (std::fabs(d.linii[i].valoare) > std::fabs(d.linii[mare].valoare)) mare = i;
+    mare = d.linii.isEmpty() ? -1 : deCorectat(mare);
+    return Refuz{QStringLiteral("Valoarea in lei a documentului este prea mare! La cursul ") + curs +
                      QStringLiteral(", valoarea in lei (sumele documentului inmultite cu cursul) poate fi cel mult "
-                                    "92233720368.54.\r\nCorectati sumele sau cursul!"),
-                 mesaje::Icon::Critic, Camp::Curs};
+                                    "92233720368.54.\r\nMicsorati cantitatile sau preturile") +
+                     (mare >= 0 ? QStringLiteral("; cea mai mare valoare are linia ") + numeLinie(mare) : QString()) +
+                     QStringLiteral(".") + schimbareCurs,
+                 mesaje::Icon::Critic, Camp::Linie, mare};
+}
+
+bool depasesteLimitele(const DocumentCompus& d) {
+    return std::fabs(compus::totaluri(d).valoare) > 2147483647.0 || refuzValoareLei(d).has_value();
 }
 
 std::optional<Refuz> valideaza(const DocumentCompus& d, int tipDocument, bool& intreabaDelegat) {
@@ -1022,10 +1056,11 @@ Chitanta genereazaChitantaFactura(const DocumentCompus& d, int idFactura, double
 Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
     using mesaje::Icon;
     Rezultat r;
-    const auto refuza = [&](const QString& mesaj, Icon icon, Camp camp = Camp::Niciunul) {
+    const auto refuza = [&](const QString& mesaj, Icon icon, Camp camp = Camp::Niciunul, int linie = -1) {
         mesaje::arata(mesaj, mesaje::Butoane::Ok, icon);
         r.stare = Rezultat::Refuzat;
         r.camp = camp;
+        r.linie = linie;
         return r;
     };
     const int tipDocument = compus::codStocat(d);
@@ -1050,7 +1085,7 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
 
     bool intreabaDelegat = false;
     if (const auto refuz = valideaza(d, tipDocument, intreabaDelegat))
-        return refuza(refuz->mesaj, refuz->icon, refuz->camp);
+        return refuza(refuz->mesaj, refuz->icon, refuz->camp, refuz->linie);
     OptiuniScriere scriere;
     if (intreabaDelegat) {
         if (mesaje::intreaba(textIntrebareDelegat(d.tip)) != mesaje::Yes) {

@@ -25,6 +25,7 @@ struct Refuz {
     QString mesaj;
     mesaje::Icon icon = mesaje::Icon::Informatie;
     Camp camp = Camp::Niciunul;
+    int linie = -1;  // Camp::Linie: the line's index
 };
 // The checks before registration, in their order; the first that fails. The delegate question (the last
 // check) is asked by the caller: `intreabaDelegat` says whether it is due.
@@ -34,9 +35,14 @@ std::optional<Refuz> valideaza(const DocumentCompus& d, int tipDocument, bool& i
 inline constexpr double valoareMaximaLei = 92233720368.54;
 // Whether `suma` times `curs` (0: none, taken as 1) stays within what the engine's product carries.
 bool incapeInLei(double suma, double curs);
-// The check of valideaza on the document's amounts in lei (its value, VAT and total, each line's value, each times
-// its rate), for a writer that skips the others (the recurring issue).
+// The check of valideaza on the document's amounts in lei (each line's value, then its value, VAT and total, each
+// times its rate). A line past it is named; a total past it names the line of the largest value. Either way on
+// that line (Camp::Linie), with how the rate can be changed from the editor, where it is locked while the document
+// has lines.
 std::optional<Refuz> refuzValoareLei(const DocumentCompus& d);
+// Whether the document's amounts pass what the registration takes, for a writer that skips valideaza (the penalty
+// run, the recurring issue): its value past 2,147,483,647 in its currency, or an amount past incapeInLei.
+bool depasesteLimitele(const DocumentCompus& d);
 QString textIntrebareDelegat(compus::Tip tip);
 
 // The stock lines of the goods lines, merged per product; a line of no catalogue product (id <= 0) holds none.
@@ -250,6 +256,7 @@ struct Rezultat {
     enum Stare { Inregistrat, Refuzat, Renuntat } stare = Refuzat;
     int idFactura = 0;
     Camp camp = Camp::Niciunul;  // the field to take the focus after a refusal
+    int linie = -1;              // Camp::Linie: the line's index
     int numarPropus = 0;         // after a duplicate number: the next free one
     bool numarCorectat = false;
     int idChitanta = 0;

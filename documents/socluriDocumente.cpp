@@ -24,6 +24,7 @@ socluri::RezultatInregistrare SocluInregistrare::inregistreaza(const compus::Doc
     const Rezultat r = modInregistrare::inregistreaza(d, o);
     rez.idFactura = r.idFactura;
     rez.camp = r.camp;
+    rez.linie = r.linie;
     rez.numarPropus = r.numarPropus;
     rez.numarCorectat = r.numarCorectat;
     rez.dupaPierdere = r.dupaPierdere;

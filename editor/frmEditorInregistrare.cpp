@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <cmath>
 #include "core/blocari.h"
 #include "core/ceas.h"
@@ -106,8 +107,8 @@ QWidget* frmEditor::controlCamp(compus::Camp c) {
             return m_antet.txtPenalizare;
         case Camp::Delegat:
             return m_antet.cmbDelegat;
-        case Camp::Curs:  // the document's currency, whose dialog shows its rate
-            return txtMoneda;
+        case Camp::Linie:  // the grid, the refused line selected: changed there by a double click, or deleted
+            return m_linii.grdProduse;
         case Camp::Niciunul:
             break;
     }
@@ -138,6 +139,8 @@ void frmEditor::cmdInregistreaza_Click() {
     if (r.numarPropus > 0)
         (r.camp == compus::Camp::NumarBon ? m_antet.txtNrBon : m_antet.txtNumar)
             ->setText(QString::number(r.numarPropus));
+    if (r.camp == compus::Camp::Linie && r.linie >= 0 && r.linie < m_linii.document().numar())
+        m_linii.grdProduse->setCurrentCell(r.linie, 1);
     if (QWidget* w = controlCamp(r.camp)) w->setFocus();
 }
 

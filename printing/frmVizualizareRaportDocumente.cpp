@@ -63,6 +63,13 @@ void frmVizualizareRaport::tiparesteFactura(const rapoarte::CerereDocument& c) {
         mesaje::arata(QStringLiteral("Document inexistent!"), mesaje::Butoane::Ok, mesaje::Icon::Critic);
         return;
     }
+    // one whose lei no paper holds (an older release's) is named, not left to the engine's error
+    if (doc->netiparibil) {
+        clepsidra.reset();
+        mesaje::arata(modTiparire::documentNetiparibil(QStringLiteral("id=?"), {doc->id}), mesaje::Butoane::Ok,
+                      mesaje::Icon::Atentie);
+        return;
+    }
     emailClient = doc->adreseClient;
     idDocument = doc->id;
     // a batch goes on without stopping at every document: the warning belongs to the preview

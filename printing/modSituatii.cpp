@@ -4,6 +4,7 @@
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
 #include "printing/modCereri.h"
+#include "printing/modTiparire.h"
 #include "printing/sablonraport.h"
 
 namespace modSituatii {
@@ -64,6 +65,20 @@ Pregatire peste(const Perioada& per, const QString& sablon, const QString& titlu
     return p;
 }
 
+// A statement that would list a document whose lei no paper carries whole names it instead (the rest of the
+// stored documents it carries whole, whatever their rate): true when it stops so.
+bool opresteLaDocumentNetiparibil(Pregatire& p, const QString& conditie, const QVariantList& valori) {
+    const QString nota = modTiparire::documentNetiparibil(conditie, valori);
+    if (nota.isEmpty()) return false;
+    p.renunta = true;
+    p.nota = nota;
+    p.icon = mesaje::Icon::Atentie;
+    return true;
+}
+
+// The firm's invoices proper, not cancelled, with a date column in a period: what the lei statements list.
+const QString facturiPerioada = QStringLiteral(" between ? and ? and tip<>3 and tip<5 and anulat=0");
+
 }  // namespace
 
 QString dataBara(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
@@ -78,6 +93,9 @@ Pregatire pregateste(const CerereVenituri& c) {
     const auto& [a, b] = c.perioada;
     Pregatire p = perioadaSimpla(QStringLiteral("situatie_venituri"), c.cuTva, QStringLiteral("Situatie venituri"),
                                  QStringLiteral("Situatia veniturilor facturate pe perioada: "), a, b, false);
+    if (opresteLaDocumentNetiparibil(p, QStringLiteral("idfurnizor=? and data") + facturiPerioada,
+                                     {c.idFurnizor, a, b}))
+        return p;
     p.campuri = {{QStringLiteral("{?numefurnizor}"), numeFirma()},
                  {QStringLiteral("{?idfurnizor}"), c.idFurnizor},
                  {QStringLiteral("{?dataini}"), a},
@@ -101,6 +119,9 @@ Pregatire pregateste(const CerereFacturiAnulate& c) {
     }
     p = perioadaSimpla(QStringLiteral("situatie_facturi_anulate"), c.cuTva, QStringLiteral("Situatie facturi anulate"),
                        QStringLiteral("Lista de facturi anulate din perioada "), a, b, true);
+    if (opresteLaDocumentNetiparibil(p, QStringLiteral("idfurnizor=? and anulat=1 and data between ? and ?"),
+                                     {c.idFurnizor, a, b}))
+        return p;
     p.stergeIntai = true;
     p.campuri = {{QStringLiteral("{?furn}"), c.idFurnizor},
                  {QStringLiteral("{?DataInc}"), a},
@@ -119,6 +140,12 @@ Pregatire pregateste(const CerereClienti& c) {
                                       : QStringLiteral("Situatia clientilor pe perioada: "),
                                  a, b, false);
     if (unul) p.descriere = numeClient(*c.idClient) + u' ' + p.descriere;
+    if (opresteLaDocumentNetiparibil(
+            p,
+            QStringLiteral("idfurnizor=? and ") + modCereri::coloanaData(c.campData) + facturiPerioada +
+                (unul ? QStringLiteral(" and idclient=?") : QString()),
+            unul ? QVariantList{c.idFurnizor, a, b, *c.idClient} : QVariantList{c.idFurnizor, a, b}))
+        return p;
     p.campuri = {{QStringLiteral("{?numefurnizor}"), numeFirma()},
                  {QStringLiteral("{?idfurnizor}"), c.idFurnizor},
                  {QStringLiteral("{?dataini}"), a},
@@ -136,6 +163,10 @@ Pregatire pregateste(const CerereIncasari& c) {
     const auto& [a, b] = c.perioada;
     Pregatire p = perioadaSimpla(QStringLiteral("situatie_incasari"), c.cuTva, QStringLiteral("Situatie incasari"),
                                  QStringLiteral("Situatia incasarilor pe perioada: "), a, b, false);
+    if (opresteLaDocumentNetiparibil(
+            p, QStringLiteral("idfurnizor=? and ") + modCereri::coloanaData(c.campData) + facturiPerioada,
+            {c.idFurnizor, a, b}))
+        return p;
     // the VAT template takes the county as its clients' where clause, the other as one more condition
     const QVariant judet =
         c.judet.isEmpty()

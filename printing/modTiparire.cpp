@@ -2,10 +2,37 @@
 #include <QRegularExpression>
 #include <QSet>
 #include "core/bazadate.h"
+#include "core/coduri.h"
 #include "core/eroare.h"
+#include "core/numere.h"
 #include "printing/sablonraport.h"
 
 namespace modTiparire {
+
+QString documentNetiparibil(const QString& conditie, const QVariantList& valori) {
+    // the condition names facturi's columns bare: read in a table of its own, before the joins
+    bd::Interogare q(QStringLiteral("select first 1 f.serie, f.numar, f.data, f.curs, c.denumire as client, "
+                                    "coalesce(m.nume, 'RON') as moneda, f.totalvaloare + f.totaltva + "
+                                    "f.discountvaloare + f.discounttva as total from (select * from facturi where ") +
+                         conditie + QStringLiteral(" and ") + conditiiSql::documentNetiparibil() +
+                         QStringLiteral(") f left join clienti c on c.id = f.idclient left join monezi m on "
+                                        "m.idmoneda = f.idmoneda order by f.data, f.serie, f.numar"),
+                     valori);
+    if (!q.next()) return {};
+    const QString client = q.text(QStringLiteral("client"));
+    return QStringLiteral("Documentul ") +
+           (q.text(QStringLiteral("serie")).trimmed() + u' ' + QString::number(q.intreg(QStringLiteral("numar"))))
+               .trimmed() +
+           QStringLiteral(" din ") + q.valoare(QStringLiteral("data")).toDate().toString(QStringLiteral("dd.MM.yyyy")) +
+           QStringLiteral(" (") + (client.isEmpty() ? QString() : client + QStringLiteral(", ")) +
+           modGeneral::formateazaNumar(q.numar(QStringLiteral("total")), 2) + u' ' + q.text(QStringLiteral("moneda")) +
+           QStringLiteral(" la cursul ") + QString::number(q.numar(QStringLiteral("curs")), 'g', 15) +
+           QStringLiteral(
+               ") nu se poate tipari: valoarea lui in lei trece de cat cuprinde o suma tiparita "
+               "(9999999999999.99 lei). A fost inregistrat asa de o versiune anterioara a programului, "
+               "care primea orice curs.\r\nStergeti-l din lista documentelor si emiteti-l din nou la "
+               "cursul corect.");
+}
 
 std::optional<Document> citesteDocument(const QString& filtru, qint64 id) {
     const QString conditie = u'(' + filtru + u')';
@@ -21,10 +48,14 @@ std::optional<Document> citesteDocument(const QString& filtru, qint64 id) {
                        "(select min(c.id) from chitante c join chitantefacturi cf on cf.idchitanta = c.id "
                        "where cf.idfactura = x.id) as idchitanta, "
                        "(select count(c.numar) from chitante c join chitantefacturi cf on cf.idchitanta = c.id "
-                       "where cf.idfactura = x.id) as nrchitante "
-                       "from facturi x left outer join clienti z on x.idclient = z.id "
-                       "inner join furnizori f on x.idfurnizor = f.id "
-                       "left outer join monezi m on m.idmoneda = x.idmoneda where ") +
+                       "where cf.idfactura = x.id) as nrchitante, "
+                       // one whose lei no paper holds, as an older release could store it
+                       "iif(") +
+            conditiiSql::documentNetiparibil(QStringLiteral("x.")) +
+            QStringLiteral(", 1, 0) as netiparibil "
+                           "from facturi x left outer join clienti z on x.idclient = z.id "
+                           "inner join furnizori f on x.idfurnizor = f.id "
+                           "left outer join monezi m on m.idmoneda = x.idmoneda where ") +
             conditie + QStringLiteral(" and x.id = ?"),
         {id});
     if (!q.next()) return std::nullopt;
@@ -47,6 +78,7 @@ std::optional<Document> citesteDocument(const QString& filtru, qint64 id) {
     d.totalPlata = q.numar(QStringLiteral("totalplata"));
     d.idChitanta = q.esteNull(QStringLiteral("idchitanta")) ? -1 : q.intreg(QStringLiteral("idchitanta"));
     d.nrChitante = int(q.intreg(QStringLiteral("nrchitante")));
+    d.netiparibil = q.intreg(QStringLiteral("netiparibil")) != 0;
     return d;
 }
 

@@ -18,16 +18,22 @@ struct Document {
     qint64 numar = 0;
     qint64 idClient = 0;  // 0 when the document has no client
     QString client, serie;
-    double totalPlata = 0;   // values, VAT and the discount with its VAT
-    QString moneda;          // the currency's name; empty when none
-    QString adreseClient;    // as adreseClient gives them
-    qint64 idChitanta = -1;  // the first receipt linked to it, -1 when none
-    int nrChitante = 0;      // the receipts linked to it
+    double totalPlata = 0;     // values, VAT and the discount with its VAT
+    QString moneda;            // the currency's name; empty when none
+    QString adreseClient;      // as adreseClient gives them
+    qint64 idChitanta = -1;    // the first receipt linked to it, -1 when none
+    int nrChitante = 0;        // the receipts linked to it
+    bool netiparibil = false;  // its lei no paper carries whole (documentNetiparibil says why)
 };
 
 // The document of that id, when the kind filter (one of the filters the callers send, such as
 // "tip<>3 and tip<5") admits it. A filter outside that list throws Eroare: it never reaches SQL.
 std::optional<Document> citesteDocument(const QString& filtru, qint64 id);
+
+// The first document `conditie` selects (over facturi's own columns, `valori` bound in its order) whose lei no paper
+// carries whole (conditiiSql::documentNetiparibil): what the operator is told, naming it and what to do; empty
+// when there is none. A statement or a preview that would list it stops on this instead of the engine's error.
+QString documentNetiparibil(const QString& conditie, const QVariantList& valori);
 
 // The client's addresses: those of its e-mail column, else of its other-data column; split on blanks,
 // "," and ";", each checked and kept once, each followed by ";".

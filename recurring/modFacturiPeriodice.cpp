@@ -75,6 +75,25 @@ struct Oprire {
     QString mesaj;
 };
 
+// Why a document issued from template `idFactura` past the registration's limits is not issued: its lei at the
+// rate of the template's currency, which carried its amounts there (the issue's own rate is 1 for lei).
+QString motivPreaMare(QSqlDatabase db, const compus::DocumentCompus& d, int idFactura) {
+    const QVariant sablon = bd::scalar(db, QStringLiteral("select idmoneda from facturi where id=?"), {idFactura});
+    const int idMoneda = sablon.isValid() && !sablon.isNull() ? sablon.toInt() : d.idMoneda;
+    const QString moneda = numeMoneda(db, idMoneda);
+    const double curs = idMoneda == d.idMoneda ? d.curs : cursMoneda(db, idMoneda);
+    const QString client =
+        bd::scalar(db, QStringLiteral("select denumire from clienti where id=?"), {d.idClient}).toString();
+    return QStringLiteral("Emitere factura periodica: Factura periodica pentru clientul ") + client +
+           QStringLiteral(" nu s-a emis: sumele sablonului, in ") + moneda + QStringLiteral(" la cursul ") +
+           QString::number(curs, 'g', 15) + QStringLiteral(", fac ") +
+           modGeneral::formateazaNumar(compus::totaluri(d).suma() * (d.curs > 0 ? d.curs : 1), 2) +
+           QStringLiteral(
+               " lei, peste cat primeste o factura (cel mult 2147483647 in moneda ei si 92233720368.54 "
+               "lei).\r\nCorectati cursul monedei ") +
+           moneda + QStringLiteral(" (Nomenclator monezi) sau sumele sablonului!");
+}
+
 }  // namespace
 
 QString notaCurs(double pret, int idMonedaSablon, int idMonedaEmitere, QSqlDatabase db) {
@@ -318,10 +337,8 @@ Emitere emiteFacturaPeriodica(int idFacturaPeriodica, int idFactura, const QDate
                                             QStringLiteral(" necesita alegerea explicita a lotului!")};
                             break;
                         }
-                // today's rate may carry the template's amounts past what the statements hold in lei
-                if (!oprire)
-                    if (const auto refuz = modInregistrare::refuzValoareLei(d))
-                        oprire = Oprire{QStringLiteral("Emitere factura periodica: ") + refuz->mesaj};
+                // today's rate may carry the template's amounts past what the registration takes
+                if (!oprire && modInregistrare::depasesteLimitele(d)) oprire = Oprire{motivPreaMare(db, d, idFactura)};
                 if (!oprire) {
                     d.numar = modFurnizori::getNumarUrmator(d.idFurnizor, numerotare::familie(tipFactura), d.serie,
                                                             d.data, db);

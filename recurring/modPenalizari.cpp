@@ -23,6 +23,24 @@ double totalLiniiRotunjite(const QList<LiniePenalizare>& linii) {
     for (const LiniePenalizare& l : linii) s += rotunjit(l.suma);
     return rotunjit(s);
 }
+// Why a penalty invoice past the registration's limits is not issued: the invoices it charges, its amount and its
+// lei at the currency's rate, and what to check.
+QString motivPreaMare(const compus::DocumentCompus& d, const QList<LiniePenalizare>& linii, const QString& moneda) {
+    QStringList facturi;
+    for (const LiniePenalizare& l : linii)
+        facturi << QString::number(l.numar) + QStringLiteral(" / ") + l.data.toString(QStringLiteral("dd/MM/yyyy"));
+    const double total = compus::totaluri(d).suma();
+    return QStringLiteral("majorarile pentru ") +
+           (facturi.size() == 1 ? QStringLiteral("factura nr. ") : QStringLiteral("facturile nr. ")) +
+           facturi.join(QStringLiteral(", ")) + QStringLiteral(" fac ") + modGeneral::formateazaNumar(total, 2) + u' ' +
+           moneda + QStringLiteral(", adica ") + modGeneral::formateazaNumar(total * d.curs, 2) +
+           QStringLiteral(" lei la cursul ") + QString::number(d.curs, 'g', 15) +
+           QStringLiteral(", peste cat primeste o factura (cel mult 2147483647 ") + moneda +
+           QStringLiteral(" si 92233720368.54 lei). Verificati cursul monedei ") + moneda +
+           QStringLiteral(
+               " (Nomenclator monezi) si penalizarea facturilor; factura de penalizare se emite la "
+               "urmatoarea pornire.");
+}
 }  // namespace
 
 bool esteFacturaPenalizare(int idFactura, QSqlDatabase db) {
@@ -53,7 +71,7 @@ QString textLinie(const LiniePenalizare& l) {
 }
 
 int inregistreazaFacturaPenalizare(int idFurnizor, int idClient, int idDelegat, int idMoneda,
-                                   const QList<LiniePenalizare>& linii, QSqlDatabase db) {
+                                   const QList<LiniePenalizare>& linii, QSqlDatabase db, QString* refuz) {
     const QDate azi = ceas::azi();
     QString delegat;
     if (idDelegat > 0) {
@@ -121,6 +139,16 @@ int inregistreazaFacturaPenalizare(int idFurnizor, int idClient, int idDelegat, 
                 const QVariant curs =
                     bd::scalar(db, QStringLiteral("select curs from monezi where idmoneda=?"), {idMoneda});
                 d.curs = curs.isValid() && !curs.isNull() ? curs.toDouble() : -1;
+            }
+            // what the registration refuses is not written by the run either: every paper prints what is stored
+            if (modInregistrare::depasesteLimitele(d)) {
+                t.rollback();
+                if (refuz)
+                    *refuz = motivPreaMare(
+                        d, linii,
+                        bd::scalar(db, QStringLiteral("select nume from monezi where idmoneda=?"), {idMoneda})
+                            .toString());
+                return -1;
             }
             // one penalty invoice per firm, client, currency and day, whichever workstation gets there first
             try {
@@ -209,10 +237,14 @@ QString emiteFacturiPenalizare(int idFurnizor, QSqlDatabase db) {
             }
             // an invoice of nothing would only spend a number
             if (linii.isEmpty() || totalLiniiRotunjite(linii) <= 0) continue;
-            if (inregistreazaFacturaPenalizare(idFurnizor, c.id, idDelegat, moneda, linii, db) <= 0) continue;
+            QString refuz;
+            const int id = inregistreazaFacturaPenalizare(idFurnizor, c.id, idDelegat, moneda, linii, db, &refuz);
+            if (id == 0) continue;
             if (!raport.isEmpty()) raport += QStringLiteral("\r\n");
-            raport += firma + QStringLiteral(": S-a emis factura de penalizare pentru clientul ") + c.denumire +
-                      QStringLiteral("!");
+            raport += id < 0 ? firma + QStringLiteral(": Nu s-a emis factura de penalizare pentru clientul ") +
+                                   c.denumire + QStringLiteral(": ") + refuz
+                             : firma + QStringLiteral(": S-a emis factura de penalizare pentru clientul ") +
+                                   c.denumire + QStringLiteral("!");
         }
     }
     return raport;

@@ -17,7 +17,8 @@ struct LiniePenalizare {
 };
 
 // The run for firm `idFurnizor` (0: none, nothing is issued); answers the report text, one line per
-// invoice issued. Each invoice is one transaction that first claims its firm, client, currency and day.
+// invoice issued or refused (past what the registration takes: the others go on, the next run tries it again).
+// Each invoice is one transaction that first claims its firm, client, currency and day.
 QString emiteFacturiPenalizare(int idFurnizor, QSqlDatabase db = bd::conexiune());
 
 bool esteFacturaPenalizare(int idFactura, QSqlDatabase db = bd::conexiune());
@@ -29,8 +30,10 @@ double getTotalPenalizari(const QList<LiniePenalizare>& linii);
 // the percentage in the user's regional decimal form.
 QString textLinie(const LiniePenalizare& l);
 
-// Writes one penalty invoice; 0 when the claim for the day was taken by another workstation.
+// Writes one penalty invoice; 0 when the claim for the day was taken by another workstation; -1, nothing written,
+// when its amounts pass what the registration takes (`refuz`: why, naming the invoices it charges).
 int inregistreazaFacturaPenalizare(int idFurnizor, int idClient, int idDelegat, int idMoneda,
-                                   const QList<LiniePenalizare>& linii, QSqlDatabase db = bd::conexiune());
+                                   const QList<LiniePenalizare>& linii, QSqlDatabase db = bd::conexiune(),
+                                   QString* refuz = nullptr);
 
 }  // namespace modPenalizari

@@ -14,6 +14,7 @@
 #include <optional>
 #include "core/bazadate.h"
 #include "core/clepsidra.h"
+#include "core/coduri.h"
 #include "core/folderprogram.h"
 #include "core/globale.h"
 #include "core/iesire.h"
@@ -363,10 +364,38 @@ bool esteActualizareNecesara() {
     return true;
 }
 
+void avertizeazaDocumenteNetiparibile() {
+    constexpr int maxim = 20;
+    QStringList documente;
+    bd::Interogare q(QStringLiteral("select first %1 serie, numar, data from facturi where ").arg(maxim + 1) +
+                     conditiiSql::documentNetiparibil() + QStringLiteral(" order by data, serie, numar"));
+    while (q.next())
+        documente << (q.text(QStringLiteral("serie")).trimmed() + u' ' +
+                      QString::number(q.intreg(QStringLiteral("numar"))))
+                             .trimmed() +
+                         QStringLiteral(" din ") +
+                         q.valoare(QStringLiteral("data")).toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    if (documente.isEmpty()) return;
+    if (documente.size() > maxim) documente.last() = QStringLiteral("...");
+    const QString text =
+        QStringLiteral(
+            "Documentele urmatoare au valori in lei pe care nici o situatie si nici un document tiparit nu "
+            "le pot cuprinde (peste 9999999999999.99 lei): au fost inregistrate asa de o versiune anterioara "
+            "a programului, care primea orice curs.") +
+        crlf + documente.join(crlf) + crlf +
+        QStringLiteral(
+            "Stergeti-le din lista documentelor si emiteti-le din nou la cursul corect; pana atunci "
+            "situatiile perioadelor lor le numesc in locul raportului.");
+    modErrorHandling::scrieEroare(QStringLiteral("0"), text, QStringLiteral("verificaVersiuneBd()"),
+                                  QStringLiteral("documente netiparibile dupa actualizarea BD"));
+    mesaje::arata(text, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+}
+
 void verificaVersiuneBd() {
     if (!esteActualizareNecesara()) return;
     faUpdateBd();
     recalculeazaNrMaxProforma();
+    avertizeazaDocumenteNetiparibile();
 }
 
 }  // namespace modUpdateBd

@@ -57,9 +57,13 @@ Operatii incarcaOperatii();
 void faUpdateBd();
 // furnizori.nrmaxproforma of every firm from its highest proforma number.
 void recalculeazaNrMaxProforma();
+// The documents an older release stored at any rate whose lei no paper carries whole
+// (conditiiSql::documentNetiparibil): named in a box and in the error log, with what to do; nothing when none.
+void avertizeazaDocumenteNetiparibile();
 // True when the stored schema version differs from the program's (or cannot be read).
 bool esteActualizareNecesara();
-// The start-up check: when an upgrade is due, faUpdateBd and then recalculeazaNrMaxProforma.
+// The start-up check: when an upgrade is due, faUpdateBd, recalculeazaNrMaxProforma and
+// avertizeazaDocumenteNetiparibile.
 void verificaVersiuneBd();
 
 // The folder the safety copy goes to (modGeneral::folderSalvari): the setting DestinatieSalvari, or the program folder

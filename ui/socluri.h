@@ -189,6 +189,7 @@ struct RezultatInregistrare {
     enum Stare { Inregistrat, Refuzat, Renuntat } stare = Refuzat;
     int idFactura = 0;
     compus::Camp camp{};         // the field to take the focus after a refusal (0: none)
+    int linie = -1;              // Camp::Linie: the line's index
     qint32 numarPropus = 0;      // after a duplicate number: the next free one
     bool numarCorectat = false;  // a duplicate number was refused: the next try asks no confirmation
     // Inregistrat, found stored after the connection broke: the program's connection is back at the next action

@@ -108,8 +108,8 @@ protected:
                 return QStringLiteral("txtPenalizare");
             case compus::Camp::Delegat:
                 return QStringLiteral("cmbDelegat");
-            case compus::Camp::Curs:
-                return QStringLiteral("txtMoneda");
+            case compus::Camp::Linie:
+                return QStringLiteral("grdProduse");
             case compus::Camp::Niciunul:
                 break;
         }

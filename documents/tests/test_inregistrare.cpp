@@ -178,33 +178,56 @@ TEST_F(Inregistrare, VerificarileInOrdineCuMesajeleLor) {
     EXPECT_FALSE(valideaza(d, 1, intreaba));
 }
 
-// A document's amounts in lei (its value, VAT, total and each line, times its rate) stay within what a statement's
-// product of an amount and a rate carries, 92,233,720,368.54: just under is stored, a ban past it is refused on the
-// rate, whichever amount passes. A gram of gold at 590 lei, a euro rate typed without its decimal point.
+// A document's amounts in lei (each line, its value, VAT and total, times its rate) stay within what the
+// registration takes, 92,233,720,368.54: just under is stored, a ban past it is refused. A line past it is named,
+// whatever the total; a total past it names the line of the largest value; either way the focus goes to that line
+// (the rate is locked while the document has lines) and the text says how to change the rate. A gram of gold at
+// 590 lei, a euro rate typed without its decimal point.
 TEST_F(Inregistrare, ValoareaInLeiPanaLaCeCuprindSituatiile) {
-    const QString peste = QStringLiteral(
-        "Valoarea in lei a documentului este prea mare! La cursul %1, valoarea in lei (sumele documentului inmultite "
-        "cu cursul) poate fi cel mult 92233720368.54.\r\nCorectati sumele sau cursul!");
+    const QString nou = QStringLiteral(
+        "\r\nCursul nu se poate schimba cat timp sunt produse pe document: pentru alt curs stergeti produsele, "
+        "corectati cursul (clic pe moneda documentului, apoi Nomenclator monezi) si adaugati-le din nou.");
+    const auto linia = [&](double curs, int n) {
+        return QStringLiteral(
+                   "Valoarea in lei a liniei %1 (Lingou) este prea mare! La cursul %2, valoarea in lei a "
+                   "unei linii (cantitate x pret, inmultite cu cursul) poate fi cel mult 92233720368.54."
+                   "\r\nCorectati cantitatea sau pretul liniei %1 (dublu clic pe ea in tabel).")
+                   .arg(n)
+                   .arg(QString::number(curs, 'g', 15)) +
+               nou;
+    };
+    const auto documentul = [&](double curs, int n) {
+        return QStringLiteral(
+                   "Valoarea in lei a documentului este prea mare! La cursul %1, valoarea in lei (sumele "
+                   "documentului inmultite cu cursul) poate fi cel mult 92233720368.54.\r\nMicsorati "
+                   "cantitatile sau preturile; cea mai mare valoare are linia %2 (Lingou).")
+                   .arg(QString::number(curs, 'g', 15))
+                   .arg(n) +
+               nou;
+    };
+    enum Fel { Primit, PeLinie, PeDocument };
     struct Caz {
         const char* caz;
         double curs;
         QList<std::pair<double, double>> linii;  // quantity and price
         double cota;
-        bool primit;
+        Fel refuz;
+        int linie;  // the line named, from 1
     } cazuri[] = {
-        {"160,000,000 XAU at 590", 590, {{1, 160000000}}, 19, false},
-        {"20,000 EUR at 4977123", 4977123, {{1, 20000}}, 19, false},
-        {"the same at 4.9771", 4.9771, {{1, 20000}}, 19, true},
-        {"just under at 590", 590, {{1, 156328339.60}}, 0, true},
-        {"a ban over at 590", 590, {{1, 156328339.61}}, 0, false},
-        {"just under at 590, its VAT on top", 590, {{1, 131368352.60}}, 19, true},
-        {"a ban more at 590, its VAT on top", 590, {{1, 131368352.61}}, 19, false},
-        {"just under at 50", 50, {{1, 1844674407.37}}, 0, true},
-        {"a ban over at 50", 50, {{1, 1844674407.38}}, 0, false},
-        {"VAT carries the total over", 50, {{1, 1550146560.82}}, 19, false},
-        {"a line over, the total under", 590, {{1, 200000000}, {-1, 100000000}}, 0, false},
-        {"lei at the registration's limit", 1, {{1, 2147483647}}, 19, true},
-        {"no rate stored counts as 1", 0, {{1, 2147483647}}, 19, true},
+        {"160,000,000 XAU at 590", 590, {{1, 160000000}}, 19, PeLinie, 1},
+        {"20,000 EUR at 4977123", 4977123, {{1, 20000}}, 19, PeLinie, 1},
+        {"the same at 4.9771", 4.9771, {{1, 20000}}, 19, Primit, 0},
+        {"two lines under, their total over", 4977123, {{1, 5000}, {1, 10000}, {2, 5000}}, 0, PeDocument, 2},
+        {"just under at 590", 590, {{1, 156328339.60}}, 0, Primit, 0},
+        {"a ban over at 590", 590, {{1, 156328339.61}}, 0, PeLinie, 1},
+        {"just under at 590, its VAT on top", 590, {{1, 131368352.60}}, 19, Primit, 0},
+        {"a ban more at 590, its VAT on top", 590, {{1, 131368352.61}}, 19, PeDocument, 1},
+        {"just under at 50", 50, {{1, 1844674407.37}}, 0, Primit, 0},
+        {"a ban over at 50", 50, {{1, 1844674407.38}}, 0, PeLinie, 1},
+        {"VAT carries the total over", 50, {{1, 1550146560.82}}, 19, PeDocument, 1},
+        {"a line over, the total under", 590, {{1, 100}, {1, 200000000}, {-1, 100000000}}, 0, PeLinie, 2},
+        {"lei at the registration's limit", 1, {{1, 2147483647}}, 19, Primit, 0},
+        {"no rate stored counts as 1", 0, {{1, 2147483647}}, 19, Primit, 0},
     };
     int numar = 100;
     for (const Caz& c : cazuri) {
@@ -217,17 +240,42 @@ TEST_F(Inregistrare, ValoareaInLeiPanaLaCeCuprindSituatiile) {
             d.linii.append(linie(QStringLiteral("Lingou"), -1, CodTipProdus::Serviciu, q, p, c.cota));
         bool intreaba = false;
         const auto refuz = valideaza(d, 1, intreaba);
-        EXPECT_EQ(refuz ? refuz->mesaj : QString(), c.primit ? QString() : peste.arg(QString::number(c.curs, 'g', 15)));
-        EXPECT_EQ(refuz ? numeCamp(refuz->camp) : QString(), c.primit ? QString() : QStringLiteral("txtMoneda"));
+        const QString asteptat = c.refuz == PeLinie      ? linia(c.curs, c.linie)
+                                 : c.refuz == PeDocument ? documentul(c.curs, c.linie)
+                                                         : QString();
+        EXPECT_EQ(refuz ? refuz->mesaj : QString(), asteptat);
+        EXPECT_EQ(refuz ? numeCamp(refuz->camp) : QString(), c.refuz == Primit ? QString() : "grdProduse");
+        EXPECT_EQ(refuz ? refuz->linie : -1, c.linie - 1);
+        EXPECT_EQ(modInregistrare::depasesteLimitele(d), c.refuz != Primit);
         raspunsuri->raspunsuri.clear();
         raspunsuri->raspuns(mesaje::Yes);  // the confirmation
         const Rezultat r = inregistreaza(d);
-        EXPECT_EQ(r.stare, c.primit ? Rezultat::Inregistrat : Rezultat::Refuzat);
-        if (!c.primit) {
-            EXPECT_EQ(raspunsuri->ultimulText(), refuz ? refuz->mesaj : QString());
+        EXPECT_EQ(r.stare, c.refuz == Primit ? Rezultat::Inregistrat : Rezultat::Refuzat);
+        EXPECT_EQ(r.linie, c.linie - 1) << "the line the editor selects";
+        if (c.refuz != Primit) {
+            EXPECT_EQ(raspunsuri->ultimulText(), asteptat);
         }
-        EXPECT_EQ(randuri::numara("select count(*) from facturi where numar=?", {d.numar}), c.primit ? 1 : 0);
+        EXPECT_EQ(randuri::numara("select count(*) from facturi where numar=?", {d.numar}), c.refuz == Primit ? 1 : 0);
     }
+    // a stored document keeps its rate: the text says what changes it, the line is named as for a new one
+    DocumentCompus d = factura();
+    d.mod = compus::Mod::Modificare;
+    d.curs = 4977123;
+    d.linii = {linie(QStringLiteral("Lingou"), -1, CodTipProdus::Serviciu, 1, 20000, 19)};
+    bool intreaba = false;
+    const auto refuz = valideaza(d, 1, intreaba);
+    ASSERT_TRUE(refuz);
+    EXPECT_TRUE(
+        refuz->mesaj.endsWith("Corectati cantitatea sau pretul liniei 1 (dublu clic pe ea in tabel).\r\nCursul "
+                              "documentului inregistrat nu se poate schimba: pentru alt curs anulati "
+                              "documentul si emiteti altul la cursul corect."))
+        << refuz->mesaj.toStdString();
+    // the penalty run and the recurring issue take the value's own limit with it
+    d.curs = 1;
+    d.linii = {linie(QStringLiteral("Lingou"), -1, CodTipProdus::Serviciu, 1, 2147483647, 0)};
+    EXPECT_FALSE(modInregistrare::depasesteLimitele(d));
+    d.linii = {linie(QStringLiteral("Lingou"), -1, CodTipProdus::Serviciu, 1, 2147483647.01, 0)};
+    EXPECT_TRUE(modInregistrare::depasesteLimitele(d));
     EXPECT_TRUE(incapeInLei(valoareMaximaLei, 1));
     EXPECT_FALSE(incapeInLei(valoareMaximaLei + 0.01, 1));
     EXPECT_TRUE(incapeInLei(-valoareMaximaLei, 1)) << "a reversal's negative amounts alike";

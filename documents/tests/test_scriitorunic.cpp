@@ -47,7 +47,8 @@ const QMap<QString, QString>& randuriScriseDeMana() {
          "documents under fixed keys with totals given apart from their lines, for the page layout"},
         {"printing/tests/test_sabloane.cpp", "a document under a fixed key, collected in part with no payment row"},
         {"printing/tests/test_situatii.cpp",
-         "thousands of rows in one statement for the report's volume, and documents under fixed keys"},
+         "thousands of rows in one statement for the report's volume, documents under fixed keys, and documents past "
+         "the registration's lei as an older release stored them at any rate"},
         {"printing/tests/test_vizualizare.cpp", "a bare row under a fixed key for the preview's file name"},
         {"program/tests/test_actualizare.cpp", "rows of an older release's database, before and during its upgrade"},
         {"program/tests/test_legatura_repornire.cpp",
@@ -61,7 +62,8 @@ const QMap<QString, QString>& randuriScriseDeMana() {
          "reports' figures"},
         {"reports/tests/test_tiparireacte.cpp", "a line at another rate added to a stored document"},
         {"shell/tests/test_updatebd.cpp",
-         "proformas whose firm's counter an older release never raised, for the upgrade to set it"},
+         "proformas whose firm's counter an older release never raised, for the upgrade to set it, and documents "
+         "past what a printed amount holds, as an older release stored them at any rate"},
     };
     return lista;
 }

@@ -326,3 +326,26 @@ TEST_F(PlatiTest, ModificareaUneiPlati) {
     modPlati::anuleazaPlata(r.idPlata);
     EXPECT_EQ(modPlati::modificaPlata(r.idPlata, 3, "x", QDate(2024, 4, 1)), std::optional<bool>(false));
 }
+
+// A payment of an invoice an older release stored past the registration's lei (a euro rate typed without its point)
+// is listed with its lei whole, as the statements carry them, not stopped by the engine's product.
+TEST_F(PlatiTest, PlataUneiFacturiPesteLimitaLeilorSeListeaza) {
+    const int a = documenttest::Document{.idFurnizor = firma,
+                                         .idClient = client,
+                                         .serie = "A",
+                                         .numar = 40,
+                                         .data = QDate(2024, 2, 3),
+                                         .platitor = false,
+                                         .idMoneda = eur,
+                                         .curs = 4977123,
+                                         .linii = {},
+                                         .totaluri = documenttest::Document::total(20000)}
+                      .scrie();
+    Cerere c = cerere("Ordin de plata", "OP 40", "20000", {{a, "20000"}});
+    c.idMoneda = eur;
+    raspunsuri->raspuns(mesaje::Yes);
+    ASSERT_EQ(modPlati::inregistreaza(c).stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
+    const auto lista = modPlati::listaPlati(firma);
+    ASSERT_EQ(lista.size(), 1);
+    EXPECT_DOUBLE_EQ(lista[0].sumaLei, 99542460000);
+}

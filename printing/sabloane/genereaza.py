@@ -379,6 +379,24 @@ def shift(o, dy):
     return re.sub(r'\b(y|y1|y2)="([0-9.]+)"', f, o, count=0 if o.startswith("<linie") else 1)
 
 
+# An amount of two decimals in lei at the invoice's rate (x), rounded to the ban (through six decimals when
+# `sase`, as a line's value always went): the amount times the rate's whole lei, exact in two decimals, plus the
+# amount times the rate's fraction, rounded. The engine multiplies numerics in a 64-bit integer with the scales
+# added: the whole product in eight decimals stops at 92,233,720,368.54, these two parts carry any sum in lei of a
+# numeric(18,2) while the amount stays under that figure, and give the same ban (both parts bear the amount's sign).
+def in_lei(suma, sase=False):
+    fractiune = "(%s) * (x.curs - trunc(x.curs))" % suma
+    if sase:
+        fractiune = "cast(%s as numeric(18,6))" % fractiune
+    return "((%s) * trunc(x.curs) + cast(%s as numeric(18,2)))" % (suma, fractiune)
+
+
+# the document's value, VAT and total in lei, each rounded to the ban and the total their sum
+SUME_LEI = "%s as valoarelei, %s as tvalei, %s + %s as totallei" % (
+    in_lei("x.totalvaloare + x.discountvaloare"), in_lei("x.totaltva + x.discounttva"),
+    in_lei("x.totalvaloare + x.discountvaloare"), in_lei("x.totaltva + x.discounttva"))
+
+
 PARAM_COPIE = """  <parametru nume="{?idfactura}" tip="numar"/>
   <parametru nume="{?idfurnizor}" tip="numar"/>
   <parametru nume="{?idclient}" tip="numar" implicit="0"/>
@@ -394,7 +412,7 @@ PARAM_COPIE = """  <parametru nume="{?idfactura}" tip="numar"/>
   <parametru nume="{?strSumaInLitere}" tip="text" implicit=""/>
   <sursa nume="furnizor" sql="select denumire, cif, nrregcom, sediu, punctlucru, banca, cont, telefon, fax, email, paginaweb, altedate, capitalsocial, tvalaincasare, antet, fundal from furnizori where id = :idfurnizor"/>
   <sursa nume="Cumparator" sql="select denumire, cif, nrregcom, sediu, judet, tara, punctlucru, banca, cont, altedate, pf from clienti where id = :idclient"/>
-  <sursa nume="date_generale" sql="select x.serie, x.numar as nrfact, x.data, x.tip, x.anulat, coalesce(s.cotamaxima, x.cotatva) as cotatva, iif(s.nrlinii &gt; 0, 1, 0) as arelinii, x.observatii, coalesce(m.nume, 'RON') as moneda, x.curs, x.discountprocent, x.scadenta, x.intocmitnume, x.intocmitcnp, d.nume, d.biseria, d.binumar, d.mijloctransport, x.expedieredata, x.modplata, """ + "".join("x.%s, " % c["coloana"] for c in CAMPURI_ANTET) + """x.nrprovenienta, x.dataprovenienta, x.totalvaloare, x.totaltva, x.discountvaloare, x.discounttva, x.totalvaloare + x.totaltva + x.discountvaloare + x.discounttva as totalplata, iif(x.discountprocent &lt;&gt; 0, x.discountvaloare, 0) as discountdocument, x.totalvaloare + iif(x.discountprocent = 0, x.discountvaloare, 0) as totallinii, x.totaltva + iif(x.discountprocent = 0, x.discounttva, 0) as totaltvalinii, iif(s.nrcote &gt; 1, 1, 0) as maicote, iif(exists(select 1 from facturiproduse p join explicatiitva e on e.id = p.idexplicatietva where p.idfactura = x.id and p.cotatva = 0), 1, 0) as areexplicatii, cast((x.totalvaloare + x.discountvaloare) * x.curs as numeric(18,2)) as valoarelei, cast((x.totaltva + x.discounttva) * x.curs as numeric(18,2)) as tvalei, cast((x.totalvaloare + x.discountvaloare) * x.curs as numeric(18,2)) + cast((x.totaltva + x.discounttva) * x.curs as numeric(18,2)) as totallei from facturi x left join (select max(cotatva) as cotamaxima, count(*) as nrlinii, count(distinct cotatva) as nrcote from facturiproduse where idfactura = :idfactura) s on 1 = 1 left join delegati d on d.id = x.iddelegat left join monezi m on m.idmoneda = x.idmoneda where x.id = :idfactura and x.idfurnizor = :idfurnizor and &amp;proforma"/>
+  <sursa nume="date_generale" sql="select x.serie, x.numar as nrfact, x.data, x.tip, x.anulat, coalesce(s.cotamaxima, x.cotatva) as cotatva, iif(s.nrlinii &gt; 0, 1, 0) as arelinii, x.observatii, coalesce(m.nume, 'RON') as moneda, x.curs, x.discountprocent, x.scadenta, x.intocmitnume, x.intocmitcnp, d.nume, d.biseria, d.binumar, d.mijloctransport, x.expedieredata, x.modplata, """ + "".join("x.%s, " % c["coloana"] for c in CAMPURI_ANTET) + """x.nrprovenienta, x.dataprovenienta, x.totalvaloare, x.totaltva, x.discountvaloare, x.discounttva, x.totalvaloare + x.totaltva + x.discountvaloare + x.discounttva as totalplata, iif(x.discountprocent &lt;&gt; 0, x.discountvaloare, 0) as discountdocument, x.totalvaloare + iif(x.discountprocent = 0, x.discountvaloare, 0) as totallinii, x.totaltva + iif(x.discountprocent = 0, x.discounttva, 0) as totaltvalinii, iif(s.nrcote &gt; 1, 1, 0) as maicote, iif(exists(select 1 from facturiproduse p join explicatiitva e on e.id = p.idexplicatietva where p.idfactura = x.id and p.cotatva = 0), 1, 0) as areexplicatii, """ + SUME_LEI + """ from facturi x left join (select max(cotatva) as cotamaxima, count(*) as nrlinii, count(distinct cotatva) as nrcote from facturiproduse where idfactura = :idfactura) s on 1 = 1 left join delegati d on d.id = x.iddelegat left join monezi m on m.idmoneda = x.idmoneda where x.id = :idfactura and x.idfurnizor = :idfurnizor and &amp;proforma"/>
   <sursa nume="linii" sql="select p.nrcrt, &amp;tiparireCodProdus as produs, p.produsum, p.cantitate, p.pret, %s as valoare, p.tva, p.cotatva, %s as pretlei, %s as valoarelei, %s as tvalei from facturi x join facturiproduse p on p.idfactura = x.id where x.id = :idfactura order by p.nrcrt, p.id"/>
   <sursa nume="cote" sql="select cotatva, sum(%s) as baza, sum(tva) as tva from facturiproduse where idfactura = :idfactura group by cotatva order by cotatva desc"/>
   <sursa nume="explicatii" sql="select distinct e.denumire from facturiproduse p join explicatiitva e on e.id = p.idexplicatietva where p.idfactura = :idfactura and p.cotatva = 0 order by e.denumire"/>
@@ -417,13 +435,8 @@ VALOARE_LINIE = "cast(cast(cast(cantitate as double precision) * pret as numeric
 VALOARE_LINIE_P = "cast(cast(cast(p.cantitate as double precision) * p.pret as numeric(18,6)) as numeric(18,2))"
 
 
-# an amount of a line in lei at the invoice's rate (x, read once with the lines), rounded to the ban: two
-# decimals times the rate's six stay exact in the engine's scaled 64-bit integer
-IN_LEI = "cast(cast(%s * x.curs as numeric(18,6)) as numeric(18,2))"
-
-
-# the same of a column of six decimals (the line's price, its VAT) through a double: six decimals times six
-# carry twelve, past the engine's 64 bits from 9,223,372.04 on; six decimals kept as the value's are
+# a column of six decimals (the line's price, its VAT) in lei through a double: six decimals times six carry
+# twelve, past the engine's 64 bits from 9,223,372.04 on; six decimals kept as the value's are
 IN_LEI_6 = "cast(cast(%s as double precision) * x.curs as numeric(18,6))"
 
 
@@ -433,7 +446,7 @@ def sablonCopie(layout, nume, radacina):
     cap = '<?xml version="1.0" encoding="UTF-8"?>\n' if radacina else ""
     pag = '  <pagina hartie="A4" orientare="portret" sus="567" jos="567" stanga="567" dreapta="567"/>\n' if radacina else ""
     # the lines' value, price in lei, value in lei, VAT in lei; the rates' bases
-    linii = (VALOARE_LINIE_P, IN_LEI_6 % "p.pret", IN_LEI % VALOARE_LINIE_P, "cast(%s as numeric(18,2))" % (IN_LEI_6 % "p.tva"))
+    linii = (VALOARE_LINIE_P, IN_LEI_6 % "p.pret", in_lei(VALOARE_LINIE_P, True), "cast(%s as numeric(18,2))" % (IN_LEI_6 % "p.tva"))
     return cap + '<raport nume="%s">\n%s%s\n%s\n</raport>' % (nume, pag, PARAM_COPIE % ((p,) + linii + (VALOARE_LINIE,)), "\n".join(copie(layout, nume)))
 
 

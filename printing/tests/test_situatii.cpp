@@ -14,6 +14,7 @@
 #include "printing/frmVizualizareRaport.h"
 #include "printing/modCereri.h"
 #include "printing/modSituatii.h"
+#include "printing/modTiparire.h"
 #include "printing/tests/ajutor.h"
 #include "printing/tests/exemplecereri.h"
 #include "printing/tests/parametriraport.h"
@@ -1313,4 +1314,115 @@ TEST_F(SituatiiLaLimitaLeilor, CelMaiMareDocumentPrimitSeTipareste) {
             EXPECT_TRUE(t.contains("77507328034.00")) << t.toStdString();
         }
     }
+}
+
+// May 2025, documents an older release stored past the registration's lei, which accepted any rate: 20,000 EUR
+// and its VAT at a euro rate typed without its point (4977123: 118,455,527,400 lei) for Beta, a quarter of it
+// collected; 294,000,000 XAU of gold and its VAT at 590 (206,417,400,000 lei) for Gamma, and a cancelled copy of
+// it. June: 2,000,000,000 EUR at 4977123 (past what any printed amount holds) and a cancelled copy.
+class SituatiiPesteLimita : public Situatii {
+protected:
+    void SetUp() override {
+        Situatii::SetUp();
+        const int xau = int(bd::insereaza("insert into monezi (nume, curs) values ('XAU', 590) returning idmoneda"));
+        euro = factura(1, 501, "2025-05-10", beta, eur, 4977123, {{"UM", "Utilaj", 1, 20000}}, 5950);
+        aur = factura(1, 502, "2025-05-12", gamma, xau, 590, {{"AU", "Aur", 1, 294000000}}, 0);
+        bd::executa("update facturi set anulat=1 where id=?",
+                    {factura(1, 503, "2025-05-20", gamma, xau, 590, {{"AU", "Aur", 1, 294000000}}, 0)});
+        peste.firma = firma;
+        peste.client = beta;
+        peste.factura = euro;
+        peste.moneda = eur;
+        peste.perioada = perioada("2025-05-01", "2025-05-31");
+        peste.codProdus = QStringLiteral("UM");
+        peste.denumireProdus = QStringLiteral("Utilaj");
+        peste.produs = produs("Utilaj", "UM", 1, 20000);
+        iunie = peste;
+        iunie.factura = factura(1, 511, "2025-06-10", beta, eur, 4977123, {{"UM", "Utilaj", 1, 2000000000}}, 0);
+        bd::executa("update facturi set anulat=1 where id=?",
+                    {factura(1, 512, "2025-06-12", beta, eur, 4977123, {{"UM", "Utilaj", 1, 2000000000}}, 0)});
+        iunie.perioada = perioada("2025-06-01", "2025-06-30");
+    }
+    int euro = 0, aur = 0;
+    exemple::Date peste, iunie;
+};
+
+// Carried whole: the preview and every statement of the month open in the viewer with no error and nothing
+// unplaced, each document's lei to the ban on its laid-out page as the engine multiplies them now (an amount
+// times the rate's whole lei, plus times its fraction), and the month's totals their sum.
+TEST_F(SituatiiPesteLimita, DocumentulUneiVersiuniAnterioareSeTiparesteIntreg) {
+    const QMap<QString, QStringList> asteptate = {
+        {"rpt_situatie_venituri.dat",
+         {"EUR|99542460000.00|18913067400.00|118455527400.00", "XAU|173460000000.00|32957400000.00|206417400000.00",
+          "Total (lei)|273002460000.00|51870467400.00|324872927400.00"}},
+        {"rpt_situatie_venituriN.dat", {"EUR|99542460000.00|118455527400.00"}},
+        {"rpt_situatie_facturi_anulate.dat", {"XAU|173460000000.00|32957400000.00|206417400000.00"}},
+        {"rpt_situatie_client.dat", {"EUR|118455527400.00|29613881850.00|88841645550.00"}},
+        {"rpt_situatie_clienti_toti.dat",
+         {"Beta Distributie SRL|118455527400.00|29613881850.00|88841645550.00",
+          "Gamma Service SRL|206417400000.00|0.00|206417400000.00",
+          "Total (lei)|324872927400.00|29613881850.00|295259045550.00"}},
+        {"rpt_situatie_incasari.dat", {"EUR|99542460000.00|18913067400.00|29613881850.00|88841645550.00"}},
+    };
+    QSet<QString> vazute;
+    QStringList fisiere, sabloane;
+    int n = 0;
+    exemple::fiecare(peste, [&](const Cerere& c) {
+        if (std::holds_alternative<CerereChitanta>(c)) return;  // no receipt here
+        const QString nume = QFileInfo(pregatire(c).sablon).fileName();
+        SCOPED_TRACE(nume.toStdString() + " " + std::to_string(c.index()));
+        const Aratat a = cere(c, cale(QStringLiteral("peste%1.pdf").arg(n++)));
+        EXPECT_TRUE(a.aratat) << raspunsuri->ultimulText().toStdString();
+        EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+        raspunsuri->afisate.clear();
+        QStringList l;
+        for (const auto& x : a.neplasate) l << x.descriere();
+        EXPECT_TRUE(a.neplasate.isEmpty()) << l.join(u'\n').toStdString();
+        fisiere << a.pdf;
+        sabloane << nume;
+        if (!asteptate.contains(nume)) return;
+        vazute << nume;
+        const QString pagina = paginaCompletata(pregatire(c));
+        for (const QString& s : asteptate.value(nume))
+            EXPECT_TRUE(pagina.contains(s)) << s.toStdString() << "\n" << pagina.toStdString();
+    });
+    EXPECT_EQ(vazute, QSet<QString>(asteptate.keyBegin(), asteptate.keyEnd()));
+    const QStringList texte = textePdf(fisiere);
+    ASSERT_EQ(texte.size(), sabloane.size());
+    // the invoice: its line and its total in lei, as the statements carry them
+    EXPECT_TRUE(texte[0].simplified().contains("total de plata 118455527400.00 lei")) << texte[0].toStdString();
+    EXPECT_TRUE(texte[0].simplified().contains("99542460000.00")) << texte[0].toStdString();
+}
+
+// Past what a printed amount holds (9,999,999,999,999.99 lei) no statement can carry it: the statements of its
+// month, cancelled or not, and its preview name it with what to do, in place of the engine's error; the next
+// month's are not concerned.
+TEST_F(SituatiiPesteLimita, DocumentFaraLocPeHartieEsteNumit) {
+    const QString nota = QStringLiteral(
+        "Documentul AB %1 din %2 (Beta Distributie SRL, 2380000000.00 EUR la cursul 4977123) nu se poate tipari: "
+        "valoarea lui in lei trece de cat cuprinde o suma tiparita (9999999999999.99 lei). A fost inregistrat asa de "
+        "o versiune anterioara a programului, care primea orice curs.\r\nStergeti-l din lista documentelor si "
+        "emiteti-l din nou la cursul corect.");
+    const QString activ = nota.arg(511).arg("10.06.2025"), anulat = nota.arg(512).arg("12.06.2025");
+    int numite = 0;
+    exemple::fiecare(iunie, [&](const Cerere& c) {
+        const modSituatii::Pregatire p = pregatire(c);
+        const QString nume = QFileInfo(p.sablon).fileName();
+        SCOPED_TRACE(std::to_string(c.index()) + " " + nume.toStdString());
+        const bool inLei = std::holds_alternative<CerereVenituri>(c) || std::holds_alternative<CerereClienti>(c) ||
+                           std::holds_alternative<CerereIncasari>(c) || std::holds_alternative<CerereFacturiAnulate>(c);
+        if (!inLei && !std::holds_alternative<CerereDocument>(c)) return;
+        raspunsuri->afisate.clear();
+        const Aratat a = cere(c);
+        EXPECT_FALSE(a.aratat);
+        EXPECT_EQ(raspunsuri->ultimulText(), std::holds_alternative<CerereFacturiAnulate>(c) ? anulat : activ);
+        EXPECT_EQ(raspunsuri->afisate.size(), 1);
+        ++numite;
+    });
+    EXPECT_EQ(numite, 11);
+    // July has nothing of it
+    raspunsuri->afisate.clear();
+    EXPECT_TRUE(pregatire(CerereVenituri{firma, perioada("2025-07-01", "2025-07-31"), true}).nota.isEmpty());
+    // the documents carried whole are not named
+    EXPECT_TRUE(modTiparire::documentNetiparibil("id in (?, ?)", {euro, aur}).isEmpty());
 }

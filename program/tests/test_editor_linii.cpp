@@ -564,3 +564,91 @@ TEST_F(LiniiInMain, ModificaClientulAlesSubBlocareaLuiSiIlAlegeDinNou) {
     EXPECT_EQ(ed().controale().txtSediuClient->text(), "Str. Noua 1");
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
 }
+
+// A document past the registration's lei at a euro rate typed without its point (4977123), its rate locked by its
+// lines: the refusal names the line to correct (a line past it, not the document's value, when the total on screen
+// is under the limit; the line of the largest value when only the total passes) and says how the rate changes; the
+// focus goes to the grid on that line, where a double click takes it into the entry row, and the corrected document
+// is stored.
+TEST_F(LiniiInMain, RefuzulPesteLimitaLeilorNumesteLiniaSiODaDeCorectat) {
+    setari::scrie("PreturiFaraTva", "True");
+    porneste();
+    const int client = randuri::client("Client Unu", idFirma);
+    ed().antetEditor().incarcaClienti();
+    bd::executa("insert into monezi(nume,curs) values('EUR',4977123)");
+    socluEditor().moneziSchimbate();
+    const int eur = modCursBNR::getIdMoneda("EUR");
+    const QString schimbareCurs = QStringLiteral(
+        "\r\nCursul nu se poate schimba cat timp sunt produse pe document: pentru alt curs stergeti produsele, "
+        "corectati cursul (clic pe moneda documentului, apoi Nomenclator monezi) si adaugati-le din nou.");
+    const QString linia = QStringLiteral(
+        "Valoarea in lei a liniei 1 (Lingou) este prea mare! La cursul 4977123, valoarea in lei a unei linii "
+        "(cantitate x pret, inmultite cu cursul) poate fi cel mult 92233720368.54.\r\nCorectati cantitatea sau pretul "
+        "liniei 1 (dublu clic pe ea in tabel).");
+    const QString documentul = QStringLiteral(
+        "Valoarea in lei a documentului este prea mare! La cursul 4977123, valoarea in lei (sumele documentului "
+        "inmultite cu cursul) poate fi cel mult 92233720368.54.\r\nMicsorati cantitatile sau preturile; cea mai mare "
+        "valoare are linia 2 (Lingou B).");
+    struct Caz {
+        const char* caz;
+        QList<QStringList> linii;  // name, quantity, price
+        QString mesaj;
+        int rand;
+    };
+    const QList<Caz> cazuri = {
+        {"one line past it", {{"Lingou", "1", "20000"}}, linia, 0},
+        {"a line past it, the total under", {{"Lingou", "1", "20000"}, {"Retur", "-1", "10000"}}, linia, 0},
+        {"three lines under, their total past it",
+         {{"Lingou A", "1", "5000"}, {"Lingou B", "1", "12000"}, {"Lingou C", "1", "3000"}},
+         documentul,
+         1},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.caz);
+        sesiune().seteazaMonedaCurenta(eur, 4977123);
+        ed().antetEditor().alegeClient(client);
+        for (const QStringList& l : c.linii) {
+            ed().intrare().alegeMoneda(eur);
+            linie(l[0], "buc", l[1], l[2]);
+        }
+        ASSERT_EQ(ed().linii().document().numar(), c.linii.size()) << raspunsuri->ultimulText().toStdString();
+        ASSERT_TRUE(ed().stare().monedaBlocata) << "the lines lock the currency and its rate";
+        raspunsuri->afisate.clear();
+        ed().controale().cmdInregistreaza->click();
+        EXPECT_EQ(raspunsuri->ultimulText(), c.mesaj + schimbareCurs);
+        EXPECT_EQ(raspunsuri->afisate.size(), 1);
+        EXPECT_EQ(focus(), "grdProduse");
+        EXPECT_EQ(ed().controale().grdProduse->currentRow(), c.rand);
+        EXPECT_EQ(randuri::numara("select count(*) from facturi"), 0);
+        raspunsuri->raspuns(mesaje::Yes);
+        QTest::mouseClick(ed().controale().cmdAnuleaza, Qt::LeftButton);
+        ASSERT_EQ(ed().linii().document().numar(), 0);
+    }
+
+    // corrected where the focus went: the selected line, double clicked, comes into the entry row
+    sesiune().seteazaMonedaCurenta(eur, 4977123);
+    ed().antetEditor().alegeClient(client);
+    ed().intrare().alegeMoneda(eur);
+    linie("Lingou", "buc", "1", "20000");
+    ed().controale().cmdInregistreaza->click();
+    QTableWidget* grila = ed().controale().grdProduse;
+    ASSERT_EQ(grila->currentRow(), 0);
+    const QRect r = grila->visualItemRect(grila->item(0, 1));
+    // a double click as the system gives it: press, release, then a second press that is also the double click
+    QWidget* v = grila->viewport();
+    QTest::mouseClick(v, Qt::LeftButton, {}, r.center());
+    QTest::mousePress(v, Qt::LeftButton, {}, r.center());
+    QMouseEvent dublu(QEvent::MouseButtonDblClick, r.center(), v->mapToGlobal(r.center()), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(v, &dublu);
+    QTest::mouseRelease(v, Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(ed().controale().cmdAdauga->text(), "Modifica");
+    EXPECT_DOUBLE_EQ(ed().controale().txtPret->text().toDouble(), 20000);
+    ed().controale().txtPret->setText("15000");
+    ed().controale().cmdAdauga->click();
+    raspunsuri->afisate.clear();
+    raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);  // without a delegate; confirm
+    ed().controale().cmdInregistreaza->click();
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where totalvaloare=15000 and curs=4977123"), 1)
+        << raspunsuri->ultimulText().toStdString();
+}

@@ -179,3 +179,54 @@ TEST_F(PeriodiceTest, ReinregistrareaPastreazaCeEEmis) {
     const int alt = registreaza(mutat);
     EXPECT_EQ(dateUrmatoare(alt), (QList<QDate>{{2024, 9, 15}}));
 }
+
+// Today's rate may carry a template's amounts past what the registration takes: that issue is refused before
+// anything is written, its due date stays, and the message names the rate that carried it there, the template
+// currency's (a euro template issued in lei, the euro rate typed without its point), not the issue's own 1.
+// A gold template issued in gold is named at its own rate.
+TEST_F(PeriodiceTest, PesteLimitaLeilorSeRefuzaCuCursulCareADepasit) {
+    const int eur = int(bd::insereaza("insert into monezi(nume,curs) values('EUR',4.9771) returning idmoneda"));
+    const int xau = int(bd::insereaza("insert into monezi(nume,curs) values('XAU',590) returning idmoneda"));
+    struct Caz {
+        const char* caz;
+        int moneda, emitere;
+        double pret;
+        double cursAzi;  // the template currency's rate at the issue
+        const char* numit;
+    } cazuri[] = {
+        {"euro into lei at 4977123", eur, 1, 20000, 4977123, "in EUR la cursul 4977123, fac 118455527400.00 lei"},
+        {"gold in gold at 590", xau, xau, 160000000, 590, "in XAU la cursul 590, fac 112336000000.00 lei"},
+        {"euro into lei at 4.9771", eur, 1, 20000, 4.9771, nullptr},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.caz);
+        bd::executa("update monezi set curs=4.9771 where idmoneda=?", {eur});
+        compus::DocumentCompus d = sablon({0}, {1}, QDate(2024, 5, 1));
+        d.idMoneda = c.moneda;
+        d.curs = c.moneda == eur ? 4.9771 : 590;
+        d.linii[0].pret = c.pret;
+        d.linii[0].tva = modGeneral::rotunjeste(c.pret * 0.19, 2);
+        totaluri(d);
+        d.planificare.idMonedaEmitere = c.emitere;
+        const int id = registreaza(d);
+        bd::executa("update monezi set curs=? where idmoneda=?", {c.cursAzi, c.moneda});
+        laData(QDate(2024, 5, 1));
+        raspunsuri->afisate.clear();
+        const Rulare r = emiteFacturiPeriodice({id}, false);
+        if (!c.numit) {
+            EXPECT_EQ(r.emise, 1) << raspunsuri->ultimulText().toStdString();
+            continue;
+        }
+        EXPECT_EQ(r.emise, 0);
+        EXPECT_EQ(raspunsuri->ultimulText(),
+                  QStringLiteral("Emitere factura periodica: Factura periodica pentru clientul Client Unu nu s-a "
+                                 "emis: sumele sablonului, ") +
+                      QString::fromLatin1(c.numit) +
+                      QStringLiteral(", peste cat primeste o factura (cel mult 2147483647 in moneda ei si "
+                                     "92233720368.54 lei).\r\nCorectati cursul monedei ") +
+                      (c.moneda == eur ? "EUR" : "XAU") +
+                      QStringLiteral(" (Nomenclator monezi) sau sumele sablonului!"));
+        EXPECT_EQ(dateUrmatoare(id), (QList<QDate>{{2024, 5, 1}})) << "still due";
+        EXPECT_TRUE(emise(id).isEmpty());
+    }
+}

@@ -18,6 +18,7 @@ struct Doc {
     int tip = 1;
     int anulat = 0;
     int idMoneda = 1;
+    double curs = 1;
     int idDelegat = 0;
 };
 }  // namespace
@@ -45,6 +46,7 @@ protected:
                                       .scadenta = d.scadenta,
                                       .platitor = false,
                                       .idMoneda = d.idMoneda,
+                                      .curs = d.curs,
                                       .anulat = d.anulat != 0,
                                       .idDelegat = d.idDelegat ? d.idDelegat : -1,
                                       .cod = d.tip,
@@ -197,6 +199,59 @@ TEST_F(PenalizariTest, DouaMoneziSiDelegatul) {
                               "where f.idmoneda=? and f.curs=4.97 and f.iddelegat=?",
                               {eur, ion}),
               1);
+}
+
+// A penalty past what the registration takes is not written: the run names its client and the invoice it charges,
+// goes on with the others, and the next run tries it again. 200,000 EUR 100 days overdue at 0.1 % a day, the euro
+// rate since typed without its point (20,000 EUR = 99,542,460,000 lei); 150,000,000 grams of gold (88.5 billion lei)
+// overdue as long at 2 % a day and a real rate (300,000,000 XAU = 177,000,000,000 lei); the same client's lei
+// invoice is penalised.
+TEST_F(PenalizariTest, PesteLimitaSeRefuzaNumitIarCeleleLalteSeEmit) {
+    const int eur = int(bd::insereaza("insert into monezi(nume,curs) values('EUR',4.9771) returning idmoneda"));
+    const int xau = int(bd::insereaza("insert into monezi(nume,curs) values('XAU',590) returning idmoneda"));
+    const int doi = randuri::client(QStringLiteral("Client Doi"), firma);
+    Doc d;
+    d.numar = 1;
+    d.total = 200000;
+    d.idMoneda = eur;
+    d.curs = 4.9771;
+    doc(d);
+    d.numar = 2;
+    d.total = 150000000;
+    d.procent = 2;
+    d.idMoneda = xau;
+    d.curs = 590;
+    doc(d, doi);
+    d.procent = 0.1;
+    d.numar = 3;
+    d.total = 1000;
+    d.idMoneda = 1;
+    d.curs = 1;
+    doc(d, doi);
+    bd::executa("update monezi set curs=4977123 where idmoneda=?", {eur});
+    const QString raport = ruleaza(QDate(2024, 6, 9));
+    const QString pana = QStringLiteral(
+        ", peste cat primeste o factura (cel mult 2147483647 %1 si 92233720368.54 lei). Verificati cursul monedei %1 "
+        "(Nomenclator monezi) si penalizarea facturilor; factura de penalizare se emite la urmatoarea pornire.");
+    EXPECT_EQ(raport.split(QStringLiteral("\r\n")),
+              (QStringList{"Alfa: S-a emis factura de penalizare pentru clientul Client Doi!",
+                           "Alfa: Nu s-a emis factura de penalizare pentru clientul Client Doi: majorarile pentru "
+                           "factura nr. 2 / 01/02/2024 fac 300000000.00 XAU, adica 177000000000.00 lei la cursul 590" +
+                               pana.arg("XAU"),
+                           "Alfa: Nu s-a emis factura de penalizare pentru clientul Client Unu: majorarile pentru "
+                           "factura nr. 1 / 01/02/2024 fac 20000.00 EUR, adica 99542460000.00 lei la cursul 4977123" +
+                               pana.arg("EUR")}));
+    EXPECT_EQ(penalizari(), (QStringList{"100.00|Majorari de intarziere pentru factura nr. 3 / 01/02/2024, in cota de "
+                                         "0.1% / zi intarziere=100.00"}));
+    EXPECT_EQ(randuri::numara("select count(*) from penalizarizilnice"), 1) << "the day is claimed for the one issued";
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where abs(cast(totalvaloare + totaltva as double precision)"
+                              " * curs) > 92233720368.54"),
+              0);
+    // the rate corrected, the next start issues it
+    bd::executa("update monezi set curs=4.9771 where idmoneda=?", {eur});
+    EXPECT_EQ(
+        ruleaza(QDate(2024, 6, 10)).count(QStringLiteral("S-a emis factura de penalizare pentru clientul Client Unu")),
+        1);
 }
 
 TEST(PenalizariText, ProcentulDupaSetarileRegionale) {

@@ -359,6 +359,31 @@ TEST_F(ActualizareBd, FisierGolRecalculeazaProformele) {
     EXPECT_EQ(bd::scalar("select nrmaxproforma from furnizori where id=?", {f2}).toInt(), 0);
 }
 
+// Documents an older release stored at any rate whose lei no printed amount holds (past 9,999,999,999,999.99), or
+// whose amount the engine cannot multiply by the rate's fraction, are named once the upgrade is done, with what to
+// do; a document in the statements' reach is not.
+TEST_F(ActualizareBd, DocumenteleNetiparibileSuntNumiteDupaActualizare) {
+    veche();
+    const qlonglong f = bd::insereaza("insert into furnizori(denumire) values('Firma 1') returning id");
+    for (const auto& [numar, data, valoare, curs] : {std::tuple{511, "2025-06-10", 2000000000.0, 4977123.0},
+                                                     {512, "2025-06-10", 20000.0, 4977123.0},
+                                                     {513, "2025-06-11", 100000000000.0, 4.9771},
+                                                     {514, "2025-06-12", 100000000000.0, 1.0}})
+        bd::executa(
+            "insert into facturi(tip, idfurnizor, numar, serie, data, totalvaloare, totaltva, curs) "
+            "values(1, ?, ?, 'AB', ?, ?, 0, ?)",
+            {f, numar, QString::fromLatin1(data), valoare, curs});
+    scrieFisier(cale("update.dat"), "");
+    modUpdateBd::verificaVersiuneBd();
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Documentele urmatoare au valori in lei pe care nici o situatie si nici un document tiparit nu le pot "
+              "cuprinde (peste 9999999999999.99 lei): au fost inregistrate asa de o versiune anterioara a programului, "
+              "care primea orice curs.\r\nAB 511 din 10.06.2025\r\nAB 513 din 11.06.2025\r\nStergeti-le din lista "
+              "documentelor si emiteti-le din nou la cursul corect; pana atunci situatiile perioadelor lor le numesc "
+              "in locul raportului.");
+    EXPECT_EQ(raspunsuri->afisate.size(), 1);
+}
+
 TEST_F(ActualizareBd, InstructiuneEsuataOpresteProgramul) {
     veche();
     scrieFisier(cale("update.dat"),
