@@ -188,24 +188,26 @@ int creeazaTemporarPentru(const QString& cale, QFileDevice::Permissions permisiu
     return -1;
 }
 
-bool puneInLoc(const QString& temporar, const QString& cale, QString* motiv) {
+bool puneInLoc(const QString& temporar, const QString& cale, QString* motiv, PeDisc peDisc) {
     const QByteArray t = QFile::encodeName(temporar), c = QFile::encodeName(cale);
     auto renunta = [&](const QString& m) {
         ::unlink(t.constData());
         return refuza(motiv, m);
     };
-    const int fd = ::open(t.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return renunta(QStringLiteral("fisierul temporar nu se mai deschide: ") + textErrno(errno));
-    const bool sincron = ::fsync(fd) == 0;
-    const int cod = errno;
-    ::close(fd);
-    if (!sincron) return renunta(QStringLiteral("fisierul nu poate fi scris pe disc: ") + textErrno(cod));
+    if (peDisc == PeDisc::Da) {
+        const int fd = ::open(t.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) return renunta(QStringLiteral("fisierul temporar nu se mai deschide: ") + textErrno(errno));
+        const bool sincron = ::fsync(fd) == 0;
+        const int cod = errno;
+        ::close(fd);
+        if (!sincron) return renunta(QStringLiteral("fisierul nu poate fi scris pe disc: ") + textErrno(cod));
+    }
     QString m;
     if (!locLiber(c, &m)) return renunta(m);
     // rename(2) replaces a link at the name, never the file it points to
     if (::rename(t.constData(), c.constData()) != 0)
         return renunta(QStringLiteral("fisierul nu poate fi inlocuit: ") + textErrno(errno));
-    sincronizeazaFolderul(cale);
+    if (peDisc == PeDisc::Da) sincronizeazaFolderul(cale);
     return true;
 }
 
