@@ -10,8 +10,13 @@
 // - the same writes in one EXECUTE BLOCK and one commit per document, run by isql-fb on a copy of the database,
 //   one isql-fb run between each round of the others, less a run of isql-fb that only attaches.
 // The cost of one more line is the slope between the 5- and the 500-line registrations (goal: 0.3 ms).
+// All of it twice, each on a database holding a firm's month of the write journal (55,000 rows over 30 days): one
+// made new, whose rows carry their fingerprints, and one made by release 1.8's scripts, its rows written as 1.8 wrote
+// them (no fingerprint), then upgraded by the program's own upgrade; the registration's check for the same content
+// sent again is also timed alone on each.
 //
 // bench_inregistrare [--runde N]   (default 5 rounds of 20 registrations of each size)
+//                    [--baza noua|actualizata]   (only that database)
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -33,6 +38,7 @@
 #include "core/setari.h"
 #include "core/sistem.h"
 #include "documents/modInregistrare.h"
+#include "shell/modUpdateBd.h"
 
 namespace {
 
@@ -55,13 +61,54 @@ QString sqlVerificaNumar() {
 int familieFactura() { return int(compus::familieNumerotare(CodTipAct::Factura)); }
 QString cheieNumar(int n) { return QStringLiteral("%1|%2|AB|2024|%3").arg(familieFactura()).arg(firma).arg(n); }
 
-bool pregatesteBaza(const QString& folder) {
+constexpr int randuriJurnal = 55000;
+
+// The write journal of a firm's month: `randuriJurnal` rows over the last 30 days, as this release writes them (a
+// fingerprint each) or as release 1.8 did (none).
+void umpleJurnalul(bool cuAmprente) {
+    bd::executa(
+        QStringLiteral("execute block (n integer = ?) as declare i integer = 0; begin while (i < n) do begin "
+                       "insert into scriericonfirmate(cheie,data,idfactura,serie,numar%1) values "
+                       "(uuid_to_char(gen_uuid()), dateadd(second, -47 * :i, current_timestamp), :i + 1, 'JR', :i + 1"
+                       "%2); i = i + 1; end end")
+            .arg(cuAmprente ? QStringLiteral(",amprenta") : QString(),
+                 cuAmprente ? QStringLiteral(", lower(lpad(:i, 64, '0'))") : QString()),
+        {randuriJurnal});
+}
+
+// The database of `folder`: made new, or by release 1.8's scripts and then upgraded by the program's own upgrade
+// (its safety copy included), its journal filled before.
+bool faBaza(const QString& folder, bool actualizata) {
+    const QDir d(folder);
+    const QString baza = d.filePath(QStringLiteral("date.fdb"));
+    setari::scrie(QStringLiteral("ConnectionString"), instalare::conexiuneImplicita);
+    if (!actualizata) {
+        instalare::creeazaBazaLocala(baza);
+        if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return false;
+        umpleJurnalul(true);
+        return true;
+    }
+    setari::scrie(QStringLiteral("ModLucru"), QStringLiteral("Local"));
+    d.mkpath(QStringLiteral("salvari"));
+    setari::scrie(QStringLiteral("DestinatieSalvari"), d.filePath(QStringLiteral("salvari")));
+    QFile::copy(d.filePath(QStringLiteral("sql/update.dat")), d.filePath(QStringLiteral("update.dat")));
+    bd::creeazaBazaDate(baza, QStringLiteral("SYSDBA"), {});
+    if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return false;
+    const QDir release(
+        QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("program/tests/fixtures/release-1.8")));
+    for (const char* s : {"schema.sql", "gestiune.sql", "date_initiale.sql"})
+        bd::ruleazaScript(release.filePath(QString::fromLatin1(s)));
+    umpleJurnalul(false);
+    modUpdateBd::verificaVersiuneBd();
+    return !modUpdateBd::esteActualizareNecesara();
+}
+
+bool pregatesteBaza(const QString& folder, bool actualizata) {
     folderprogram::seteaza(folder);
     modGeneral::copiazaFolder(QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("sql")),
                               QDir(folder).filePath(QStringLiteral("sql")));
-    instalare::creeazaBazaLocala(QDir(folder).filePath(QStringLiteral("date.fdb")));
-    setari::scrie(QStringLiteral("ConnectionString"), instalare::conexiuneImplicita);
-    if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return false;
+    if (!faBaza(folder, actualizata)) return false;
+    produse.clear(), randuriStoc.clear(), produsePodea.clear(), randuriStocPodea.clear();
     bd::Tranzactie t;
     firma = int(bd::insereaza(QStringLiteral(
         "insert into furnizori(denumire,seriefacturi,platitortva) values('Firma','AB',1) returning id")));
@@ -326,27 +373,35 @@ QByteArray incarcare() {
     return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray("?");
 }
 
-}  // namespace
+// Milliseconds of the check for the same content sent again, alone (a fingerprint no row has): the median of 200.
+double verificareAmprenta() {
+    std::vector<double> v;
+    for (int i = 0; i < 200; ++i) {
+        const QByteArray amprenta = QByteArray::number(i).rightJustified(32, 'f');
+        QElapsedTimer ceas;
+        ceas.start();
+        modInregistrare::scrisaCuAmprenta(amprenta);
+        v.push_back(double(ceas.nsecsElapsed()) / 1e6);
+    }
+    return mediana(v);
+}
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+// The whole measure on one database (new, or upgraded from 1.8), printed under `eticheta`: 1 when it passes, 0 when
+// it fails, -1 when it could not run.
+int masoara(const char* eticheta, bool actualizata, int runde) {
     QTemporaryDir dir;
-    folderprogram::seteaza(dir.path());
-    instalare::pregatesteFirebird();
-    if (!dir.isValid() || !pregatesteBaza(dir.path())) {
-        std::fprintf(stderr, "Baza de test nu a putut fi pregatita\n");
-        return 1;
+    if (!dir.isValid() || !pregatesteBaza(dir.path(), actualizata)) {
+        std::fprintf(stderr, "Baza de test nu a putut fi pregatita (%s)\n", eticheta);
+        modBazaDate::inchideConexiune();
+        return -1;
     }
     // the isql-fb floor runs on a copy of the same database, taken while nothing is open on it
     modBazaDate::inchideConexiune();
     QFile::copy(QDir(dir.path()).filePath(QStringLiteral("date.fdb")),
                 QDir(dir.path()).filePath(QStringLiteral("podea.fdb")));
-    if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return 1;
+    if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return -1;
 
     const QByteArray incarcareInceput = incarcare();
-    int runde = 5;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--runde") == 0) runde = std::max(1, std::atoi(argv[i + 1]));
     constexpr int peRunda = 20;
     const int marimi[] = {5, 50, 500};
     std::map<int, std::vector<double>> program, pregatite, isql;  // ms per registration, by lines
@@ -354,7 +409,8 @@ int main(int argc, char** argv) {
     for (const int n : marimi)
         if (inregistrare(n) < 0 || podeaPregatite(n) < 0) {
             std::fprintf(stderr, "Inregistrarea de proba a esuat\n");
-            return 1;
+            modBazaDate::inchideConexiune();
+            return -1;
         }
     scrieriProgram.clear(), scrieriPodea.clear();
     for (int runda = 0; runda < runde; ++runda)
@@ -371,7 +427,8 @@ int main(int argc, char** argv) {
                 }
                 if (a < 0 || b < 0) {
                     std::fprintf(stderr, "Inregistrare esuata (%d linii)\n", n);
-                    return 1;
+                    modBazaDate::inchideConexiune();
+                    return -1;
                 }
                 program[n].push_back(a);
                 pregatite[n].push_back(b);
@@ -379,9 +436,18 @@ int main(int argc, char** argv) {
             // isql-fb on its copy: the file of the program's database is closed meanwhile
             modBazaDate::inchideConexiune();
             isql[n].push_back(podeaIsql(dir.path(), n, runda));
-            if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return 1;
+            if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return -1;
         }
+    const double amprenta = verificareAmprenta();
+    const double statistici =
+        bd::scalar(QStringLiteral(
+                       "select rdb$statistics from rdb$indices where rdb$index_name='IX_SCRIERICONFIRMATE_AMPRENTA'"))
+            .toDouble();
     modBazaDate::inchideConexiune();
+    std::printf(
+        "\n%s: %d randuri in jurnal; verificarea continutului trimis din nou, singura: %.3f ms (mediana din "
+        "200); statisticile indexului amprentei: %g\n",
+        eticheta, randuriJurnal, amprenta, statistici);
     std::printf(
         "Inregistrare prin comanda (mediana, %d runde de %d) fata de podele masurate intercalat, pe aceeasi "
         "baza; incarcare la inceput %s, la sfarsit %s:\n",
@@ -415,6 +481,35 @@ int main(int argc, char** argv) {
     std::printf("O linie in plus: %.3f ms (podea %.3f ms; tinta: cel mult 0.3 ms) %s\n", perLinie, perLiniePodea,
                 perLinie <= 0.3 ? "PASS" : "FAIL");
     toate = toate && perLinie <= 0.3;
-    std::printf("Inregistrare: %s\n", toate ? "PASS" : "FAIL");
+    std::printf("Inregistrare, %s: %s\n", eticheta, toate ? "PASS" : "FAIL");
+    std::fflush(stdout);
+    return toate ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    folderprogram::seteaza(dir.path());
+    instalare::pregatesteFirebird();
+    int runde = 5;
+    QByteArray baza;  // "noua" or "actualizata": only that one
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--runde") == 0) runde = std::max(1, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--baza") == 0) baza = argv[i + 1];
+    }
+    bool toate = true;
+    if (baza.isEmpty() || baza == "noua") {
+        const int r = masoara("Baza noua", false, runde);
+        if (r < 0) return 1;
+        toate = toate && r == 1;
+    }
+    if (baza.isEmpty() || baza == "actualizata") {
+        const int r = masoara("Baza actualizata din 1.8", true, runde);
+        if (r < 0) return 1;
+        toate = toate && r == 1;
+    }
+    std::printf("\nInregistrare: %s\n", toate ? "PASS" : "FAIL");
     return 0;
 }

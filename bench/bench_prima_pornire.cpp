@@ -2,7 +2,9 @@
 // schema scripts under another name without waiting for the disk, forced writes turned on and the file synced once,
 // renamed whole, then the settings), against the engine's tools doing the same durable work (isql-fb creating a fresh
 // database and running the same scripts and the version's update with forced writes off, gfix around it, one sync at
-// the end), each timed from outside, alternately, and their medians compared.
+// the end), each timed from outside, alternately. The floor starts a tool four times where the program starts once:
+// its three extra starts, each with its attach, are timed as they run in each round and taken out of it, and the
+// program's median is held to that floor's (like for like); the ratio to the whole floor is printed beside it.
 //
 // bench_prima_pornire [--ture N]   (default 5 rounds)
 #include <fcntl.h>
@@ -81,10 +83,19 @@ double programul(const QString& folder, QString* eroare) {
     return ruleaza(p, QCoreApplication::applicationFilePath(), {QStringLiteral("--copil"), folder}, eroare);
 }
 
+// The floor's round: its whole time, and the three tool starts it pays beyond the program's one start, each with its
+// attach, timed as they run: the two gfix runs (a start, an attach and a flag in the header each; the program sets
+// both regimes in its own process), and the start and attach of the isql-fb run of the scripts (the program runs
+// them on the attachment it made the database with), timed as an isql-fb run on the same database that attaches
+// and ends, right after the floor.
+struct Unelte {
+    double total = -1, porniriInPlus = -1;
+};
+
 // The engine's tools given the program's regime, so that both end equally durable: isql-fb creates the database (the
 // program's page size and character set), gfix turns forced writes off, isql-fb runs the same scripts and writes the
 // version, gfix turns forced writes on again, and the file is synced once, as the program's creation ends.
-double isql(const QString& folder, QString* eroare) {
+Unelte isql(const QString& folder, QString* eroare) {
     const QDir d(folder);
     const QString baza = d.filePath(QStringLiteral("date.fdb"));
     const auto scrie = [&](const QString& nume, const QString& text) {
@@ -100,7 +111,9 @@ double isql(const QString& folder, QString* eroare) {
         text += QStringLiteral("INPUT '%1';\n").arg(d.filePath(QStringLiteral("sql/") + QLatin1String(s)));
     text += QStringLiteral("UPDATE software SET versiunebd = '%1';\nCOMMIT;\n").arg(QStringLiteral(TARVELO_VERSIUNE));
     const QString scripturi = scrie(QStringLiteral("scripturi.sql"), text);
-    if (creare.isEmpty() || scripturi.isEmpty()) return -1;
+    const QString atasare = scrie(QStringLiteral("atasare.sql"),
+                                  QStringLiteral("SET SQL DIALECT 3;\nCONNECT '%1' USER 'SYSDBA';\n").arg(baza));
+    if (creare.isEmpty() || scripturi.isEmpty() || atasare.isEmpty()) return {};
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("FIREBIRD_LOCK"), d.filePath(QStringLiteral(".fblock")));
     const auto unealta = [&](const QString& program, const QStringList& argumente) {
@@ -110,30 +123,26 @@ double isql(const QString& folder, QString* eroare) {
     };
     const QStringList gfix = {QStringLiteral("-user"), QStringLiteral("SYSDBA"), QStringLiteral("-write")};
     const qint64 t0 = acumNs();
+    double gfixAsync = -1, gfixSync = -1;
     if (unealta(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-i"), creare}) < 0 ||
-        unealta(QStringLiteral("gfix"), gfix + QStringList{QStringLiteral("async"), baza}) < 0 ||
+        (gfixAsync = unealta(QStringLiteral("gfix"), gfix + QStringList{QStringLiteral("async"), baza})) < 0 ||
         unealta(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-i"), scripturi}) < 0 ||
-        unealta(QStringLiteral("gfix"), gfix + QStringList{QStringLiteral("sync"), baza}) < 0)
-        return -1;
+        (gfixSync = unealta(QStringLiteral("gfix"), gfix + QStringList{QStringLiteral("sync"), baza})) < 0)
+        return {};
     const int fd = ::open(QFile::encodeName(baza).constData(), O_RDONLY | O_CLOEXEC);
     const bool sincronizat = fd >= 0 && ::fsync(fd) == 0;
     if (fd >= 0) ::close(fd);
     if (!sincronizat) {
         *eroare = QStringLiteral("fsync ") + baza;
-        return -1;
+        return {};
     }
-    return double(acumNs() - t0) / 1e6;
-}
-
-// What the floor pays the program does not: three starts of a tool more (its own start is the program's own, both
-// timed from outside), measured as the tools answering their version.
-double pornirileInPlus(QString* eroare) {
-    QProcess a, b, c;
-    for (QProcess* p : {&a, &b, &c}) p->setStandardInputFile(QProcess::nullDevice());
-    const double i = ruleaza(a, QStringLiteral("isql-fb"), {QStringLiteral("-z"), QStringLiteral("-q")}, eroare);
-    const double g1 = ruleaza(b, QStringLiteral("gfix"), {QStringLiteral("-z")}, eroare);
-    const double g2 = ruleaza(c, QStringLiteral("gfix"), {QStringLiteral("-z")}, eroare);
-    return i < 0 || g1 < 0 || g2 < 0 ? -1 : i + g1 + g2;
+    Unelte u;
+    u.total = double(acumNs() - t0) / 1e6;
+    const double pornireIsql =
+        unealta(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-i"), atasare});
+    if (pornireIsql < 0) return {};
+    u.porniriInPlus = gfixAsync + gfixSync + pornireIsql;
+    return u;
 }
 
 QByteArray incarcare() {
@@ -160,45 +169,51 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     if (!dir.isValid()) return 1;
-    std::vector<double> program, unealta, porniri;
+    std::vector<double> program, unealta, porniri, asemenea;
     const QByteArray incarcareInceput = incarcare();
     QString eroare;
     // each goes first every other round, each in a folder of its own
     for (int i = 0; i < ture; ++i) {
-        double a = -1, b = -1;
+        double a = -1;
+        Unelte b;
         if (i % 2 == 0) {
             a = programul(folderNou(dir, i, QStringLiteral("program")), &eroare);
             if (a >= 0) b = isql(folderNou(dir, i, QStringLiteral("isql")), &eroare);
         } else {
             b = isql(folderNou(dir, i, QStringLiteral("isql")), &eroare);
-            if (b >= 0) a = programul(folderNou(dir, i, QStringLiteral("program")), &eroare);
+            if (b.total >= 0) a = programul(folderNou(dir, i, QStringLiteral("program")), &eroare);
         }
-        if (a < 0 || b < 0) {
-            std::fprintf(stderr, "%s\n", qPrintable(eroare));
-            return 1;
-        }
-        const double z = pornirileInPlus(&eroare);
-        if (z < 0) {
+        if (a < 0 || b.total < 0 || b.porniriInPlus < 0) {
             std::fprintf(stderr, "%s\n", qPrintable(eroare));
             return 1;
         }
         program.push_back(a);
-        unealta.push_back(b);
-        porniri.push_back(z);
-        std::printf("  tura %d: program %.0f ms, unelte %.0f ms (din care porniri in plus %.0f ms)\n", i + 1, a, b, z);
+        unealta.push_back(b.total);
+        porniri.push_back(b.porniriInPlus);
+        asemenea.push_back(b.total - b.porniriInPlus);
+        std::printf(
+            "  tura %d: program %.0f ms, unelte %.0f ms, din care trei porniri in plus %.0f ms: unelte fara "
+            "ele %.0f ms, raport %.2f\n",
+            i + 1, a, b.total, b.porniriInPlus, asemenea.back(), a / asemenea.back());
         std::fflush(stdout);
     }
-    const double mp = mediana(program), mu = mediana(unealta), raport = mp / mu;
+    const double mp = mediana(program), mu = mediana(unealta), ma = mediana(asemenea), raport = mp / ma;
     std::printf("Incarcare: la inceput %s, la sfarsit %s\n", incarcareInceput.constData(), incarcare().constData());
     std::printf("Prima pornire, baza de date facuta din scripturi (%d ture, mediana): %.0f ms [min %.0f, max %.0f]\n",
                 ture, mp, *std::min_element(program.begin(), program.end()),
                 *std::max_element(program.begin(), program.end()));
     std::printf(
         "isql-fb si gfix, aceleasi scripturi fara asteptarea discului, apoi scriere fortata si o sincronizare "
-        "(mediana): %.0f ms [min %.0f, max %.0f]; trei porniri de unealta in plus fata de program: %.0f ms\n",
+        "(mediana): %.0f ms [min %.0f, max %.0f]; cele trei porniri de unealta in plus fata de program, cu atasarea "
+        "lor, masurate cum ruleaza (mediana): %.0f ms\n",
         mu, *std::min_element(unealta.begin(), unealta.end()), *std::max_element(unealta.begin(), unealta.end()),
         mediana(porniri));
-    std::printf("Raport prima pornire / unelte: %.2f (tinta: cel mult 1.2) %s\n", raport,
-                raport <= 1.2 ? "PASS" : "FAIL");
+    std::printf("Unelte fara cele trei porniri in plus (mediana): %.0f ms [min %.0f, max %.0f]\n", ma,
+                *std::min_element(asemenea.begin(), asemenea.end()),
+                *std::max_element(asemenea.begin(), asemenea.end()));
+    std::printf("Raport prima pornire / unelte cu tot cu porniri: %.2f\n", mp / mu);
+    std::printf(
+        "Raport prima pornire / unelte fara porniri in plus (o pornire fiecare): %.2f (tinta: cel mult 1.2) %s\n",
+        raport, raport <= 1.2 ? "PASS" : "FAIL");
     return 0;
 }

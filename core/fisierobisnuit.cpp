@@ -246,18 +246,20 @@ int creeazaTemporarPentru(const QString& cale, QFileDevice::Permissions permisiu
     return -1;
 }
 
-bool puneInLoc(const QString& temporar, const QString& cale, QString* motiv, QString* tehnic) {
+bool puneInLoc(const QString& temporar, const QString& cale, QString* motiv, QString* tehnic, PeDisc peDisc) {
     const QByteArray t = QFile::encodeName(temporar), c = QFile::encodeName(cale);
     auto renunta = [&](const QString& ce, int cod) {
         ::unlink(t.constData());
         return refuzaCu(motiv, tehnic, ce, cod);
     };
-    const int fd = ::open(t.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return renunta(QStringLiteral("fisierul temporar nu se mai deschide: "), errno);
-    const bool sincron = ::fsync(fd) == 0;
-    const int cod = errno;
-    ::close(fd);
-    if (!sincron) return renunta(QStringLiteral("fisierul nu poate fi scris pe disc: "), cod);
+    if (peDisc == PeDisc::Da) {
+        const int fd = ::open(t.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) return renunta(QStringLiteral("fisierul temporar nu se mai deschide: "), errno);
+        const bool sincron = ::fsync(fd) == 0;
+        const int cod = errno;
+        ::close(fd);
+        if (!sincron) return renunta(QStringLiteral("fisierul nu poate fi scris pe disc: "), cod);
+    }
     if (!locLiber(c, motiv, tehnic)) {
         ::unlink(t.constData());
         return false;
@@ -265,7 +267,7 @@ bool puneInLoc(const QString& temporar, const QString& cale, QString* motiv, QSt
     // rename(2) replaces a link at the name, never the file it points to
     if (::rename(t.constData(), c.constData()) != 0)
         return renunta(QStringLiteral("fisierul nu poate fi inlocuit: "), errno);
-    sincronizeazaFolderul(cale);
+    if (peDisc == PeDisc::Da) sincronizeazaFolderul(cale);
     return true;
 }
 

@@ -58,10 +58,14 @@ bool adaugaLaFisier(const QString& cale, const QByteArray& octeti, QString* moti
 // `cale` (same refusals) and returns its descriptor, in blocking mode, with its name in *temporar (-1 and the
 // reason when it cannot); the caller writes and closes it, then puneInLoc syncs it and renames it over `cale`
 // (refused if a folder or other non-file took the name meanwhile). puneInLoc removes the temporary file when it
-// fails; a writer that gives up removes it itself.
+// fails; a writer that gives up removes it itself. With PeDisc::Nu it syncs neither the file nor the folder: for a
+// file handed on at once or made again at will (a mail's attachment, a print run's PDF), whose sync would cost more
+// than its writing.
+enum class PeDisc { Da, Nu };
 int creeazaTemporarPentru(const QString& cale, QFileDevice::Permissions permisiuni, QString* temporar,
                           QString* motiv = nullptr, QString* tehnic = nullptr);
-bool puneInLoc(const QString& temporar, const QString& cale, QString* motiv = nullptr, QString* tehnic = nullptr);
+bool puneInLoc(const QString& temporar, const QString& cale, QString* motiv = nullptr, QString* tehnic = nullptr,
+               PeDisc peDisc = PeDisc::Da);
 
 // Removes the new files creeazaTemporarPentru made beside `cale` and a killed writer never put in place: only
 // names of that form, only files and links (a link itself, never its target). Call it only under a lock every

@@ -190,13 +190,19 @@ Verificare stareScriere(const QString& cheie, QSqlDatabase db, int secunde) {
     return v;
 }
 
+QString sqlScrisaCuAmprenta() {
+    // by the fingerprint's index whatever its statistics say: a database upgraded from a release without
+    // fingerprints made the index over rows whose fingerprints were all empty, counted as one key, and the engine
+    // then read the whole day's rows by the date's index instead
+    return QStringLiteral(
+        "select first 1 idfactura,idchitanta,idplata,serie,numar from scriericonfirmate where amprenta=? and "
+        "nescrisa is null and data>dateadd(-1 day to current_timestamp) "
+        "plan sort (scriericonfirmate index (ix_scriericonfirmate_amprenta)) order by data desc");
+}
+
 std::optional<ScriereConfirmata> scrisaCuAmprenta(const QByteArray& amprenta, QSqlDatabase db) {
     if (amprenta.isEmpty()) return std::nullopt;
-    bd::Interogare q(db,
-                     QStringLiteral("select first 1 idfactura,idchitanta,idplata,serie,numar from scriericonfirmate "
-                                    "where amprenta=? and nescrisa is null and data>dateadd(-1 day to "
-                                    "current_timestamp) order by data desc"),
-                     {QString::fromLatin1(amprenta.toHex())});
+    bd::Interogare q(db, sqlScrisaCuAmprenta(), {QString::fromLatin1(amprenta.toHex())});
     if (!q.next()) return std::nullopt;
     return randJurnal(q);
 }

@@ -77,6 +77,8 @@ inline constexpr int secundeVerificare = 5;
 // A write of the same content (`amprenta`, the content without the number its series gives it) stored in the last
 // day, by this desk or another: asked about before the same write is stored again as new.
 std::optional<ScriereConfirmata> scrisaCuAmprenta(const QByteArray& amprenta, QSqlDatabase db = bd::conexiune());
+// Its statement, the fingerprint (hex) its one parameter.
+QString sqlScrisaCuAmprenta();
 // The journal's rows of over 30 days go, in a transaction of their own (a conflict with another workstation
 // purging them too is let go); the first keyed write of a run calls it.
 void curataJurnal(QSqlDatabase db = bd::conexiune());

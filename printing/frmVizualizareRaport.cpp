@@ -228,8 +228,10 @@ void frmVizualizareRaport::finalizeaza(const Iesire& c, modRapoarte::Fel fel, co
         return;
     }
     if (c.tiparire()) {
+        // a batch's PDF is its print run's output, made again by running the batch again: not waited for on
+        // the disk, as a printer's job is not (the PDF button's file, which the operator saves, is)
         if (c.pdfLot() && (fel == Fel::Factura || fel == Fel::Chitanta) && !fisierLot.isEmpty())
-            raport->exportaPdf(fisierLot, &neplasate);
+            raport->exportaPdf(fisierLot, &neplasate, PeDisc::Nu);
         else
             tiparesteOCopie(*raport, &neplasate);
     } else if (fel == Fel::Factura) {

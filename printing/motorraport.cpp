@@ -1436,7 +1436,7 @@ QString Neplasat::descriere() const {
     return {};
 }
 
-void Raport::exportaPdf(const QString& fisier, QList<Neplasat>* neplasate) const {
+void Raport::exportaPdf(const QString& fisier, QList<Neplasat>* neplasate, PeDisc peDisc) const {
     // written to a new file beside the target (never through a link) and renamed over it once whole: a failed
     // export leaves no half file, and a link at the name is replaced, its target untouched
     QString temporar, motiv;
@@ -1464,7 +1464,7 @@ void Raport::exportaPdf(const QString& fisier, QList<Neplasat>* neplasate) const
         QFile::remove(temporar);
         eroare(QStringLiteral("Fisierul %1 nu poate fi scris: %2").arg(fisier, f.errorString()));
     }
-    if (!puneInLoc(temporar, fisier, &motiv))
+    if (!puneInLoc(temporar, fisier, &motiv, nullptr, peDisc))
         eroare(QStringLiteral("Fisierul %1 nu poate fi scris: %2").arg(fisier, motiv));
 }
 

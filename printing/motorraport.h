@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include "core/fisierobisnuit.h"
 #include "printing/sablonraport.h"
 
 class QPagedPaintDevice;
@@ -146,8 +147,9 @@ public:
     QList<Neplasat> neplasate() const;
     // The texts of the layout on the report's own page, in page order.
     QList<TextPlasat> textePlasate() const;
-    // Operation 8: export to a PDF file, without asking; throws on failure.
-    void exportaPdf(const QString& fisier, QList<Neplasat>* neplasate = nullptr) const;
+    // Operation 8: export to a PDF file, without asking; throws on failure. A file the operator saves waits for the
+    // disk (PeDisc::Da); one handed on at once or made again at will (a mail's attachment, a batch's PDF) need not.
+    void exportaPdf(const QString& fisier, QList<Neplasat>* neplasate = nullptr, PeDisc peDisc = PeDisc::Da) const;
 
     // From now on the report keeps the pages it lays out: the preview, then its PDF and its print draw
     // them again, neither reading nor laying out anew, while the page height stays the same. A change

@@ -36,7 +36,8 @@ void mailRaport(frmVizualizareRaport& f, bool cuFereastra, int idModel, int idMo
     r.emailClient = f.emailClient;
     r.exportaPdf = [&f](const QString& fisier) {
         if (!f.raport) throw Eroare(0, QStringLiteral("Nu exista un raport de trimis"));
-        f.raport->exportaPdf(fisier);
+        // a temporary file, read by the mail and dropped
+        f.raport->exportaPdf(fisier, nullptr, PeDisc::Nu);
     };
     frmMail::sendMail(r, cuFereastra, idModel, idModelCurent, &f);
 }

@@ -229,6 +229,35 @@ TEST_F(FisierObisnuit, CeNuEsteFisierSauLegaturaEsteRefuzat) {
     EXPECT_EQ(temporareRamase(folder()), QStringList());
 }
 
+// A streamed file lands the same way whether it waits for the disk or not (a PDF the operator saves, a mail's
+// attachment): a link at the name is replaced, its target untouched; a folder that took the name meanwhile is
+// refused, and no temporary file is left.
+TEST_F(FisierObisnuit, ScriereaInDouaPartiInlocuiesteLegaturaCuSauFaraDisc) {
+    const QString tinta = cale("tinta.pdf");
+    scrie(tinta, "al altcuiva");
+    for (const PeDisc peDisc : {PeDisc::Da, PeDisc::Nu}) {
+        const QString sufix = peDisc == PeDisc::Da ? QStringLiteral("da") : QStringLiteral("nu");
+        SCOPED_TRACE(sufix.toStdString());
+        const QString legatura = cale("legatura " + sufix + ".pdf"), dosar = cale("dosar " + sufix + ".pdf");
+        ASSERT_TRUE(QFile::link(tinta, legatura));
+        for (const QString& c : {legatura, dosar}) {
+            QString temporar, motiv;
+            const int fd = creeazaTemporarPentru(c, permisiuniImplicite, &temporar, &motiv);
+            ASSERT_GE(fd, 0) << motiv.toStdString();
+            ASSERT_EQ(::write(fd, "nou", 3), 3);
+            ::close(fd);
+            if (c == dosar) ASSERT_TRUE(QDir().mkpath(dosar));
+            EXPECT_EQ(puneInLoc(temporar, c, &motiv, nullptr, peDisc), c == legatura) << motiv.toStdString();
+        }
+        EXPECT_EQ(fel(legatura), 'f');
+        EXPECT_EQ(continut(legatura), "nou");
+        EXPECT_EQ(fel(dosar), 'd');
+        EXPECT_TRUE(QDir(dosar).isEmpty());
+    }
+    EXPECT_EQ(continut(tinta), "al altcuiva");
+    EXPECT_EQ(temporareRamase(folder()), QStringList());
+}
+
 // Appending goes into the ordinary file at the name, in blocking mode; a link at a log's name is replaced by a new
 // log holding the line, its target left as it was.
 TEST_F(FisierObisnuit, AdaugareaNuTreceNiciodataPrinLegatura) {

@@ -9,6 +9,7 @@
 #include "core/setari.h"
 #include "core/versiune.h"
 #include "doclist/modListaDocumente.h"
+#include "documents/modInregistrare.h"
 #include "export/modVerificareStoc.h"
 #include "partners/modClienti.h"
 #include "partners/modFurnizori.h"
@@ -21,6 +22,7 @@
 #include "spreadsheet/foaiecalcul.h"
 #include "testsupport/documenttest.h"
 #include "testsupport/mediutest.h"
+#include "testsupport/planinterogare.h"
 #include "testsupport/randuri.h"
 
 // A database made with the previous release's scripts (program/tests/fixtures/release-1, the sql/ folder
@@ -135,7 +137,7 @@ struct Surse : MediuTest {
 TEST(FisierulUpdateDat, SeSchimbaNumaiCuVersiuneaSchemei) {
     // a release that changes "update.dat" raises the version (CMakeLists.txt and the last step) and records here
     // the version with the digest this test prints
-    const char* const inregistrat[] = {"1.9", "fc18e82ed553bfdf27b09e78272ab849d314d3b8c4e76025416a4cae2c3b778b"};
+    const char* const inregistrat[] = {"1.10", "55dc2175b5fd73adb1fc598f03d1cb4432e4b2ecfae63ff1dcfc33ce0b16c24b"};
     QFile f(QDir(Surse::surse()).filePath("sql/update.dat"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
     QStringList linii = modUpdateBd::imparteInLinii(f.readAll());
@@ -290,8 +292,8 @@ TEST_F(BazaVersiunea12, ActualizareaAduceIndexulNumerelorListei) {
     EXPECT_EQ(gasite, QStringList({"2024-01-10", "2023-05-02"})) << "the firm's number 7, newest first";
 }
 
-// A database of the last release (program/tests/fixtures/release-1.8) or of an earlier one (release-1.7, release-1.6,
-// release-1.3):
+// A database of the last release (program/tests/fixtures/release-1.9) or of an earlier one (release-1.8, release-1.7,
+// release-1.6, release-1.3):
 // its scripts, and the steps its first start ran, brought up to this build by the shipped "update.dat", has the schema
 // of a database this build makes new.
 class BazaUltimaVersiune : public BazaReleaseAnterior, public ::testing::WithParamInterface<const char*> {
@@ -394,4 +396,74 @@ TEST_P(BazaUltimaVersiune, ActualizareaIndexeazaClientiiSiProduseleExistente) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Release, BazaUltimaVersiune,
-                         ::testing::Values("release-1.8", "release-1.7", "release-1.6", "release-1.3"));
+                         ::testing::Values("release-1.9", "release-1.8", "release-1.7", "release-1.6", "release-1.3"));
+
+// The check for a write of the same content reads the journal by the fingerprint's index on an upgraded database as
+// on a new one with the same rows. Release 1.8 wrote no fingerprints: its upgrade made the index over rows whose
+// fingerprints were all empty, one key to the engine, which kept statistics that called the index useless. The
+// cases: a 1.8 database with its rows (no fingerprint) upgraded at once; one upgraded to 1.9 first and written there
+// (a fingerprint each), whose statistics the upgrade counts again; a database 1.9 made, whose were never counted, as
+// a new one's. `statistici`: what the index's say after the upgrade.
+struct CazJurnal {
+    const char* release;
+    bool prin19;  // upgraded to 1.9 first and its rows written there
+    int randuri18, randuri19;
+    double statistici;
+};
+
+class JurnalulActualizat : public BazaReleaseAnterior, public ::testing::WithParamInterface<CazJurnal> {
+protected:
+    QString release() const override { return QString::fromLatin1(GetParam().release); }
+    static void randuri(int n, bool cuAmprenta) {
+        bd::executa(cuAmprenta
+                        ? "execute block (n integer = ?) as declare i integer = 0; begin while (i < n) do begin "
+                          "insert into scriericonfirmate(cheie,idfactura,amprenta) values "
+                          "(uuid_to_char(gen_uuid()), :i, lpad(:i, 64, '0')); i = i + 1; end end"
+                        : "execute block (n integer = ?) as declare i integer = 0; begin while (i < n) do begin "
+                          "insert into scriericonfirmate(cheie,idfactura) values (uuid_to_char(gen_uuid()), :i); "
+                          "i = i + 1; end end",
+                    {n});
+    }
+    static QString planVerificare() { return planInterogare(modInregistrare::sqlScrisaCuAmprenta()); }
+};
+
+TEST_P(JurnalulActualizat, AmprentaSeCautaCaPeOBazaNoua) {
+    const CazJurnal& c = GetParam();
+    randuri(c.randuri18, false);
+    if (c.prin19) {
+        ASSERT_TRUE(QFile::remove(cale("update.dat")));
+        ASSERT_TRUE(
+            QFile::copy(QDir(surse()).filePath("program/tests/fixtures/release-1.9/update.dat"), cale("update.dat")));
+        modUpdateBd::faUpdateBd();
+        ASSERT_EQ(bd::scalar("select versiunebd from software").toString(), "1.9");
+        ASSERT_TRUE(QFile::remove(cale("update.dat")));
+        ASSERT_TRUE(QFile::copy(cale("sql/update.dat"), cale("update.dat")));
+    }
+    if (c.randuri19) randuri(c.randuri19, true);
+    modUpdateBd::verificaVersiuneBd();
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    const QString plan = planVerificare();
+    EXPECT_TRUE(plan.contains("INDEX (IX_SCRIERICONFIRMATE_AMPRENTA)")) << plan.toStdString();
+    const double statistici =
+        bd::scalar("select rdb$statistics from rdb$indices where rdb$index_name='IX_SCRIERICONFIRMATE_AMPRENTA'")
+            .toDouble();
+    EXPECT_NEAR(statistici, c.statistici, c.statistici * 1e-4);
+    bd::executa("insert into scriericonfirmate(cheie,idfactura,amprenta) values('de-acum',4242,'0102')");
+    const auto gasita = modInregistrare::scrisaCuAmprenta(QByteArray("\x01\x02", 2));
+    ASSERT_TRUE(gasita.has_value());
+    EXPECT_EQ(gasita->idFactura, 4242);
+    ASSERT_TRUE(modBazaDate::inchideConexiune());
+
+    ASSERT_TRUE(QFile::remove(cale("date.fdb")));
+    ASSERT_TRUE(copiazaBazaNoua(cale("date.fdb")));
+    const auto conectare = modBazaDate::deschideConexiune(instalare::conexiuneImplicita);
+    ASSERT_TRUE(conectare) << conectare.descriere.toStdString();
+    randuri(c.randuri18, false);
+    randuri(c.randuri19, true);
+    EXPECT_EQ(plan, planVerificare());
+}
+
+INSTANTIATE_TEST_SUITE_P(Release, JurnalulActualizat,
+                         ::testing::Values(CazJurnal{"release-1.8", false, 300, 0, 1.0},
+                                           CazJurnal{"release-1.8", true, 300, 300, 1.0 / 301},
+                                           CazJurnal{"release-1.9", false, 0, 300, 0.0}));
