@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include "ui/asteptareserver.h"
 
 namespace mesaje {
 
@@ -192,6 +193,7 @@ public:
             principala->statusBar()->repaint();
         }
     }
+    void asteapta(const QString& text) override { arataAsteptareaReala(text); }
     AlegereTiparire alegeImprimanta(const CerereTiparire& c) override {
         QPrinter p(QPrinter::HighResolution);
         if (!c.imprimanta.isEmpty()) p.setPrinterName(c.imprimanta);
