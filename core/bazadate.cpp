@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -114,22 +115,78 @@ QString textStareNativa(const ISC_STATUS* st) {
     return text;
 }
 
-bool cuAsteptareLimitata(QSqlDatabase db, int secunde, const std::function<void()>& f) {
-    isc_db_handle h = handleAtasare(db);
-    if (!h) {
-        f();
-        return false;
+namespace {
+
+// A write run by cuAsteptareLimitata on this thread: every statement begun or ended and every row fetched moves it
+// on, so the watchdog on another thread tells a statement that waits from a write that works. Only a statement or a
+// fetch under way in the engine is ever cancelled (a commit waits on nobody's rows).
+struct Progres {
+    std::atomic<quint64> pasi{0};
+    std::atomic<int> inMotor{0};
+};
+thread_local Progres* progresUrmarit = nullptr;
+// A statement's run or a fetch, from its call into the engine to its return.
+class InMotor {
+public:
+    InMotor() : p_(progresUrmarit) {
+        if (!p_) return;
+        ++p_->inMotor;
+        ++p_->pasi;
     }
+    ~InMotor() {
+        if (!p_) return;
+        --p_->inMotor;
+        ++p_->pasi;
+    }
+    InMotor(const InMotor&) = delete;
+    InMotor& operator=(const InMotor&) = delete;
+
+private:
+    Progres* p_;
+};
+
+// A statement that makes no progress this long is taken for a wait on rows another transaction holds.
+constexpr qint64 msPrag = 1000;
+
+// A cancel that found its statement already ended stays on the attachment for the next one: a statement of no
+// consequence takes it.
+void absoarbeAnularea(QSqlDatabase db) {
+    for (int i = 0; i < 2; ++i) {
+        QSqlQuery absoarbe(db);
+        if (absoarbe.exec(QStringLiteral("select 1 from rdb$database"))) return;
+    }
+}
+
+enum class Felie { Gata, Anulata };
+
+// `f` run once, a statement of it that moves no further for `prag` ms cancelled (with `prag` at the whole bound, on
+// time alone: inside an open transaction nothing runs again).
+Felie felie(QSqlDatabase db, isc_db_handle h, Progres& progres, qint64 prag, bool doarTimp,
+            const std::function<void()>& f) {
     std::mutex m;
     std::condition_variable cv;
     bool gata = false;
     bool anulat = false;
     std::thread paznic([&] {
         std::unique_lock<std::mutex> l(m);
-        if (cv.wait_for(l, std::chrono::seconds(secunde), [&] { return gata; })) return;
-        ISC_STATUS_ARRAY st{};
-        anulat = true;
-        fb_cancel_operation(st, &h, fb_cancel_raise);
+        quint64 ultim = progres.pasi.load();
+        auto schimbat = std::chrono::steady_clock::now();
+        while (!cv.wait_for(l, std::chrono::milliseconds(50), [&] { return gata; })) {
+            const auto acum = std::chrono::steady_clock::now();
+            const quint64 p = progres.pasi.load();
+            if (!doarTimp && p != ultim) {
+                ultim = p;
+                schimbat = acum;
+                continue;
+            }
+            if (acum - schimbat < std::chrono::milliseconds(prag) || progres.inMotor.load() <= 0) continue;
+            ISC_STATUS_ARRAY st{};
+            if (!fb_cancel_operation(st, &h, fb_cancel_raise)) {
+                anulat = true;
+                return;
+            }
+            schimbat = acum;  // nothing under way to cancel: between two statements
+        }
     });
     bool oprit = false;
     const auto opreste = [&] {
@@ -144,72 +201,263 @@ bool cuAsteptareLimitata(QSqlDatabase db, int secunde, const std::function<void(
     };
     try {
         f();
+    } catch (const EroareConexiune&) {
+        opreste();
+        throw;  // the link broke: a loss, not a wait
     } catch (...) {
         opreste();
         if (!anulat) throw;
-        return true;
+        absoarbeAnularea(db);
+        return Felie::Anulata;
     }
     opreste();
-    if (anulat) {
-        // the cancel came as the write ended: the engine keeps it for the next statement, which this one takes
-        QSqlQuery absoarbe(db);
-        absoarbe.exec(QStringLiteral("select 1 from rdb$database"));
-    }
-    return false;
+    if (anulat) absoarbeAnularea(db);
+    return Felie::Gata;
 }
 
-Revendicare insereazaCheie(QSqlDatabase db, const QString& sql, const QString& cheie, int secunde) {
+}  // namespace
+
+QString textAsteptare(qint64 ms) {
+    return QStringLiteral("Se asteapta serverul: datele sunt folosite de alta operatie... ") +
+           QString::number((ms + 500) / 1000) + QStringLiteral(" s\r\nTastele apasate acum nu ajung in formular.");
+}
+
+bool cuAsteptareLimitata(QSqlDatabase db, int secunde, const std::function<void()>& f, qint64* msAsteptate) {
+    if (msAsteptate) *msAsteptate = 0;
     isc_db_handle h = handleAtasare(db);
-    if (!h) throw EroareConexiune(sql);
-    // the driver's transactions wait without end: this one waits a bounded time
-    const unsigned char tpb[] = {isc_tpb_version3,
-                                 isc_tpb_write,
-                                 isc_tpb_read_committed,
-                                 isc_tpb_rec_version,
-                                 isc_tpb_wait,
-                                 isc_tpb_lock_timeout,
-                                 1,
-                                 static_cast<unsigned char>(std::clamp(secunde, 1, 120))};
-    ISC_STATUS_ARRAY st{};
+    if (!h) {
+        f();
+        return false;
+    }
+    const qint64 limita = qint64(std::max(secunde, 1)) * 1000;
+    Progres progres;
+    Progres* const dinainte = progresUrmarit;
+    progresUrmarit = &progres;
+    const auto restabileste = qScopeGuard([&] { progresUrmarit = dinainte; });
+    // f joins a transaction it cannot begin again: one try, cut at the bound
+    if (tranzactieDeschisa(db)) {
+        const bool taiata = felie(db, h, progres, limita, true, f) == Felie::Anulata;
+        if (taiata && msAsteptate) *msAsteptate = limita;
+        return taiata;
+    }
+    qint64 asteptat = 0;
+    qint64 prag = msPrag;
+    bool aratata = false;
+    const auto ascunde = qScopeGuard([&] {
+        if (aratata) mesaje::arataAsteptarea({});
+    });
+    for (;;) {
+        const Felie r = felie(db, h, progres, prag, false, f);
+        if (r == Felie::Gata) {
+            if (msAsteptate) *msAsteptate = asteptat;
+            return false;
+        }
+        asteptat += prag;
+        if (asteptat >= limita) {
+            if (msAsteptate) *msAsteptate = asteptat;
+            return true;
+        }
+        QElapsedTimer pauza;
+        pauza.start();
+        aratata = true;
+        mesaje::arataAsteptarea(textAsteptare(asteptat));
+        asteptat += std::max<qint64>(pauza.elapsed(), 0);
+        // each try given as long as all the earlier ones: a statement slow by itself ends in one of them
+        prag = std::min(std::max(msPrag, asteptat), limita - asteptat);
+        if (prag <= 0) {
+            if (msAsteptate) *msAsteptate = asteptat;
+            return true;
+        }
+        h = handleAtasare(db);
+        if (!h) throw EroareConexiune(QStringLiteral("asteptare"));
+    }
+}
+
+namespace {
+
+// The driver's transactions wait without end: these wait a bounded time, or not at all.
+struct TranzactieNativa {
+    isc_db_handle* h;
     isc_tr_handle tr = 0;
-    const auto esueaza = [&](const ISC_STATUS* s) -> Revendicare {
-        if (codLegaturaPierduta(s)) throw EroareConexiune(sql);
-        throw EroareBd(s[1], textStareNativa(s), sql);
-    };
-    if (isc_start_transaction(st, &tr, 1, &h, static_cast<unsigned short>(sizeof tpb), tpb)) return esueaza(st);
-    const QByteArray valoare = cheie.toUtf8();
+    isc_stmt_handle st = 0;
+    ~TranzactieNativa() {
+        ISC_STATUS_ARRAY s{};
+        if (st) isc_dsql_free_statement(s, &st, DSQL_drop);
+        if (tr) isc_rollback_transaction(s, &tr);
+    }
+};
+
+[[noreturn]] void esueazaNativ(const ISC_STATUS* s, const QString& sql) {
+    if (codLegaturaPierduta(s)) throw EroareConexiune(sql);
+    throw EroareBd(s[1], textStareNativa(s), sql);
+}
+
+// One pass of claims over `indici` in one transaction (`secunde` 0: no wait at all): each key's answer in `r`; the
+// keys after a cancel (`oprit`) are left as they were.
+void treceChei(isc_db_handle& h, const QString& sql, const QStringList& chei, const QList<int>& indici, int secunde,
+               const std::atomic<bool>* oprit, QList<Revendicare>& r) {
+    unsigned char tpb[8] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version};
+    unsigned short n = 4;
+    if (secunde <= 0) {
+        tpb[n++] = isc_tpb_nowait;
+    } else {
+        tpb[n++] = isc_tpb_wait;
+        tpb[n++] = isc_tpb_lock_timeout;
+        tpb[n++] = 1;
+        tpb[n++] = static_cast<unsigned char>(std::clamp(secunde, 1, 120));
+    }
+    ISC_STATUS_ARRAY s{};
+    TranzactieNativa t{&h};
+    if (isc_start_transaction(s, &t.tr, 1, &h, n, tpb)) esueazaNativ(s, sql);
+    if (isc_dsql_allocate_statement(s, &h, &t.st)) esueazaNativ(s, sql);
     const QByteArray text = sql.toUtf8();
+    if (isc_dsql_prepare(s, &t.tr, &t.st, 0, text.constData(), 3, nullptr)) esueazaNativ(s, sql);
     XSQLDA* in = static_cast<XSQLDA*>(calloc(1, XSQLDA_LENGTH(1)));
     const auto elibereaza = qScopeGuard([&] { free(in); });
     in->version = SQLDA_VERSION1;
     in->sqln = in->sqld = 1;
     short nul = 0;
-    in->sqlvar[0].sqltype = SQL_TEXT + 1;
-    in->sqlvar[0].sqllen = static_cast<short>(valoare.size());
-    in->sqlvar[0].sqldata = const_cast<char*>(valoare.constData());
-    in->sqlvar[0].sqlind = &nul;
-    ISC_STATUS_ARRAY se{};
-    if (isc_dsql_execute_immediate(se, &h, &tr, 0, text.constData(), 3, in)) {
-        ISC_STATUS_ARRAY sr{};
-        isc_rollback_transaction(sr, &tr);
+    bool facute = false;
+    for (const int i : indici) {
+        if (oprit && oprit->load()) break;
+        const QByteArray valoare = chei.at(i).toUtf8();
+        in->sqlvar[0].sqltype = SQL_TEXT + 1;
+        in->sqlvar[0].sqllen = static_cast<short>(valoare.size());
+        in->sqlvar[0].sqldata = const_cast<char*>(valoare.constData());
+        in->sqlvar[0].sqlind = &nul;
+        ISC_STATUS_ARRAY se{};
+        if (!isc_dsql_execute(se, &t.tr, &t.st, 3, in)) {
+            r[i] = Revendicare::Facuta;
+            facute = true;
+            continue;
+        }
+        // a failed insert is undone by itself; the transaction goes on with the next key
         if (codLegaturaPierduta(se)) throw EroareConexiune(sql);
-        if (areCod(se, {isc_lock_timeout, isc_lock_conflict, isc_deadlock, isc_update_conflict}))
-            return Revendicare::Ocupata;
-        if (areCod(se, {isc_unique_key_violation, isc_no_dup})) return Revendicare::Existenta;
-        return esueaza(se);
+        if (areCod(se, {isc_unique_key_violation, isc_no_dup}))
+            r[i] = Revendicare::Existenta;
+        else if (areCod(se, {isc_lock_timeout, isc_lock_conflict, isc_deadlock, isc_update_conflict, isc_cancelled}))
+            r[i] = Revendicare::Ocupata;
+        else
+            esueazaNativ(se, sql);
     }
-    if (isc_commit_transaction(st, &tr)) {
-        ISC_STATUS_ARRAY sr{};
-        isc_rollback_transaction(sr, &tr);
-        return esueaza(st);
+    isc_dsql_free_statement(s, &t.st, DSQL_drop);
+    t.st = 0;
+    if (!facute) return;  // nothing claimed: the transaction rolls back
+    // a cancel that came as the last insert ended falls on the commit: the commit goes once more
+    for (int i = 0;; ++i) {
+        ISC_STATUS_ARRAY sc{};
+        if (!isc_commit_transaction(sc, &t.tr)) return;
+        if (i == 0 && areCod(sc, {isc_cancelled})) continue;
+        esueazaNativ(sc, sql);
     }
-    return Revendicare::Facuta;
+}
+
+}  // namespace
+
+QList<Revendicare> insereazaChei(QSqlDatabase db, const QString& sql, const QStringList& chei, int secunde) {
+    QList<Revendicare> r(chei.size(), Revendicare::Ocupata);
+    if (chei.isEmpty()) return r;
+    isc_db_handle h = handleAtasare(db);
+    if (!h) throw EroareConexiune(sql);
+    QElapsedTimer ceas;
+    ceas.start();
+    QList<int> toate;
+    for (int i = 0; i < chei.size(); ++i) toate.append(i);
+    // every key at once, waiting for nobody: the usual settlement is one transaction and one commit
+    treceChei(h, sql, chei, toate, 0, nullptr, r);
+    QList<int> tinute;
+    for (int i = 0; i < chei.size(); ++i)
+        if (r[i] != Revendicare::Facuta) tinute.append(i);
+    if (tinute.isEmpty()) return r;
+    // a key another transaction still held (or one committed: its insert fails at once) is waited for, all of them
+    // within what is left of the one deadline; the wait is cancelled when it comes
+    const qint64 limita = qint64(std::max(secunde, 1)) * 1000;
+    const qint64 ramas = limita - ceas.elapsed();
+    if (ramas <= 0) return r;
+    std::atomic<bool> oprit{false};
+    std::mutex m;
+    std::condition_variable cv;
+    bool gata = false;
+    std::thread paznic([&] {
+        std::unique_lock<std::mutex> l(m);
+        if (cv.wait_for(l, std::chrono::milliseconds(ramas), [&] { return gata; })) return;
+        oprit = true;
+        ISC_STATUS_ARRAY st{};
+        fb_cancel_operation(st, &h, fb_cancel_raise);
+    });
+    const auto opreste = qScopeGuard([&] {
+        {
+            const std::lock_guard<std::mutex> l(m);
+            gata = true;
+        }
+        cv.notify_all();
+        paznic.join();
+        if (oprit) absoarbeAnularea(db);
+    });
+    treceChei(h, sql, chei, tinute, int((ramas + 999) / 1000), &oprit, r);
+    return r;
+}
+
+Revendicare insereazaCheie(QSqlDatabase db, const QString& sql, const QString& cheie, int secunde) {
+    return insereazaChei(db, sql, {cheie}, secunde).constFirst();
 }
 
 namespace {
 
 // The connection is closed after its attachment broke: what was prepared on it goes first.
 void inchideRupta(QSqlDatabase db);
+
+// The program's attachment on a server, and the database it belongs to (the file as the server names it, and when
+// it was made): what the desk must end itself once its link broke.
+struct InfoAtasare {
+    qint64 id = 0;
+    QByteArray baza;
+};
+std::optional<InfoAtasare> citesteAtasarea(const QSqlDatabase& db) {
+    if (db.hostName().isEmpty()) return std::nullopt;  // the embedded engine's ends with the process
+    isc_db_handle h = handleAtasare(db);
+    if (!h) return std::nullopt;
+    static const char cerere[] = {isc_info_attachment_id, isc_info_db_id, isc_info_creation_date, isc_info_end};
+    char raspuns[1024];
+    ISC_STATUS_ARRAY st{};
+    if (isc_database_info(st, &h, sizeof cerere, cerere, sizeof raspuns, raspuns)) return std::nullopt;
+    InfoAtasare a;
+    for (const char* p = raspuns; p < raspuns + sizeof raspuns - 3 && *p != isc_info_end;) {
+        const char cod = *p++;
+        const short lungime = short(isc_vax_integer(p, 2));
+        p += 2;
+        if (lungime < 0 || p + lungime > raspuns + sizeof raspuns) return std::nullopt;
+        if (cod == isc_info_attachment_id)
+            a.id = isc_portable_integer(reinterpret_cast<const ISC_UCHAR*>(p), lungime);
+        else if (cod == isc_info_db_id || cod == isc_info_creation_date)
+            a.baza += QByteArray(p, lungime);
+        p += lungime;
+    }
+    if (a.id <= 0 || a.baza.isEmpty()) return std::nullopt;
+    return a;
+}
+
+// The program's connection's attachment now, and those whose link broke that the desk has not seen ended yet.
+struct Atasari {
+    InfoAtasare curenta;
+    QList<InfoAtasare> pierdute;
+};
+Atasari& atasari() {
+    static Atasari a;
+    return a;
+}
+constexpr int maxPierdute = 16;
+// How long the desk waits for the server to let an attachment it ended go.
+constexpr int msTerminare = 3000;
+
+// The program's attachment broke: the server may keep it.
+void noteazaPierderea() {
+    Atasari& a = atasari();
+    if (a.curenta.id <= 0) return;
+    a.pierdute.append(a.curenta);
+    a.curenta = {};
+    while (a.pierdute.size() > maxPierdute) a.pierdute.removeFirst();
+}
 
 // The attachment of `db` broke: it is closed (the program's connection attaches again at the next action, a
 // worker's at its next request) and the statement fails with the operator's text.
@@ -220,6 +468,7 @@ void inchideRupta(QSqlDatabase db);
         // the workers' kept attachments went with it: none serves another request
         LucruFundal::inchidePastrate(0);
         legatura().pierduta = true;
+        noteazaPierderea();
         blocheazaActiunea();
     }
     inchideRupta(db);
@@ -264,16 +513,78 @@ std::function<void(QSqlDatabase)>& dupaAtasare() {
     return f;
 }
 
-// The program's connection attached: what waits for the server is asked first, once (its own statements attach
-// nothing again).
+// The program's connection attached: its attachment noted, the earlier ones whose link broke ended, then what waits
+// for the server is asked, once (its own statements attach nothing again).
 void anuntaAtasarea(QSqlDatabase db) {
     static bool inCurs = false;
-    if (inCurs || !dupaAtasare() || !peFirulPrincipal()) return;
+    if (inCurs || !peFirulPrincipal()) return;
     inCurs = true;
     const auto gata = qScopeGuard([] { inCurs = false; });
-    dupaAtasare()(db);
+    atasari().curenta = citesteAtasarea(db).value_or(InfoAtasare{});
+    if (!atasari().pierdute.isEmpty()) terminaAtasarilePierdute(db);
+    if (dupaAtasare()) dupaAtasare()(db);
+}
+
+// Ends the attachment `id` of this process on the server `db` is attached to and waits, a bounded time, until it is
+// gone (the monitoring tables are a snapshot per transaction: each look is a transaction of its own).
+bool terminaAtasarea(QSqlDatabase db, qint64 id) {
+    const qint64 proces = QCoreApplication::applicationPid();
+    try {
+        executa(db, QStringLiteral("delete from mon$attachments where mon$attachment_id=? and mon$remote_pid=?"),
+                {id, proces});
+        QElapsedTimer ceas;
+        ceas.start();
+        for (;;) {
+            if (scalar(db,
+                       QStringLiteral("select count(*) from mon$attachments where mon$attachment_id=? and "
+                                      "mon$remote_pid=?"),
+                       {id, proces})
+                    .toLongLong() == 0)
+                return true;
+            if (ceas.elapsed() >= msTerminare) break;
+            QThread::msleep(20);
+        }
+        modErrorHandling::scrieEroare(QString::number(eroare::FaraNumar),
+                                      QStringLiteral("atasarea nu s-a incheiat la timp"),
+                                      QStringLiteral("terminaAtasarilePierdute"), QString::number(id));
+    } catch (const std::exception& e) {
+        // refused (a user the server lets end no attachment) or the link broke again: it stays for the next attach
+        modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)),
+                                      modErrorHandling::descriereEroare(e), QStringLiteral("terminaAtasarilePierdute"),
+                                      QString::number(id));
+    }
+    return false;
 }
 }  // namespace
+
+AtasarePierduta terminaAtasarilePierdute(QSqlDatabase db) {
+    Atasari& a = atasari();
+    if (a.pierdute.isEmpty()) return AtasarePierduta::Niciuna;
+    const std::optional<InfoAtasare> aici = citesteAtasarea(db);
+    if (!aici) return AtasarePierduta::Ramasa;
+    bool terminata = false, ramasa = false;
+    for (qsizetype i = 0; i < a.pierdute.size();) {
+        const InfoAtasare x = a.pierdute.at(i);
+        if (x.baza != aici->baza) {
+            ++i;  // another database's: ended when that one is reached
+        } else if (x.id == aici->id || terminaAtasarea(db, x.id)) {
+            a.pierdute.removeAt(i);
+            terminata = true;
+        } else {
+            ramasa = true;
+            ++i;
+        }
+    }
+    return ramasa ? AtasarePierduta::Ramasa : terminata ? AtasarePierduta::Terminata : AtasarePierduta::Niciuna;
+}
+
+bool atasarePierdutaRamasa() {
+    const Atasari& a = atasari();
+    if (a.curenta.baza.isEmpty()) return false;  // embedded, or not attached since: none of its own
+    for (const InfoAtasare& x : a.pierdute)
+        if (x.baza == a.curenta.baza) return true;
+    return false;
+}
 
 void laAtasare(std::function<void(QSqlDatabase)> f) { dupaAtasare() = std::move(f); }
 
@@ -541,6 +852,7 @@ CitireComuna::~CitireComuna() {
 }
 
 Interogare::Interogare(QSqlDatabase db, const QString& sql, const QVariantList& valori) : db_(db), sql_(sql) {
+    const InMotor motor;
     anuntaInstructiunea(sql, valori);
     if (ramasaFaraLegatura(db)) throw EroareConexiune(sql);
     if (const ModCitire m = modCitire(db); m.nativ) {
@@ -586,7 +898,11 @@ Interogare::~Interogare() {
 }
 
 bool Interogare::next() {
-    const bool rand = nativ_ ? nativ_->next() : q_ && q_->next();
+    bool rand = false;
+    {
+        const InMotor motor;
+        rand = nativ_ ? nativ_->next() : q_ && q_->next();
+    }
     // a fetch that failed is no end of the rows: the reader hears of it, a broken attachment's as such
     if (!rand) {
         if (const QSqlError e = eroare(); e.type() != QSqlError::NoError) aruncaDin(db_, e, sql_);

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <functional>
@@ -125,16 +126,36 @@ private:
     bool pastrata_ = false;  // the attachment's kept transaction: it stays open
 };
 
-// One row of a text key inserted in a transaction of its own that waits at most `secunde` for a row of the same
-// key another transaction still holds (the driver's transactions wait for as long as that one lives), then commits.
-// `sql` is an insert with the key as its one parameter. Facuta: committed; Existenta: a committed row holds the key;
-// Ocupata: a live transaction still held it when the wait ran out. A broken attachment throws EroareConexiune,
-// any other failure EroareBd.
+// Rows of a text key inserted, each claiming its key, all in one transaction and one commit, within one deadline of
+// `secunde` for rows of the same keys other transactions still hold (the driver's transactions wait for as long as
+// those live). `sql` is an insert with the key as its one parameter. Facuta: claimed; Existenta: a committed row
+// holds the key (or the key was held and the holder ended); Ocupata: a live transaction still held it when the
+// deadline came. A broken attachment throws EroareConexiune, any other failure EroareBd.
 enum class Revendicare { Facuta, Existenta, Ocupata };
-// Runs `f` on the attachment of `db`; a statement of it still running after `secunde` is cancelled (it then fails).
-// True when that happened: the wait was cut, not finished.
-bool cuAsteptareLimitata(QSqlDatabase db, int secunde, const std::function<void()>& f);
+QList<Revendicare> insereazaChei(QSqlDatabase db, const QString& sql, const QStringList& chei, int secunde);
 Revendicare insereazaCheie(QSqlDatabase db, const QString& sql, const QString& cheie, int secunde);
+
+// Runs the write `f` on `db` so that it waits at most `secunde` in all on rows other transactions hold (the driver's
+// transactions wait for as long as those live). A statement of it that makes no progress for a moment is cancelled
+// (it fails, and `f`'s transaction rolls back), the wait is shown (mesaje::arataAsteptarea, the windows painted and
+// the keys typed kept from them) and `f` runs again, each time given longer, until it ends or the bound is reached:
+// true then, the write cut and nothing of it kept. `f` must begin and end its own transaction and ask nothing; inside
+// a transaction already open on `db` it cannot run again and is cut once at the bound. A commit is never cut.
+// `msAsteptate`: how long it waited.
+bool cuAsteptareLimitata(QSqlDatabase db, int secunde, const std::function<void()>& f, qint64* msAsteptate = nullptr);
+// The text the wait shows after `ms` of it.
+QString textAsteptare(qint64 ms);
+
+// The program's connection to a server: its attachment is noted at each attach. When its link breaks, the server
+// keeps that attachment, and the rows its transaction holds, until it notices (hours on a link that vanished); the
+// desk ends it itself as soon as it reaches the server again (the next attach, before the writes pending since the
+// break are asked for; the check right after a loss), which rolls its transaction back: a commit still on its way
+// then fails. Niciuna: none to end; Terminata: ended (or already gone); Ramasa: one could not be ended (refused, or
+// still there after a few seconds), its rows may still be held.
+enum class AtasarePierduta { Niciuna, Terminata, Ramasa };
+AtasarePierduta terminaAtasarilePierdute(QSqlDatabase db);
+// A lost attachment of the program's connection to this database could not be ended yet.
+bool atasarePierdutaRamasa();
 
 class Tranzactie {
 public:

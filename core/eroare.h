@@ -27,6 +27,7 @@ inline constexpr long TranzactieIncompleta = 3001;  // a joined step ended uncom
 inline constexpr long CerereHttp = 3002;            // an outside request that failed
 inline constexpr long LegaturaPierduta = 3003;      // the database's attachment broke (EroareConexiune)
 inline constexpr long ScriereNelamurita = 3004;     // an earlier write the server has not settled yet
+inline constexpr long DateOcupate = 3005;           // a write cut: another operation held its rows too long
 }  // namespace eroare
 
 // What the operator is told, once per action, when the database's attachment broke.

@@ -240,6 +240,9 @@ Raspuns intreabaImplicitNu(const QString& text, Butoane b, Icon i) {
 QString alegeFisier(const CerereFisier& c) { return activ().alegeFisier(c); }
 AlegereTiparire alegeImprimanta(const CerereTiparire& c) { return activ().alegeImprimanta(c); }
 void arataStare(const QString& text) { activ().stare(text); }
+void arataAsteptarea(const QString& text) {
+    if (peFirulAplicatiei()) activ().asteapta(text);
+}
 
 void instaleazaRaspunzator(Raspunzator* r) { instalat() = r; }
 void seteazaRaspunzatorDeBaza(Raspunzator* r) { deBaza() = r; }

@@ -57,6 +57,8 @@ public:
     virtual AlegereTiparire alegeImprimanta(const CerereTiparire&) { return {}; }
     // The main window's status line ("" clears it); nowhere without windows.
     virtual void stare(const QString&) {}
+    // A wait on the server shown while it lasts ("" ends it); nothing without windows.
+    virtual void asteapta(const QString&) {}
 };
 
 // The caption every box carries (the main window's caption).
@@ -82,6 +84,10 @@ QString alegeFisier(const CerereFisier& c);
 AlegereTiparire alegeImprimanta(const CerereTiparire& c);
 // A line in the main window's status line, "" to clear it: what was done or what is awaited.
 void arataStare(const QString& text);
+// A wait on the server that lasts (a write on rows another operation holds), while the UI thread waits between its
+// tries: `text` shown over the windows, which are painted meanwhile, and the keys typed kept from them; each call lets
+// the event loop run a moment. "" ends it.
+void arataAsteptarea(const QString& text);
 
 // The operator's action: what one input (a click, a key, delivered to a widget) sets going, up to its handler's
 // return to the event loop that ran it. A nested loop inside it (a box's, a wait's, a modal window's) does not end it,
@@ -132,6 +138,7 @@ public:
     // the queued choices; with none queued the dialog is cancelled
     AlegereTiparire alegeImprimanta(const CerereTiparire& c) override;
     void stare(const QString& text) override { stari.append(text); }
+    void asteapta(const QString& text) override { asteptari.append(text); }
     QString ultimulText() const { return afisate.isEmpty() ? QString() : afisate.last().text; }
     bool aAfisat(const QString& fragment) const;
 
@@ -141,7 +148,8 @@ public:
     QList<CerereFisier> cereri;
     QList<AlegereTiparire> imprimante;
     QList<CerereTiparire> cereriTiparire;
-    QStringList stari;  // every status line shown, "" for a clearing
+    QStringList stari;      // every status line shown, "" for a clearing
+    QStringList asteptari;  // every wait shown, "" for its end
 };
 
 }  // namespace mesaje

@@ -18,6 +18,7 @@
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/sesiune.h"
+#include "documents/cheiescriere.h"
 #include "documents/modFacturi.h"
 #include "partners/modFurnizori.h"
 #include "partners/modSerii.h"
@@ -252,6 +253,15 @@ void frmDocumenteAlb::inregistreazaDocumente(bool tipareste) {
             modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)),
                                           modErrorHandling::descriereEroare(e),
                                           QStringLiteral("inregistreazaDocumente"), cine);
+            if (scriere::taiataLaAsteptare(e)) {
+                // the numbers before it are stored: the range goes on from this one when sent again
+                critic(QStringLiteral("Nu s-a emis ") + cine.chopped(1) + QStringLiteral(": ") +
+                       modErrorHandling::descriereEroare(e) +
+                       QStringLiteral("\r\nDocumentele de dinainte sunt emise; emiterea se poate relua de la acest "
+                                      "numar."));
+                propuneNumere();
+                return;
+            }
             critic(QStringLiteral("Eroare emitere ") + cine);
             return;
         }

@@ -278,7 +278,7 @@ Copiate copiazaLaClienti(int idSursa, const QList<int>& clienti, const QString& 
                 QStringLiteral("copiazaFactura"),
                 [&] {
                     pierduta = scriere::legaturaPierdutaIn(
-                        [&] { c = copiazaFactura(idSursa, idClient, serie, db, cheie.valoare()); });
+                        [&] { c = copiazaFactura(idSursa, idClient, serie, db, cheie.valoare()); }, db);
                 },
                 QStringLiteral("Eroare la copierea documentului: "), Icon::Critic))
             continue;
@@ -435,31 +435,33 @@ StornareCopiere storneazaSiCopiaza(int idFactura, const QString& serieStorno, QS
     const bool ok = modErrorHandling::incearca(
         QStringLiteral("cmdCopiaza_Click"),
         [&] {
-            pierduta = scriere::legaturaPierdutaIn([&] {
-                r = cuReincercare(db, [&]() -> StornareCopiere {
-                    StornareCopiere x;
-                    refuzat.clear();
-                    bd::Tranzactie t(db);
-                    // the pair is one write: the reversal carries its key
-                    dejaScrisa = modInregistrare::scriereConfirmata(cheie->valoare(), db);
-                    if (dejaScrisa) return x;
-                    const Storno st = storneazaFactura(idFactura, serieStorno, db, cheie->valoare());
-                    if (st.stare != Storno::Stornat) {
-                        refuzat = st.stare == Storno::Lipsa ? inexistenta : st.mesaj;
+            pierduta = scriere::legaturaPierdutaIn(
+                [&] {
+                    r = cuReincercare(db, [&]() -> StornareCopiere {
+                        StornareCopiere x;
+                        refuzat.clear();
+                        bd::Tranzactie t(db);
+                        // the pair is one write: the reversal carries its key
+                        dejaScrisa = modInregistrare::scriereConfirmata(cheie->valoare(), db);
+                        if (dejaScrisa) return x;
+                        const Storno st = storneazaFactura(idFactura, serieStorno, db, cheie->valoare());
+                        if (st.stare != Storno::Stornat) {
+                            refuzat = st.stare == Storno::Lipsa ? inexistenta : st.mesaj;
+                            return x;
+                        }
+                        const Copie c = copiazaFactura(idFactura, s->idClient, s->serie, db);
+                        if (c.stare != Copie::Copiat) {
+                            refuzat = c.stare == Copie::Lipsa ? inexistenta : c.mesaj;
+                            return x;
+                        }
+                        t.commit();
+                        x.stare = StornareCopiere::Facut;
+                        x.idStorno = st.idFactura;
+                        x.idCopie = c.idFactura;
                         return x;
-                    }
-                    const Copie c = copiazaFactura(idFactura, s->idClient, s->serie, db);
-                    if (c.stare != Copie::Copiat) {
-                        refuzat = c.stare == Copie::Lipsa ? inexistenta : c.mesaj;
-                        return x;
-                    }
-                    t.commit();
-                    x.stare = StornareCopiere::Facut;
-                    x.idStorno = st.idFactura;
-                    x.idCopie = c.idFactura;
-                    return x;
-                });
-            });
+                    });
+                },
+                db);
         },
         QStringLiteral("Eroare la stornarea si copierea documentului: "), Icon::Critic);
     if (!ok) {

@@ -537,32 +537,34 @@ void lamureste(QSqlDatabase db) {
         else
             deIntrebat.append(x);
     }
-    // the journal asked for each, one file write for all the answers; a live transaction holding a key is waited
-    // for a bounded time, all of them together
-    QElapsedTimer ceas;
-    ceas.start();
+    // the journal asked for all of them at once (one read, the claims in one commit, a live transaction holding a
+    // key waited for within one deadline), one file write for all the answers
     QHash<QString, Raspuns> raspunsuri;
-    for (const Intrare& x : deIntrebat) {
-        Raspuns a;
-        try {
-            if (x.data.isValid() && x.data.daysTo(QDateTime::currentDateTimeUtc()) >= zileJurnal) {
-                // the journal may have let its row go: never said "not stored"
-                a.stare = Raspuns::Neverificabila;
-                if (const auto sc = modInregistrare::scriereConfirmata(x.n.cheie, db)) a = {Raspuns::Scrisa, *sc};
-            } else {
-                const int ramase = std::max(1, int(modInregistrare::secundeVerificare - ceas.elapsed() / 1000));
-                const modInregistrare::Verificare v = modInregistrare::stareScriere(x.n.cheie, db, ramase);
-                if (v.stare == modInregistrare::Verificare::Necunoscuta) continue;  // a commit may still land
-                a.stare = v.stare == modInregistrare::Verificare::Scrisa ? Raspuns::Scrisa : Raspuns::Nescrisa;
-                a.scriere = v.scriere;
+    try {
+        QStringList chei;
+        for (const Intrare& x : deIntrebat) {
+            if (!x.data.isValid() || x.data.daysTo(QDateTime::currentDateTimeUtc()) < zileJurnal) {
+                chei << x.n.cheie;
+                continue;
             }
-        } catch (const std::exception& e) {
-            // not answered: it stays pending for the next attach, the action goes on to its own failure
-            modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)),
-                                          modErrorHandling::descriereEroare(e), QStringLiteral("lamureste"), x.n.cheie);
-            break;
+            // the journal may have let its row go: never said "not stored"
+            Raspuns a{Raspuns::Neverificabila, {}};
+            if (const auto sc = modInregistrare::scriereConfirmata(x.n.cheie, db)) a = {Raspuns::Scrisa, *sc};
+            raspunsuri.insert(x.n.cheie, a);
         }
-        raspunsuri.insert(x.n.cheie, a);
+        const QHash<QString, modInregistrare::Verificare> stari =
+            modInregistrare::stariScrieri(chei, db, modInregistrare::secundeVerificare);
+        for (auto it = stari.cbegin(); it != stari.cend(); ++it) {
+            const modInregistrare::Verificare& v = it.value();
+            if (v.stare == modInregistrare::Verificare::Necunoscuta) continue;  // a commit may still land
+            raspunsuri.insert(
+                it.key(), Raspuns{v.stare == modInregistrare::Verificare::Scrisa ? Raspuns::Scrisa : Raspuns::Nescrisa,
+                                  v.scriere});
+        }
+    } catch (const std::exception& e) {
+        // not answered: they stay pending for the next attach, the action goes on to its own failure
+        modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)),
+                                      modErrorHandling::descriereEroare(e), QStringLiteral("lamureste"), QString());
     }
     if (!raspunsuri.isEmpty()) {
         for (auto it = raspunsuri.cbegin(); it != raspunsuri.cend(); ++it) raspunde(it.key(), it.value());
@@ -701,25 +703,32 @@ std::optional<bool> incasareFaraDublura(modInregistrare::Incasare& inc, modInreg
     }
 }
 
-bool legaturaPierdutaIn(const std::function<void()>& scrie) {
+bool legaturaPierdutaIn(const std::function<void()>& scrie, QSqlDatabase db) {
     try {
-        // a write of this desk whose answer was lost may still hold its rows on the server (its attachment not
-        // ended yet): a write that meets them waits a bounded time, then says so, instead of waiting for the
-        // server to drop that attachment
-        const Intrare* pending = nullptr;
-        for (const Intrare& x : intrari())
-            if (!x.raspuns && aceeasiBaza(x.n.baza)) pending = &x;
-        if (!pending) {
-            scrie();
-            return false;
-        }
-        const QString operatia = pending->n.operatia;
-        if (bd::cuAsteptareLimitata(bd::conexiune(), secundeAsteptareScriere, scrie))
-            throw EroareScriereNelamurita(operatia);
+        scrieLimitat(scrie, db);
     } catch (const EroareConexiune&) {
         return true;  // the commit may have reached the server: the journal says, once out of this catch
     }
     return false;
+}
+
+void scrieLimitat(const std::function<void()>& scrie, QSqlDatabase db, BugetAsteptare* buget) {
+    qint64 asteptat = 0;
+    const int secunde = buget ? int(std::max<qint64>(buget->ms / 1000, 1)) : secundeAsteptareScriere;
+    const bool taiata = bd::cuAsteptareLimitata(db, secunde, scrie, &asteptat);
+    if (buget) buget->ms -= asteptat;
+    if (!taiata) return;
+    // who holds the rows, as far as the desk knows once the wait is over: its own write still pending (a commit of
+    // it may land), its lost link the server keeps, or else another operation
+    for (const Intrare& x : intrari())
+        if (!x.raspuns && aceeasiBaza(x.n.baza)) throw EroareScriereNelamurita(x.n.operatia);
+    if (bd::atasarePierdutaRamasa()) throw EroareLegaturaTinuta();
+    throw EroareDateOcupate();
+}
+
+bool taiataLaAsteptare(const std::exception& e) {
+    return dynamic_cast<const EroareDateOcupate*>(&e) || dynamic_cast<const EroareLegaturaTinuta*>(&e) ||
+           dynamic_cast<const EroareScriereNelamurita*>(&e);
 }
 
 DupaPierdere dupaPierdere(Cheie& cheie, const QString& operatia, const QString& inainte, const QString& dupa) {

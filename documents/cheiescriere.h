@@ -79,12 +79,29 @@ struct DupaPierdere {
     modInregistrare::ScriereConfirmata scriere;
 };
 
-// Runs a keyed write: true when its connection was lost in it (EroareConexiune, caught here), so that its outcome is
-// asked through `dupaPierdere` after it, out of the catch; every other failure goes on to the caller.
-// While a write of this desk is pending, a write that waits longer than `secundeAsteptareScriere` for the rows another
-// transaction holds is cut and throws EroareScriereNelamurita: those rows may be the pending write's own.
-bool legaturaPierdutaIn(const std::function<void()>& scrie);
+// Runs a keyed write on `db` (scrieLimitat): true when its connection was lost in it (EroareConexiune, caught here), so
+// that its outcome is asked through `dupaPierdere` after it, out of the catch; every other failure goes on to the
+// caller.
+bool legaturaPierdutaIn(const std::function<void()>& scrie, QSqlDatabase db = bd::conexiune());
+// Runs a write of the program (keyed or batch) on `db` so that it waits at most `secundeAsteptareScriere` in all on
+// rows another transaction holds, the wait shown (bd::cuAsteptareLimitata: `scrie` begins and ends its own
+// transaction and asks nothing). Past that it is cut, nothing of it kept, and throws the error that names why: this
+// desk's earlier write not settled yet, or its lost link the server has not let go (EroareScriereNelamurita), else
+// another operation of this desk or another that holds them (EroareDateOcupate).
 inline int secundeAsteptareScriere = 15;  // tests shorten it
+// The wait a batch run (the penalty run, the recurring issue, blank numbers, a shop's invoices) shares among its
+// writes: each write waits at most what is left of it, and once it is spent the run writes no more now.
+struct BugetAsteptare {
+    qint64 ms = secundeAsteptareScriere * 1000LL;
+    bool epuizat() const { return ms < 1000; }
+};
+void scrieLimitat(const std::function<void()>& scrie, QSqlDatabase db = bd::conexiune(),
+                  BugetAsteptare* buget = nullptr);
+// The error of a write scrieLimitat cut: nothing of it was kept, a batch run goes on without it.
+bool taiataLaAsteptare(const std::exception& e);
+// What a batch run says of an item it did not write because its wait was spent.
+inline const QString mesajBugetEpuizat =
+    QStringLiteral("nu s-a mai asteptat: serverul nu a eliberat la timp datele de care are nevoie.");
 
 // After a write with the key failed with EroareConexiune: the journal asked at once on an attachment of its own.
 // Not stored and not known are told here (`operatia`: "inregistrarea incasarii"), in one box that is this loss's
@@ -117,6 +134,31 @@ struct EroareScriereNelamurita : EroareBd {
                                             "faca de doua ori, nu se face acum. Incercati din nou peste cateva "
                                             "minute."),
                    {}) {}
+};
+
+// A write cut after waiting `secundeAsteptareScriere` on rows another transaction holds, none of which this desk's lost
+// work may hold: nothing of it was kept and it can be made again once the other is done.
+struct EroareDateOcupate : EroareBd {
+    EroareDateOcupate()
+        : EroareBd(
+              eroare::DateOcupate,
+              QStringLiteral("Datele de care are nevoie aceasta operatie sunt folosite de alta operatie (de pe alt "
+                             "calculator sau din alta fereastra a programului), care nu le-a eliberat in ") +
+                  QString::number(secundeAsteptareScriere) +
+                  QStringLiteral(" secunde. Nu s-a facut nimic: repetati operatia dupa ce se incheie cealalta."),
+              {}) {}
+};
+
+// The same, while this desk's link lost earlier still holds them: the server has not let it go and the desk could not
+// end it.
+struct EroareLegaturaTinuta : EroareBd {
+    EroareLegaturaTinuta()
+        : EroareBd(
+              eroare::ScriereNelamurita,
+              QStringLiteral("Datele de care are nevoie aceasta operatie sunt tinute inca de legatura cu serverul "
+                             "pierduta mai devreme de acest calculator: serverul nu a inchis-o inca, iar programul "
+                             "nu a putut sa o inchida. Nu s-a facut nimic: repetati operatia peste cateva minute."),
+              {}) {}
 };
 
 struct Nelamurita {

@@ -4,6 +4,7 @@
 #include "core/numere.h"
 #include "core/numerotare.h"
 #include "core/tabelsetari.h"
+#include "documents/cheiescriere.h"
 #include "documents/modInregistrare.h"
 
 namespace modFacturi {
@@ -194,7 +195,9 @@ DocumentAlb inregistreazaDocumentAlb(int idFurnizor, int numar, const QString& s
     modInregistrare::OptiuniScriere o;
     o.cuDelegatNou = false;
     o.cuStoc = false;
-    const modInregistrare::Scriere s = modInregistrare::scrieDocument(d, o, db);
+    // the series' numbering row held by another transaction is waited for a bounded time, then told
+    modInregistrare::Scriere s;
+    scriere::scrieLimitat([&] { s = modInregistrare::scrieDocument(d, o, db); }, db);
     DocumentAlb r;
     if (s.stare == modInregistrare::Scriere::NumarExistent) {
         r.stare = DocumentAlb::NumarExistent;

@@ -48,7 +48,8 @@ struct DocumentAlb {
 // One blank document of kind `tip` (1, 3 or 5), through the registration's writer: its own transaction under
 // the numbering row of the firm, family and series, the number checked there, the key from the insert; a
 // proforma raises the firm's proforma counter, never lowers it. `cotaTva` is used when the firm pays VAT.
-// Errors rise.
+// Errors rise; rows another transaction holds are waited for a bounded time (scriere::scrieLimitat), then the cut
+// rises too (scriere::taiataLaAsteptare).
 DocumentAlb inregistreazaDocumentAlb(int idFurnizor, int numar, const QString& serie, const QDate& data, int tip,
                                      double cotaTva, QSqlDatabase db = bd::conexiune());
 

@@ -161,33 +161,61 @@ std::optional<ScriereConfirmata> scriereConfirmata(const QString& cheie, QSqlDat
 }
 
 Verificare stareScriere(const QString& cheie, QSqlDatabase db, int secunde) {
-    Verificare v;
-    const auto citeste = [&] {
-        bd::Interogare q(db,
-                         QStringLiteral("select idfactura,idchitanta,idplata,serie,numar,nescrisa from "
-                                        "scriericonfirmate where cheie=?"),
-                         {cheie});
-        if (!q.next()) return false;
-        v.stare = q.intreg(QStringLiteral("nescrisa")) != 0 ? Verificare::Nescrisa : Verificare::Scrisa;
-        if (v.stare == Verificare::Scrisa) v.scriere = randJurnal(q);
-        return true;
+    if (cheie.isEmpty()) return {};
+    return stariScrieri({cheie}, db, secunde).value(cheie);
+}
+
+QHash<QString, Verificare> stariScrieri(const QStringList& chei, QSqlDatabase db, int secunde) {
+    QHash<QString, Verificare> r;
+    // what the journal holds committed, a hundred keys a statement
+    const auto citeste = [&](const QStringList& lista) {
+        constexpr qsizetype pas = 100;
+        for (qsizetype i = 0; i < lista.size(); i += pas) {
+            const QStringList parte = lista.mid(i, pas);
+            QStringList semne;
+            QVariantList valori;
+            for (const QString& c : parte) {
+                semne << QStringLiteral("?");
+                valori << c;
+            }
+            bd::Interogare q(db,
+                             QStringLiteral("select cheie,idfactura,idchitanta,idplata,serie,numar,nescrisa from "
+                                            "scriericonfirmate where cheie in (") +
+                                 semne.join(u',') + u')',
+                             valori);
+            while (q.next()) {
+                Verificare v;
+                v.stare = q.intreg(QStringLiteral("nescrisa")) != 0 ? Verificare::Nescrisa : Verificare::Scrisa;
+                if (v.stare == Verificare::Scrisa) v.scriere = randJurnal(q);
+                r.insert(q.text(QStringLiteral("cheie")), v);
+            }
+        }
     };
-    if (cheie.isEmpty() || citeste()) return v;
-    // a plain read does not see the row of a transaction still alive: the key is claimed as never stored, which
-    // waits for that transaction, and a commit of it arriving later fails on the claim
-    switch (bd::insereazaCheie(db, QStringLiteral("insert into scriericonfirmate(cheie,nescrisa) values(?,1)"), cheie,
-                               secunde)) {
-        case bd::Revendicare::Facuta:
-            v.stare = Verificare::Nescrisa;
-            return v;
-        case bd::Revendicare::Existenta:
-            if (!citeste()) v.stare = Verificare::Necunoscuta;
-            return v;
-        case bd::Revendicare::Ocupata:
-            v.stare = Verificare::Necunoscuta;
-            return v;
+    QStringList deCitit;
+    for (const QString& c : chei)
+        if (!c.isEmpty() && !deCitit.contains(c)) deCitit << c;
+    citeste(deCitit);
+    QStringList nevazute;
+    for (const QString& c : deCitit)
+        if (!r.contains(c)) nevazute << c;
+    if (nevazute.isEmpty()) return r;
+    // a plain read does not see the row of a transaction still alive: each key is claimed as never stored, which
+    // waits (within the one deadline) for that transaction, and a commit of it arriving later fails on the claim
+    const QList<bd::Revendicare> revendicari = bd::insereazaChei(
+        db, QStringLiteral("insert into scriericonfirmate(cheie,nescrisa) values(?,1)"), nevazute, secunde);
+    QStringList tinute;
+    for (qsizetype i = 0; i < nevazute.size(); ++i) {
+        if (revendicari.at(i) == bd::Revendicare::Facuta)
+            r.insert(nevazute.at(i), Verificare{Verificare::Nescrisa, {}});
+        else
+            tinute << nevazute.at(i);
     }
-    return v;
+    if (tinute.isEmpty()) return r;
+    // committed meanwhile, or a live transaction still holds it: not known yet
+    citeste(tinute);
+    for (const QString& c : tinute)
+        if (!r.contains(c)) r.insert(c, Verificare{Verificare::Necunoscuta, {}});
+    return r;
 }
 
 QString sqlScrisaCuAmprenta() {
@@ -256,7 +284,10 @@ Verificare verificaDupaPierdere(const QString& cheie) {
     const QString nume = QStringLiteral("verificarescriere");
     Verificare v;
     try {
-        v = stareScriere(cheie, bd::conexiuneNoua(nume, bd::conexiune()), secundeVerificare);
+        const QSqlDatabase db = bd::conexiuneNoua(nume, bd::conexiune());
+        // the lost attachment ended first: its transaction rolls back, and a commit still on its way can no longer land
+        bd::terminaAtasarilePierdute(db);
+        v = stareScriere(cheie, db, secundeVerificare);
     } catch (const std::exception& e) {
         modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)),
                                       modErrorHandling::descriereEroare(e), QStringLiteral("verificaDupaPierdere"),

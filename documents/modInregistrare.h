@@ -1,8 +1,10 @@
 #pragma once
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include "catalogue/modStoc.h"
@@ -73,6 +75,9 @@ Verificare verificaDupaPierdere(const QString& cheie);
 // stored, waiting at most `secunde` for a transaction still alive that holds it. Nescrisa only once no commit can
 // still land under the key; Necunoscuta while one may.
 Verificare stareScriere(const QString& cheie, QSqlDatabase db, int secunde);
+// The same for many keys at once (a settlement): one read, the keys not found claimed in one transaction and one
+// commit, every wait for a live holder within the one deadline of `secunde`. Each key's answer.
+QHash<QString, Verificare> stariScrieri(const QStringList& chei, QSqlDatabase db, int secunde);
 inline constexpr int secundeVerificare = 5;
 // A write of the same content (`amprenta`, the content without the number its series gives it) stored in the last
 // day, by this desk or another: asked about before the same write is stored again as new.

@@ -13,6 +13,7 @@
 #include "core/parolamail.h"
 #include "core/tabelsetari.h"
 #include "core/validatori.h"
+#include "documents/cheiescriere.h"
 #include "documents/documentcompus.h"
 #include "documents/modFacturiImport.h"
 #include "documents/modInregistrare.h"
@@ -448,11 +449,17 @@ Rezultat importaRanduri(const ParametriMagazin& p, const QList<RandBrut>& randur
             c.motiv = motiv;
     }
     int facute = 0;
+    // an order whose rows another transaction holds waits a bounded time, shared by the run: cut, it is told among
+    // the refused and the next import takes it (its order number keeps it from being imported twice)
+    scriere::BugetAsteptare buget;
     for (const Comanda& c : comenzi) {
         QString motiv = c.motiv;
+        if (motiv.isEmpty() && buget.epuizat()) motiv = scriere::mesajBugetEpuizat;
         if (motiv.isEmpty()) {
             try {
-                switch (importaComanda(p, c.randuri, motiv)) {
+                Soarta soarta = Soarta::Refuzata;
+                scriere::scrieLimitat([&] { soarta = importaComanda(p, c.randuri, motiv); }, bd::conexiune(), &buget);
+                switch (soarta) {
                     case Soarta::Importata:
                         ++rez.importate;
                         break;

@@ -11,6 +11,7 @@
 #include "core/numere.h"
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
+#include "documents/cheiescriere.h"
 #include "documents/citire.h"
 #include "documents/modInregistrare.h"
 #include "partners/modFurnizori.h"
@@ -385,13 +386,15 @@ Emitere emiteFacturaPeriodica(int idFacturaPeriodica, int idFactura, const QDate
 void arataRezumat(const Rulare& r) {
     if (!r.rezumat.isEmpty() && !r.trimisMail)
         mesaje::arata(r.rezumat, mesaje::Butoane::Ok,
-                      r.faraMail.isEmpty() ? mesaje::Icon::Informatie : mesaje::Icon::Atentie);
-    else if (!r.faraMail.isEmpty())
-        mesaje::arata(r.faraMail.join(QStringLiteral("\r\n")), mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+                      r.faraMail.isEmpty() && r.neemise.isEmpty() ? mesaje::Icon::Informatie : mesaje::Icon::Atentie);
+    else if (!r.faraMail.isEmpty() || !r.neemise.isEmpty())
+        mesaje::arata((r.faraMail + r.neemise).join(QStringLiteral("\r\n")), mesaje::Butoane::Ok,
+                      mesaje::Icon::Atentie);
 }
 
 Rulare emiteFacturiPeriodice(const QList<int>& idSabloane, bool cuMail, const TrimiteMail& mail, QSqlDatabase db) {
     Rulare r;
+    scriere::BugetAsteptare buget;
     for (const int idSablon : idSabloane) {
         try {
             bd::Interogare q(db, sabloane + QStringLiteral(" where f.id=?"), {idSablon});
@@ -406,7 +409,35 @@ Rulare emiteFacturiPeriodice(const QList<int>& idSabloane, bool cuMail, const Tr
                 const QList<Rand> randuri = scadente(db, idSablon);
                 if (randuri.isEmpty()) break;
                 for (const Rand& rand : randuri) {
-                    const Emitere e = emiteFacturaPeriodica(idFP, idSablon, rand.dataUrm, rand.luna, rand.zi, tip, db);
+                    // a write held by rows another transaction keeps waits a bounded time, shared by the run; the
+                    // template cut is told and left due (its claim keeps a due date from being issued twice)
+                    Emitere e;
+                    QString neemisa;
+                    if (buget.epuizat()) {
+                        neemisa = scriere::mesajBugetEpuizat;
+                    } else {
+                        try {
+                            scriere::scrieLimitat(
+                                [&] {
+                                    e = emiteFacturaPeriodica(idFP, idSablon, rand.dataUrm, rand.luna, rand.zi, tip,
+                                                              db);
+                                },
+                                db, &buget);
+                        } catch (const EroareBd& err) {
+                            if (!scriere::taiataLaAsteptare(err)) throw;
+                            neemisa = err.descriere;
+                        }
+                    }
+                    if (!neemisa.isEmpty()) {
+                        const QString nota = furnizor + QStringLiteral(": Factura periodica pentru clientul ") +
+                                             client + QStringLiteral(" nu s-a emis acum: ") + neemisa +
+                                             QStringLiteral(" Ramane de emis la urmatoarea emitere.");
+                        r.neemise << nota;
+                        if (!r.rezumat.isEmpty()) r.rezumat += QStringLiteral("\r\n");
+                        r.rezumat += nota;
+                        gata = true;
+                        break;
+                    }
                     if (e.stare == Emitere::Esuata || e.stare == Emitere::Preluata) {
                         gata = true;
                         break;

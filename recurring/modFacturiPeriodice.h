@@ -60,6 +60,7 @@ struct Rulare {
     int emise = 0;
     bool trimisMail = false;
     QStringList faraMail;  // the issued documents a mail was asked for but not sent, and why
+    QStringList neemise;   // the templates left for the next issue: their rows held too long by another transaction
 };
 // Issues everything due of the chosen templates, in their order. The caller shows the summary unless
 // a mail went (`arataRezumat`); what was not mailed as asked is always shown.

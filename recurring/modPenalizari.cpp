@@ -8,6 +8,7 @@
 #include "core/numere.h"
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
+#include "documents/cheiescriere.h"
 #include "documents/modFacturi.h"
 #include "documents/modInregistrare.h"
 #include "partners/modFurnizori.h"
@@ -190,6 +191,7 @@ QString emiteFacturiPenalizare(int idFurnizor, QSqlDatabase db) {
     const QString firma =
         bd::scalar(db, QStringLiteral("select denumire from furnizori where id=?"), {idFurnizor}).toString();
     QString raport;
+    scriere::BugetAsteptare buget;
     struct Client {
         int id;
         QString denumire;
@@ -237,14 +239,36 @@ QString emiteFacturiPenalizare(int idFurnizor, QSqlDatabase db) {
             }
             // an invoice of nothing would only spend a number
             if (linii.isEmpty() || totalLiniiRotunjite(linii) <= 0) continue;
+            // a write held by rows another transaction keeps waits a bounded time, shared by the run; one cut is
+            // told and left for the next run (the day's claim keeps it from being issued twice)
+            QString neemisa;
             QString refuz;
-            const int id = inregistreazaFacturaPenalizare(idFurnizor, c.id, idDelegat, moneda, linii, db, &refuz);
-            if (id == 0) continue;
-            if (!raport.isEmpty()) raport += QStringLiteral("\r\n");
-            raport += id < 0 ? firma + QStringLiteral(": Nu s-a emis factura de penalizare pentru clientul ") +
-                                   c.denumire + QStringLiteral(": ") + refuz
-                             : firma + QStringLiteral(": S-a emis factura de penalizare pentru clientul ") +
-                                   c.denumire + QStringLiteral("!");
+            int id = 0;
+            if (buget.epuizat()) {
+                neemisa = scriere::mesajBugetEpuizat;
+            } else {
+                try {
+                    scriere::scrieLimitat(
+                        [&] {
+                            id = inregistreazaFacturaPenalizare(idFurnizor, c.id, idDelegat, moneda, linii, db, &refuz);
+                        },
+                        db, &buget);
+                } catch (const EroareBd& e) {
+                    if (!scriere::taiataLaAsteptare(e)) throw;
+                    neemisa = e.descriere;
+                }
+            }
+            if (!raport.isEmpty() && (id != 0 || !neemisa.isEmpty())) raport += QStringLiteral("\r\n");
+            if (!neemisa.isEmpty())
+                raport += firma + QStringLiteral(": Factura de penalizare pentru clientul ") + c.denumire +
+                          QStringLiteral(" nu s-a emis acum: ") + neemisa +
+                          QStringLiteral(" Se emite la urmatoarea pornire a programului.");
+            if (id < 0)
+                raport += firma + QStringLiteral(": Nu s-a emis factura de penalizare pentru clientul ") + c.denumire +
+                          QStringLiteral(": ") + refuz;
+            if (id <= 0) continue;
+            raport += firma + QStringLiteral(": S-a emis factura de penalizare pentru clientul ") + c.denumire +
+                      QStringLiteral("!");
         }
     }
     return raport;

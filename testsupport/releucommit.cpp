@@ -65,6 +65,11 @@ ReleuCommit::~ReleuCommit() {
 bool ReleuCommit::elibereaza() {
     const std::lock_guard<std::mutex> l(m_mTinut);
     if (m_serverTinut < 0) return false;
+    if (m_commitTinut.empty()) {
+        ::close(m_serverTinut);  // no commit was held: the link went before it
+        m_serverTinut = -1;
+        return false;
+    }
     bool raspuns = scrieTot(m_serverTinut, m_commitTinut.data(), ssize_t(m_commitTinut.size()));
     if (raspuns) {
         // the answer, and whatever else the server says after it, before its side closes
@@ -98,6 +103,19 @@ bool ReleuCommit::dinClient(Pereche& p) {
     const Pierdere pierdere = m_pierdere;
     static const std::string jurnal = "insert into scriericonfirmate";
     if (std::string_view(b, size_t(n)).find(jurnal) != std::string_view::npos) p.jurnalizata = true;
+    // a write's own journal row (not a claim's): the link goes before it reaches the server
+    static const std::string randScriere = "insert into scriericonfirmate(cheie,idfactura";
+    if (pierdere == Pierdere::Legatura && std::string_view(b, size_t(n)).find(randScriere) != std::string_view::npos) {
+        m_pierdere = Pierdere::Nimic;
+        const std::lock_guard<std::mutex> l(m_mTinut);
+        if (m_serverTinut >= 0) ::close(m_serverTinut);
+        m_serverTinut = p.server;
+        m_commitTinut.clear();
+        p.server = -1;
+        if (m_refuzaDupa) m_refuza = true;
+        m_facut = true;
+        return false;
+    }
     const bool commit = seTermineCuCommit(b, n);
     const bool deLovit = commit && p.jurnalizata;
     if (commit) p.jurnalizata = false;

@@ -11,10 +11,11 @@
 // answered it (the commit is stored, its answer lost) or before forwarding it (nothing stored), or hold it: the
 // program's side is closed while the server's stays open, so the transaction lives on the server with its commit on
 // the way, until `elibereaza` lets it through or `renunta` (or the relay's end) drops it. It can also refuse new
-// attachments, as a server that does not answer yet.
+// attachments, as a server that does not answer yet. `Legatura` breaks the link earlier, as the write sends its
+// journal row: the server's transaction lives on with the rows it changed and no key written, until `renunta`.
 class ReleuCommit {
 public:
-    enum class Pierdere { Nimic, Raspunsul, Commitul, Tinut };
+    enum class Pierdere { Nimic, Raspunsul, Commitul, Tinut, Legatura };
 
     explicit ReleuCommit(int portServer);
     ~ReleuCommit();

@@ -33,8 +33,10 @@ bool AplicatieTarvelo::notify(QObject* destinatar, QEvent* eveniment) {
 }
 
 void AplicatieTarvelo::raporteazaEroareNeprinsa(const std::exception& e) {
-    // a write held back until the server settles an earlier one: its own words are the whole message
-    if (const auto* b = dynamic_cast<const EroareBd*>(&e); b && b->numar == eroare::ScriereNelamurita) {
+    // a write held back until the server settles an earlier one, or cut after waiting on another's rows: its own
+    // words are the whole message
+    if (const auto* b = dynamic_cast<const EroareBd*>(&e);
+        b && (b->numar == eroare::ScriereNelamurita || b->numar == eroare::DateOcupate)) {
         mesaje::arata(b->descriere, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return;
     }

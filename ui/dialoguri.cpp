@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <memory>
 #include <vector>
+#include "ui/asteptareserver.h"
 
 namespace mesaje {
 
@@ -267,6 +268,7 @@ public:
             principala->statusBar()->repaint();
         }
     }
+    void asteapta(const QString& text) override { arataAsteptareaReala(text); }
     AlegereTiparire alegeImprimanta(const CerereTiparire& c) override {
         QPrinter p(QPrinter::HighResolution);
         if (!c.imprimanta.isEmpty()) p.setPrinterName(c.imprimanta);

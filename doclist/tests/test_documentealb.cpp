@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <atomic>
 #include <thread>
@@ -15,6 +16,7 @@
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
 #include "doclist/frmDocumenteAlb.h"
+#include "documents/cheiescriere.h"
 #include "documents/modFacturi.h"
 #include "testsupport/documenttest.h"
 #include "testsupport/mediutest.h"
@@ -146,6 +148,42 @@ TEST_F(DocumenteAlbTest, AlTreileaNumarExistaOpresteIntervalul) {
     EXPECT_TRUE(q.valoare(10).isNull());
     EXPECT_TRUE(q.valoare(11).isNull());
     EXPECT_EQ(randuri::numara(QStringLiteral("select count(*) from facturiproduse")), 0);
+}
+
+// The series' numbering row held by another transaction: the first number waits a bounded time with the wait shown,
+// then the range stops there with one box naming the number and the cause; sent again once the other ended, the
+// range is stored whole, once.
+TEST_F(DocumenteAlbTest, NumerotareaTinutaOpresteIntervalulLimitatSiSeReia) {
+    const int vechi = scriere::secundeAsteptareScriere;
+    scriere::secundeAsteptareScriere = 2;
+    const auto restabileste = qScopeGuard([&] { scriere::secundeAsteptareScriere = vechi; });
+    QSqlDatabase alta = bd::conexiuneNoua(QStringLiteral("altaStatie"));
+    const auto inchide = qScopeGuard([] { bd::inchideConexiuneNoua(QStringLiteral("altaStatie")); });
+    ASSERT_TRUE(alta.transaction());
+    bd::executa(alta,
+                "update or insert into numerotare (idfurnizor, familie, serie) values (?, ?, 'AB') "
+                "matching (idfurnizor, familie, serie)",
+                {firma, int(compus::FamilieNumerotare::Factura)});
+    frmDocumenteAlb f;
+    interval(f, QStringLiteral("1"), QStringLiteral("3"));
+    f.inregistreazaDocumente(true);
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_TRUE(raspunsuri->ultimulText().startsWith(
+        "Nu s-a emis factura cu seria AB numarul 1: Datele de care are nevoie aceasta operatie sunt folosite de alta "
+        "operatie"))
+        << raspunsuri->ultimulText().toStdString();
+    EXPECT_TRUE(raspunsuri->ultimulText().endsWith("emiterea se poate relua de la acest numar."));
+    ASSERT_FALSE(raspunsuri->asteptari.isEmpty());
+    EXPECT_EQ(raspunsuri->asteptari.last(), "");
+    EXPECT_TRUE(albe(1).isEmpty());
+    EXPECT_EQ(f.txtNumarInitial->text(), "1");
+
+    ASSERT_TRUE(alta.rollback());
+    raspunsuri->afisate.clear();
+    interval(f, QStringLiteral("1"), QStringLiteral("3"));
+    f.inregistreazaDocumente(true);
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(albe(1), (QList<int>{1, 2, 3}));
 }
 
 TEST_F(DocumenteAlbTest, VizualizareaSiIntervalulIntregPropunNumereleUrmatoare) {

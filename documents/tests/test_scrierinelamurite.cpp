@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -329,6 +330,49 @@ TEST_F(ScrieriNelamurite, NescrisaNumaiCandNicioTranzactieNuMaiPoateScrie) {
         << "a commit arriving after the answer fails on the claim";
     EXPECT_FALSE(modInregistrare::scriereConfirmata("neinceputa")) << "a claim holds no write";
     bd::inchideConexiuneNoua(QStringLiteral("altaStatie"));
+}
+
+// A settlement asks for all its keys at once: one read, the claims of the keys not found in one transaction and one
+// commit (not one per key), and the keys a live transaction holds waited for together within one deadline (not each
+// for a second more); the answers are the ones asked one by one.
+TEST_F(ScrieriNelamurite, OLamurireRevendicaTotulIntrOTranzactieSiUnTermen) {
+    using V = modInregistrare::Verificare;
+    const auto tranzactii = [] { return bd::scalar("select mon$next_transaction from mon$database").toLongLong(); };
+    QStringList nescrise;
+    for (int i = 0; i < 20; ++i) nescrise << QStringLiteral("nescrisa-%1").arg(i);
+    const qlonglong inainte = tranzactii();
+    const QHash<QString, V> r = modInregistrare::stariScrieri(nescrise, bd::conexiune(), 5);
+    EXPECT_LE(tranzactii() - inainte, 4) << "one read and one claim, not one of each per key";
+    for (const QString& k : nescrise) EXPECT_EQ(r.value(k).stare, V::Nescrisa) << k.toStdString();
+
+    QSqlDatabase alta = bd::conexiuneNoua(QStringLiteral("altaStatie"));
+    const auto inchide = qScopeGuard([] { bd::inchideConexiuneNoua(QStringLiteral("altaStatie")); });
+    QStringList tinute;
+    ASSERT_TRUE(alta.transaction());
+    for (int i = 0; i < 6; ++i) {
+        tinute << QStringLiteral("tinuta-%1").arg(i);
+        bd::executa(alta, "insert into scriericonfirmate (cheie, serie, numar) values (?, 'ABC', ?)",
+                    {tinute.last(), QString::number(i)});
+    }
+    inJurnal("scrisa", "ABC", "9");
+    QStringList toate = tinute;
+    toate << "scrisa"
+          << "alta-nescrisa";
+    QElapsedTimer ceas;
+    ceas.start();
+    const QHash<QString, V> a = modInregistrare::stariScrieri(toate, bd::conexiune(), 1);
+    EXPECT_LT(ceas.elapsed(), 4000) << "one deadline for the six held keys, not a second each";
+    for (const QString& k : tinute) EXPECT_EQ(a.value(k).stare, V::Necunoscuta) << k.toStdString();
+    EXPECT_EQ(a.value("scrisa").stare, V::Scrisa);
+    EXPECT_EQ(a.value("scrisa").scriere.numar, "9");
+    EXPECT_EQ(a.value("alta-nescrisa").stare, V::Nescrisa);
+
+    // the holder gives up: every held key is now claimed at once, and final
+    ASSERT_TRUE(alta.rollback());
+    const QHash<QString, V> b = modInregistrare::stariScrieri(tinute, bd::conexiune(), 1);
+    for (const QString& k : tinute) EXPECT_EQ(b.value(k).stare, V::Nescrisa) << k.toStdString();
+    EXPECT_THROW(bd::executa(alta, "insert into scriericonfirmate (cheie) values (?)", {tinute.first()}), EroareBd)
+        << "a commit arriving after the answer fails on the claim";
 }
 
 // An answer the program had no time to tell (it ended before the attach's action did) stays in the file and is told

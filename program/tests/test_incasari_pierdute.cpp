@@ -573,28 +573,34 @@ TEST_F(IncasariPierdute, FereastraIncasarilorCitesteCeEsteScrisDupaPierdere) {
 }
 
 namespace {
-// What happens to a payment whose commit the relay holds, the server's transaction alive, after its first attempt.
-enum class InTimp { Nimic, Repetata, AltaPlata };
+// A payment whose link broke inside its write, the server's transaction alive with the rows it changed: its commit held
+// (let through later, or never), or the link gone before its journal row (no key written); the check right after the
+// loss reaches the server, or not (the next contact is then the repeat).
 struct CazTinut {
     const char* nume;
-    InTimp inTimp;  // what the operator does while the commit is held
-    bool trece;     // the commit is let through; else its attachment ends and the server rolls it back
+    ReleuCommit::Pierdere pierdere;
+    bool verificata;  // the check right after the loss attaches
+    bool trece;  // the held commit is let through before the repeat; else the server's side stays as it is, the server
+                 // knowing nothing of the loss, until the case ends
 };
 const CazTinut tinute[] = {
-    {"let through before the next contact", InTimp::Nimic, true},
-    {"repeated while held, then let through", InTimp::Repetata, true},
-    {"another payment of the invoice while held, then let through", InTimp::AltaPlata, true},
-    {"never let through", InTimp::Nimic, false},
+    {"commit held, let through after the check", ReleuCommit::Pierdere::Tinut, true, true},
+    {"commit held through the repeat", ReleuCommit::Pierdere::Tinut, true, false},
+    {"commit held, the check not attached, let through before the repeat", ReleuCommit::Pierdere::Tinut, false, true},
+    {"commit held through the repeat, the check not attached", ReleuCommit::Pierdere::Tinut, false, false},
+    {"link gone before the journal row, held through the repeat", ReleuCommit::Pierdere::Legatura, true, false},
+    {"link gone before the journal row, held, the check not attached", ReleuCommit::Pierdere::Legatura, false, false},
 };
 const QString nelamurit = "Serverul nu a lamurit inca inregistrarea incasarii";
 }  // namespace
 
-// The commit of a payment still on its way when the link broke: the check right after it never says "not stored"
-// (a commit may land), the write stays pending; while it is held, neither its repeat nor another write waiting on its
-// rows goes through; let through, the repeat is told stored; never let through, the repeat stores it. Once each.
-TEST_F(IncasariPierdute, PlataCuCommitulTinut) {
+// The desk ends its own lost attachment as soon as it reaches the server again (the check right after the loss, or
+// the next contact): the transaction it held rolls back at once, so "nu s-a facut" is final, a held commit let through
+// later fails, and the repeat the box invites is stored at once and once, never waiting on the rows that attachment
+// held. A commit let through before the desk came back is told stored.
+TEST_F(IncasariPierdute, PlataCuLegaturaPierdutaInScriere) {
     const int vechi = scriere::secundeAsteptareScriere;
-    scriere::secundeAsteptareScriere = 2;
+    scriere::secundeAsteptareScriere = 2;  // a wait that came back would be cut, not hang
     const auto restabileste = qScopeGuard([&] { scriere::secundeAsteptareScriere = vechi; });
     int n = 20;
     for (const CazTinut& caz : tinute) {
@@ -614,32 +620,26 @@ TEST_F(IncasariPierdute, PlataCuCommitulTinut) {
             chitantaPentru(f, client);
             numar = f.txtNumar->text().toInt();
             ASSERT_GT(numar, 0);
-            releu_->pierde(ReleuCommit::Pierdere::Tinut);
+            releu_->pierde(caz.pierdere);
+            if (!caz.verificata) releu_->refuzaDupaPierdere();
             scrie(numar, "40");
             ASSERT_TRUE(releu_->facut());
-            EXPECT_TRUE(texte().contains("nu se stie daca inregistrarea incasarii s-a facut")) << texte().toStdString();
-            EXPECT_FALSE(texte().contains("nu s-a facut")) << texte().toStdString();
-            EXPECT_EQ(scriere::nelamurite::toate().size(), 1);
-            urmatoareaActiune();
-
-            if (caz.inTimp == InTimp::Repetata) {
-                scrie(numar, "40");
-                EXPECT_TRUE(texte().contains(nelamurit)) << texte().toStdString();
-                urmatoareaActiune();
-            } else if (caz.inTimp == InTimp::AltaPlata) {
-                // its update of the invoice waits on the held transaction's row: cut, told why
-                scrie(numar + 1, "30");
-                EXPECT_TRUE(texte().contains(nelamurit)) << texte().toStdString();
-                urmatoareaActiune();
-            }
-            EXPECT_EQ(scriere::nelamurite::toate().size(), 1) << "still pending while the commit is held";
-            if (caz.trece) {
-                EXPECT_TRUE(releu_->elibereaza());
+            if (caz.verificata) {
+                EXPECT_TRUE(texte().contains("Inregistrarea incasarii nu s-a facut: o puteti repeta."))
+                    << texte().toStdString();
+                EXPECT_TRUE(scriere::nelamurite::toate().isEmpty());
             } else {
-                releu_->renunta();
+                EXPECT_TRUE(texte().contains("nu se stie daca inregistrarea incasarii s-a facut"))
+                    << texte().toStdString();
+                EXPECT_EQ(scriere::nelamurite::toate().size(), 1);
             }
+            releu_->refuza(false);
+            urmatoareaActiune();
+            if (caz.trece) releu_->elibereaza();
+            EXPECT_DOUBLE_EQ(incasat(f1), caz.trece && !caz.verificata ? 40 : 0)
+                << "a commit let through after the desk ended its attachment fails";
 
-            // the next contact is the repeat of the same payment
+            // the repeat the box invites is the next contact
             scrie(numar, "40");
             ASSERT_TRUE(terminaActiunea());
             spuse = texte();
@@ -648,21 +648,68 @@ TEST_F(IncasariPierdute, PlataCuCommitulTinut) {
         });
         ASSERT_TRUE(terminaActiunea());
         spuse += texte();
-        if (caz.trece) {
+        EXPECT_TRUE(raspunsuri->asteptari.isEmpty()) << raspunsuri->asteptari.join('|').toStdString();
+        EXPECT_FALSE(spuse.contains(nelamurit)) << spuse.toStdString();
+        EXPECT_FALSE(spuse.contains("Datele de care are nevoie")) << spuse.toStdString();
+        if (caz.trece && !caz.verificata)
             EXPECT_TRUE(spuse.contains(scrisaInainte + QStringLiteral("chitanta seria ABC numarul %1.").arg(numar)))
                 << spuse.toStdString();
-        } else {
-            EXPECT_TRUE(spuse.contains("Inregistrarea incasarii nu s-a facut")) << spuse.toStdString();
+        else
             EXPECT_FALSE(spuse.contains(scrisaInainte)) << spuse.toStdString();
-        }
         EXPECT_FALSE(spuse.contains("exista deja")) << spuse.toStdString();
         EXPECT_DOUBLE_EQ(incasat(f1), 40);
         EXPECT_EQ(randuri::numara("select count(*) from platifacturi where idfactura=?", {f1}), 1);
         EXPECT_EQ(chitante(numar), 1);
-        EXPECT_EQ(chitante(numar + 1), 0);
         EXPECT_TRUE(scriere::nelamurite::toate().isEmpty());
+        releu_->renunta();
+        raspunsuri->asteptari.clear();
         urmatoareaActiune();
     }
+}
+
+// The invoice's row held by another desk's transaction (nothing of this desk pending, no link of it lost): the payment
+// waits a bounded time with the wait shown, is cut with one box that names that cause, never this desk's earlier
+// write, stores nothing, and goes through once the other has ended.
+TEST_F(IncasariPierdute, PlataPeRanduriTinuteDeAltaStatie) {
+    const int vechi = scriere::secundeAsteptareScriere;
+    scriere::secundeAsteptareScriere = 2;
+    const auto restabileste = qScopeGuard([&] { scriere::secundeAsteptareScriere = vechi; });
+    const int client = randuri::client(QStringLiteral("Platitor asteptat"), idFirma);
+    const int f1 = factura(180, client);
+    const auto inchide = qScopeGuard([] { bd::inchideConexiuneNoua(QStringLiteral("alta statie")); });
+    QSqlDatabase alta = bd::conexiuneNoua(QStringLiteral("alta statie"));
+    auto tinuta = std::make_unique<bd::Tranzactie>(alta);
+    bd::executa(alta, "update facturi set incasat=incasat where id=?", {f1});
+    inFereastra<frmPlati>(comenzi::IncasariAdauga, [&](frmPlati& f) {
+        chitantaPentru(f, client);
+        f.txtSuma->setText("40");
+        apasa(f.cmdEstimare);
+        raspunsuri->raspuns(mesaje::Yes);
+        apasa(f.cmdInregistreaza);
+        ASSERT_TRUE(terminaActiunea());
+        ASSERT_GE(raspunsuri->asteptari.size(), 2) << "shown while it lasts, then ended";
+        EXPECT_TRUE(raspunsuri->asteptari.first().startsWith(
+            "Se asteapta serverul: datele sunt folosite de alta operatie... 1 s"))
+            << raspunsuri->asteptari.first().toStdString();
+        EXPECT_EQ(raspunsuri->asteptari.last(), "");
+        const QString taiere = raspunsuri->ultimulText();
+        EXPECT_TRUE(taiere.startsWith(
+            "Eroare inregistrare plata: \r\nDatele de care are nevoie aceasta operatie sunt folosite de alta operatie"))
+            << taiere.toStdString();
+        EXPECT_FALSE(texte().contains(nelamurit)) << texte().toStdString();
+        EXPECT_DOUBLE_EQ(incasat(f1), 0);
+        raspunsuri->afisate.clear();
+        raspunsuri->asteptari.clear();
+
+        tinuta->rollback();
+        raspunsuri->raspuns(mesaje::Yes);
+        apasa(f.cmdInregistreaza);
+        ASSERT_TRUE(terminaActiunea());
+        EXPECT_TRUE(raspunsuri->asteptari.isEmpty());
+        EXPECT_EQ(raspunsuri->afisate.size(), 1) << "the confirmation alone: " << texte().toStdString();
+    });
+    EXPECT_DOUBLE_EQ(incasat(f1), 40);
+    EXPECT_EQ(randuri::numara("select count(*) from platifacturi where idfactura=?", {f1}), 1);
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <QLocale>
+#include <QScopeGuard>
 #include "core/tabelsetari.h"
+#include "documents/cheiescriere.h"
 #include "recurring/modPenalizari.h"
 #include "recurring/tests/fixtura_periodice.h"
 #include "testsupport/documenttest.h"
@@ -252,6 +254,54 @@ TEST_F(PenalizariTest, PesteLimitaSeRefuzaNumitIarCeleleLalteSeEmit) {
     EXPECT_EQ(
         ruleaza(QDate(2024, 6, 10)).count(QStringLiteral("S-a emis factura de penalizare pentru clientul Client Unu")),
         1);
+
+// Another transaction holds a client's claim of the day (another desk's penalty run, or a link lost in it): the run
+// waits a bounded time with the wait shown, tells that client's invoice not issued now and why, and leaves the ones
+// after it for the next run once its wait is spent; the next run issues exactly what is missing, nothing twice.
+TEST_F(PenalizariTest, RandurileTinuteAsteaptaLimitatSiRulareaUrmatoareEmiteCeLipseste) {
+    const int vechi = scriere::secundeAsteptareScriere;
+    scriere::secundeAsteptareScriere = 2;
+    const auto restabileste = qScopeGuard([&] { scriere::secundeAsteptareScriere = vechi; });
+    const int alfa = randuri::client(QStringLiteral("Client Alfa"), firma);
+    const int beta = randuri::client(QStringLiteral("Client Beta"), firma);
+    Doc d;
+    for (const int c : {alfa, beta, client}) {
+        ++d.numar;
+        doc(d, c);
+    }
+    laData(QDate(2024, 3, 11));
+    QSqlDatabase alta = bd::conexiuneNoua(QStringLiteral("altaStatie"));
+    const auto inchide = qScopeGuard([] { bd::inchideConexiuneNoua(QStringLiteral("altaStatie")); });
+    ASSERT_TRUE(alta.transaction());
+    bd::executa(alta, "insert into penalizarizilnice(idfurnizor,idclient,idmoneda,data) values(?,?,1,?)",
+                {firma, beta, ceas::azi()});
+
+    const QString r = emiteFacturiPenalizare(firma);
+    const QStringList linii = r.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(linii.size(), 3) << r.toStdString();
+    EXPECT_EQ(linii[0], QStringLiteral("Alfa: S-a emis factura de penalizare pentru clientul Client Alfa!"));
+    EXPECT_TRUE(linii[1].startsWith(
+        "Alfa: Factura de penalizare pentru clientul Client Beta nu s-a emis acum: Datele de care are nevoie aceasta "
+        "operatie sunt folosite de alta operatie"))
+        << linii[1].toStdString();
+    EXPECT_TRUE(linii[1].endsWith(" Se emite la urmatoarea pornire a programului.")) << linii[1].toStdString();
+    EXPECT_EQ(linii[2], QStringLiteral("Alfa: Factura de penalizare pentru clientul Client Unu nu s-a emis acum: ") +
+                            scriere::mesajBugetEpuizat + " Se emite la urmatoarea pornire a programului.");
+    ASSERT_FALSE(raspunsuri->asteptari.isEmpty());
+    EXPECT_TRUE(raspunsuri->asteptari.first().startsWith("Se asteapta serverul: "));
+    EXPECT_EQ(raspunsuri->asteptari.last(), "");
+    EXPECT_EQ(penalizari().size(), 1);
+
+    ASSERT_TRUE(alta.rollback());
+    raspunsuri->asteptari.clear();
+    EXPECT_EQ(emiteFacturiPenalizare(firma),
+              QStringLiteral("Alfa: S-a emis factura de penalizare pentru clientul Client Beta!\r\n"
+                             "Alfa: S-a emis factura de penalizare pentru clientul Client Unu!"));
+    EXPECT_TRUE(raspunsuri->asteptari.isEmpty());
+    EXPECT_EQ(randuri::numara("select count(*) from facturi f join facturipenalizari p on p.idfactura=f.id "
+                              "where f.idclient in (?,?,?)",
+                              {alfa, beta, client}),
+              3);
 }
 
 TEST(PenalizariText, ProcentulDupaSetarileRegionale) {

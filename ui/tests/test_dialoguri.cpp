@@ -191,4 +191,42 @@ TEST_F(Dialoguri, DialogulDeFisiereInRomanaSiExtensiaFiltrului) {
     EXPECT_EQ(QFileInfo(ales).fileName(), "scris.pdf");
 }
 
+// A wait on the server shows one box over the windows while it lasts, its text renewed at each try: a key the window
+// system delivers for the form meanwhile never reaches the form (the box says so, and counts the keys it took), and
+// once the wait ends the form takes keys again.
+TEST_F(Dialoguri, AsteptareaServeruluiNuDaFormularuluiTasteleApasateIntreTimp) {
+    QWidget fereastra;
+    auto* camp = new QLineEdit(&fereastra);
+    fereastra.show();
+    fereastra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fereastra));
+    camp->setFocus();
+    QTest::keyClick(fereastra.windowHandle(), Qt::Key_X);
+    ASSERT_EQ(camp->text(), "x") << "the form takes keys before the wait";
+
+    mesaje::arataAsteptarea("Se asteapta serverul: 1 s");
+    QWidget* caseta = QApplication::activeModalWidget();
+    ASSERT_NE(caseta, nullptr);
+    auto* text = caseta->findChild<QLabel*>("lblAsteptare");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "Se asteapta serverul: 1 s");
+    QTest::keyClick(fereastra.windowHandle(), Qt::Key_A);
+    QTest::keyClick(fereastra.windowHandle(), Qt::Key_Return);
+    mesaje::arataAsteptarea("Se asteapta serverul: 2 s");
+    EXPECT_EQ(QApplication::activeModalWidget(), caseta) << "one box for the whole wait";
+    EXPECT_EQ(text->text(), "Se asteapta serverul: 2 s");
+    QTest::keyClick(caseta->windowHandle(), Qt::Key_B);
+    auto* taste = caseta->findChild<QLabel*>("lblTaste");
+    ASSERT_NE(taste, nullptr);
+    EXPECT_EQ(taste->text(), "Taste neluate in seama: 1");
+    QTest::keyClick(caseta->windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activeModalWidget(), caseta) << "the wait ends by itself";
+    mesaje::arataAsteptarea({});
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(camp->text(), "x") << "nothing typed during the wait reached the form";
+
+    QTest::keyClick(fereastra.windowHandle(), Qt::Key_C);
+    EXPECT_EQ(camp->text(), "xc");
+}
+
 }  // namespace
