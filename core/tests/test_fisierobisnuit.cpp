@@ -246,7 +246,9 @@ TEST_F(FisierObisnuit, ScriereaInDouaPartiInlocuiesteLegaturaCuSauFaraDisc) {
             ASSERT_GE(fd, 0) << motiv.toStdString();
             ASSERT_EQ(::write(fd, "nou", 3), 3);
             ::close(fd);
-            if (c == dosar) ASSERT_TRUE(QDir().mkpath(dosar));
+            if (c == dosar) {
+                ASSERT_TRUE(QDir().mkpath(dosar));
+            }
             EXPECT_EQ(puneInLoc(temporar, c, &motiv, nullptr, peDisc), c == legatura) << motiv.toStdString();
         }
         EXPECT_EQ(fel(legatura), 'f');
