@@ -726,6 +726,17 @@ void scrieLimitat(const std::function<void()>& scrie, QSqlDatabase db, BugetAste
     throw EroareDateOcupate();
 }
 
+QString scrieInLot(const std::function<void()>& scrie, QSqlDatabase db, BugetAsteptare& buget) {
+    if (buget.epuizat()) return mesajBugetEpuizat;
+    try {
+        scrieLimitat(scrie, db, &buget);
+    } catch (const EroareBd& e) {
+        if (!taiataLaAsteptare(e)) throw;
+        return e.descriere;
+    }
+    return {};
+}
+
 bool taiataLaAsteptare(const std::exception& e) {
     return dynamic_cast<const EroareDateOcupate*>(&e) || dynamic_cast<const EroareLegaturaTinuta*>(&e) ||
            dynamic_cast<const EroareScriereNelamurita*>(&e);

@@ -102,6 +102,9 @@ bool taiataLaAsteptare(const std::exception& e);
 // What a batch run says of an item it did not write because its wait was spent.
 inline const QString mesajBugetEpuizat =
     QStringLiteral("nu s-a mai asteptat: serverul nu a eliberat la timp datele de care are nevoie.");
+// One item of a batch run written under its shared wait: empty when it ran, else why it was left for the next run
+// (the wait spent, or its write cut). Any other failure rises.
+QString scrieInLot(const std::function<void()>& scrie, QSqlDatabase db, BugetAsteptare& buget);
 
 // After a write with the key failed with EroareConexiune: the journal asked at once on an attachment of its own.
 // Not stored and not known are told here (`operatia`: "inregistrarea incasarii"), in one box that is this loss's

@@ -412,22 +412,9 @@ Rulare emiteFacturiPeriodice(const QList<int>& idSabloane, bool cuMail, const Tr
                     // a write held by rows another transaction keeps waits a bounded time, shared by the run; the
                     // template cut is told and left due (its claim keeps a due date from being issued twice)
                     Emitere e;
-                    QString neemisa;
-                    if (buget.epuizat()) {
-                        neemisa = scriere::mesajBugetEpuizat;
-                    } else {
-                        try {
-                            scriere::scrieLimitat(
-                                [&] {
-                                    e = emiteFacturaPeriodica(idFP, idSablon, rand.dataUrm, rand.luna, rand.zi, tip,
-                                                              db);
-                                },
-                                db, &buget);
-                        } catch (const EroareBd& err) {
-                            if (!scriere::taiataLaAsteptare(err)) throw;
-                            neemisa = err.descriere;
-                        }
-                    }
+                    const QString neemisa = scriere::scrieInLot(
+                        [&] { e = emiteFacturaPeriodica(idFP, idSablon, rand.dataUrm, rand.luna, rand.zi, tip, db); },
+                        db, buget);
                     if (!neemisa.isEmpty()) {
                         const QString nota = furnizor + QStringLiteral(": Factura periodica pentru clientul ") +
                                              client + QStringLiteral(" nu s-a emis acum: ") + neemisa +

@@ -241,23 +241,11 @@ QString emiteFacturiPenalizare(int idFurnizor, QSqlDatabase db) {
             if (linii.isEmpty() || totalLiniiRotunjite(linii) <= 0) continue;
             // a write held by rows another transaction keeps waits a bounded time, shared by the run; one cut is
             // told and left for the next run (the day's claim keeps it from being issued twice)
-            QString neemisa;
             QString refuz;
             int id = 0;
-            if (buget.epuizat()) {
-                neemisa = scriere::mesajBugetEpuizat;
-            } else {
-                try {
-                    scriere::scrieLimitat(
-                        [&] {
-                            id = inregistreazaFacturaPenalizare(idFurnizor, c.id, idDelegat, moneda, linii, db, &refuz);
-                        },
-                        db, &buget);
-                } catch (const EroareBd& e) {
-                    if (!scriere::taiataLaAsteptare(e)) throw;
-                    neemisa = e.descriere;
-                }
-            }
+            const QString neemisa = scriere::scrieInLot(
+                [&] { id = inregistreazaFacturaPenalizare(idFurnizor, c.id, idDelegat, moneda, linii, db, &refuz); },
+                db, buget);
             if (!raport.isEmpty() && (id != 0 || !neemisa.isEmpty())) raport += QStringLiteral("\r\n");
             if (!neemisa.isEmpty())
                 raport += firma + QStringLiteral(": Factura de penalizare pentru clientul ") + c.denumire +
