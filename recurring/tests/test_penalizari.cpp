@@ -254,6 +254,7 @@ TEST_F(PenalizariTest, PesteLimitaSeRefuzaNumitIarCeleleLalteSeEmit) {
     EXPECT_EQ(
         ruleaza(QDate(2024, 6, 10)).count(QStringLiteral("S-a emis factura de penalizare pentru clientul Client Unu")),
         1);
+}
 
 // Another transaction holds a client's claim of the day (another desk's penalty run, or a link lost in it): the run
 // waits a bounded time with the wait shown, tells that client's invoice not issued now and why, and leaves the ones
