@@ -480,10 +480,16 @@ bool ramasaFaraLegatura(const QSqlDatabase& db) {
     return legatura().pierduta && !db.isOpen() && db.connectionName() == numeConexiune;
 }
 
-// A failure on `db`: a broken attachment's is told as such, any other as the driver reported it.
+// A failure on `db`: a broken attachment's is told as such, any other as the driver reported it. A statement on a
+// connection that is not open never reached the server, and the driver says nothing of it: that is said.
 [[noreturn]] void aruncaDin(QSqlDatabase db, const QSqlError& e, const QString& sql) {
     if (ramasaFaraLegatura(db)) throw EroareConexiune(sql);
     if (atasareRupta(db)) pierdeLegatura(db, e, sql);
+    if (!db.isOpen() && textEroare(e).isEmpty())
+        throw EroareBd(eroare::FaraNumar,
+                       QStringLiteral("Legatura cu baza de date este inchisa: operatia nu s-a facut. Repetati "
+                                      "operatia."),
+                       sql);
     aruncaDin(e, sql);
 }
 }  // namespace

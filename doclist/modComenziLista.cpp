@@ -201,7 +201,8 @@ std::optional<Refuz> anuleaza(const Rand& r, bool anulare, scriere::Cheie& cheie
     const auto facut = [&] { return anulatInainte(r, anulare); };
     if (auto x = facutaInainte(r, anulare, cheie, db)) return x;
     try {
-        std::optional<Refuz> x = anuleazaCuCheie(r, anulare, db, cheie.valoare());
+        std::optional<Refuz> x;
+        scriere::scrieLimitat([&] { x = anuleazaCuCheie(r, anulare, db, cheie.valoare()); }, db);
         if (!x) cheie.scrisa();
         return x;
     } catch (const EroareConexiune&) {

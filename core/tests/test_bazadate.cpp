@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <QThread>
 #include "core/bazadate.h"
 #include "core/coduri.h"
 #include "core/folderprogram.h"
@@ -362,6 +363,57 @@ TEST_F(Baza, ADouaConexiune) {
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.text("denumire"), "Pe A");
     EXPECT_EQ(bd::executa(a.db(), "delete from clienti where id=?", {id}), 1);
+}
+
+// A write waits on a row another transaction holds a bounded time: tried again meanwhile with the wait shown, then
+// cut with nothing of it kept; once the row is free it goes through. A write that works is never cut, however long it
+// takes: statement after statement past the bound, or one statement slower than a try.
+TEST_F(Baza, AsteptareaLimitataTaieOAsteptareNicioScriereCareLucreaza) {
+    StatieSecundara a("statiaA");
+    ASSERT_TRUE(a.deschisa()) << a.eroare().toStdString();
+    const double curs = bd::scalar("select curs from monezi where idmoneda=1").toDouble();
+    bd::Tranzactie tinuta(a.db());
+    bd::executa(a.db(), "update monezi set curs=curs where idmoneda=1");
+    int incercari = 0;
+    const auto scrie = [&] {
+        ++incercari;
+        bd::Tranzactie t;
+        bd::executa("update monezi set curs=? where idmoneda=1", {curs + 1});
+        t.commit();
+    };
+    qint64 asteptat = 0;
+    EXPECT_TRUE(bd::cuAsteptareLimitata(bd::conexiune(), 3, scrie, &asteptat));
+    EXPECT_GE(incercari, 2) << "tried again while it waited";
+    EXPECT_GE(asteptat, 3000);
+    ASSERT_GE(raspunsuri->asteptari.size(), 2);
+    EXPECT_TRUE(raspunsuri->asteptari.first().startsWith(
+        "Se asteapta serverul: datele sunt folosite de alta operatie... 1 s\r\n"));
+    EXPECT_EQ(raspunsuri->asteptari.last(), "") << "the wait ends with the write";
+    tinuta.rollback();
+    EXPECT_DOUBLE_EQ(bd::scalar("select curs from monezi where idmoneda=1").toDouble(), curs) << "nothing kept";
+    raspunsuri->asteptari.clear();
+    EXPECT_FALSE(bd::cuAsteptareLimitata(bd::conexiune(), 3, scrie));
+    EXPECT_DOUBLE_EQ(bd::scalar("select curs from monezi where idmoneda=1").toDouble(), curs + 1);
+    EXPECT_TRUE(raspunsuri->asteptari.isEmpty());
+
+    int pasi = 0;
+    EXPECT_FALSE(bd::cuAsteptareLimitata(bd::conexiune(), 1, [&] {
+        bd::Tranzactie t;
+        for (; pasi < 15; ++pasi) {
+            bd::scalar("select count(*) from monezi");
+            QThread::msleep(100);
+        }
+        t.commit();
+    }));
+    EXPECT_EQ(pasi, 15);
+    qlonglong numarat = 0;
+    EXPECT_FALSE(bd::cuAsteptareLimitata(bd::conexiune(), 40, [&] {
+        numarat = bd::scalar(
+                      "execute block returns (i bigint) as begin i = 0; while (i < 25000000) do i = i + 1; "
+                      "suspend; end")
+                      .toLongLong();
+    }));
+    EXPECT_EQ(numarat, 25000000);
 }
 
 // The one helper for second connections: a name already open on the same database comes back as it

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <QScopeGuard>
 #include "core/tabelsetari.h"
+#include "documents/cheiescriere.h"
 #include "recurring/tests/fixtura_periodice.h"
 
 using namespace modFacturiPeriodice;
@@ -28,6 +30,35 @@ TEST_F(PeriodiceTest, RecuperareLunaraTreiFacturi) {
               3);
     EXPECT_FALSE(existaFacturiPeriodiceDeEmis());
     EXPECT_EQ(emiteFacturiPeriodice({id}, false).emise, 0) << "a second run issues nothing";
+}
+
+// The template's schedule row held by another transaction (another desk issuing it, or a link lost in it): the run
+// waits a bounded time, tells the template not issued now and why, and leaves it due; the next run issues every due
+// month once.
+TEST_F(PeriodiceTest, RandulTinutLasaSablonulDeEmisLaRulareaUrmatoare) {
+    const int vechi = scriere::secundeAsteptareScriere;
+    scriere::secundeAsteptareScriere = 2;
+    const auto restabileste = qScopeGuard([&] { scriere::secundeAsteptareScriere = vechi; });
+    const int id = registreaza(sablon({0}, {15}, QDate(2024, 3, 16)));
+    laData(QDate(2024, 6, 20));
+    const auto inchide = qScopeGuard([] { bd::inchideConexiuneNoua(QStringLiteral("altaStatie")); });
+    QSqlDatabase alta = bd::conexiuneNoua(QStringLiteral("altaStatie"));
+    ASSERT_TRUE(alta.transaction());
+    bd::executa(alta, "update planificariperiodice set dataurm=dataurm where idfactura=?", {id});
+    const Rulare r = emiteFacturiPeriodice({id}, false);
+    EXPECT_EQ(r.emise, 0);
+    ASSERT_EQ(r.neemise.size(), 1);
+    EXPECT_TRUE(
+        r.neemise[0].startsWith("Alfa: Factura periodica pentru clientul Client Unu nu s-a emis acum: Datele "
+                                "de care are nevoie aceasta operatie sunt folosite de alta operatie"))
+        << r.neemise[0].toStdString();
+    EXPECT_EQ(r.rezumat, r.neemise[0]);
+    EXPECT_EQ(raspunsuri->asteptari.last(), "");
+    ASSERT_TRUE(alta.rollback());
+    EXPECT_EQ(dateUrmatoare(id), (QList<QDate>{{2024, 4, 15}})) << "still due";
+    EXPECT_EQ(emiteFacturiPeriodice({id}, false).emise, 3);
+    EXPECT_EQ(emiteFacturiPeriodice({id}, false).emise, 0);
+    EXPECT_EQ(emise(id).size(), 3);
 }
 
 // Day 31 due since 31 January 2023, run on 15 March 2024: fourteen invoices, both Februaries clamped.
