@@ -83,18 +83,18 @@ struct DupaPierdere {
 // that its outcome is asked through `dupaPierdere` after it, out of the catch; every other failure goes on to the
 // caller.
 bool legaturaPierdutaIn(const std::function<void()>& scrie, QSqlDatabase db = bd::conexiune());
-// Runs a write of the program (keyed or batch) on `db` so that it waits at most `secundeAsteptareScriere` in all on
-// rows another transaction holds, the wait shown (bd::cuAsteptareLimitata: `scrie` begins and ends its own
-// transaction and asks nothing). Past that it is cut, nothing of it kept, and throws the error that names why: this
-// desk's earlier write not settled yet, or its lost link the server has not let go (EroareScriereNelamurita), else
-// another operation of this desk or another that holds them (EroareDateOcupate).
 inline int secundeAsteptareScriere = 15;  // tests shorten it
-// The wait a batch run (the penalty run, the recurring issue, blank numbers, a shop's invoices) shares among its
-// writes: each write waits at most what is left of it, and once it is spent the run writes no more now.
+// The wait a batch run (the penalty run, the recurring issue, a shop's invoices) shares among its writes: each write
+// waits at most what is left of it, and once it is spent the run writes no more now.
 struct BugetAsteptare {
     qint64 ms = secundeAsteptareScriere * 1000LL;
     bool epuizat() const { return ms < 1000; }
 };
+// Runs a write of the program (keyed or batch) on `db` so that it waits at most `secundeAsteptareScriere` in all (or
+// what is left of `buget`) on rows another transaction holds, the wait shown (bd::cuAsteptareLimitata: `scrie` begins
+// and ends its own transaction and asks nothing). Past that it is cut, nothing of it kept, and throws the error that
+// names why: this desk's earlier write not settled yet (EroareScriereNelamurita), its lost link the server has not let
+// go (EroareLegaturaTinuta), else another operation of this desk or another that holds them (EroareDateOcupate).
 void scrieLimitat(const std::function<void()>& scrie, QSqlDatabase db = bd::conexiune(),
                   BugetAsteptare* buget = nullptr);
 // The error of a write scrieLimitat cut: nothing of it was kept, a batch run goes on without it.
@@ -139,16 +139,15 @@ struct EroareScriereNelamurita : EroareBd {
                    {}) {}
 };
 
-// A write cut after waiting `secundeAsteptareScriere` on rows another transaction holds, none of which this desk's lost
-// work may hold: nothing of it was kept and it can be made again once the other is done.
+// A write cut after waiting its bound on rows another transaction holds, none of which this desk's lost work may hold:
+// nothing of it was kept and it can be made again once the other is done.
 struct EroareDateOcupate : EroareBd {
     EroareDateOcupate()
         : EroareBd(
               eroare::DateOcupate,
               QStringLiteral("Datele de care are nevoie aceasta operatie sunt folosite de alta operatie (de pe alt "
-                             "calculator sau din alta fereastra a programului), care nu le-a eliberat in ") +
-                  QString::number(secundeAsteptareScriere) +
-                  QStringLiteral(" secunde. Nu s-a facut nimic: repetati operatia dupa ce se incheie cealalta."),
+                             "calculator sau din alta fereastra a programului), care nu le-a eliberat la timp. Nu "
+                             "s-a facut nimic: repetati operatia dupa ce se incheie cealalta."),
               {}) {}
 };
 
