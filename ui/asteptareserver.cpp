@@ -27,14 +27,13 @@ public:
         setWindowTitle(titlu());
         setWindowModality(Qt::ApplicationModal);
         auto* v = new QVBoxLayout(this);
-        m_text->setObjectName(QStringLiteral("lblAsteptare"));
-        m_taste->setObjectName(QStringLiteral("lblTaste"));
         v->addWidget(m_text);
         v->addWidget(m_taste);
         m_taste->hide();
     }
     void seteazaText(const QString& text) { m_text->setText(text); }
     QPointer<QWidget> acoperita() const { return m_acoperita; }
+    AsteptareAratata aratata() const { return {m_text->text(), m_taste->isHidden() ? QString() : m_taste->text()}; }
 
 protected:
     // the wait ends by itself: Esc does not close it
@@ -88,6 +87,11 @@ void arataAsteptareaReala(const QString& text) {
         c->seteazaText(text);
     }
     ruleazaBucla(msPauza);
+}
+
+std::optional<AsteptareAratata> asteptareaAratata() {
+    if (!caseta()) return std::nullopt;
+    return caseta()->aratata();
 }
 
 }  // namespace mesaje

@@ -14,6 +14,7 @@
 #include <memory>
 #include "testsupport/ferestre.h"
 #include "testsupport/mediutest.h"
+#include "ui/asteptareserver.h"
 #include "ui/dialoguri.h"
 
 namespace {
@@ -207,22 +208,21 @@ TEST_F(Dialoguri, AsteptareaServeruluiNuDaFormularuluiTasteleApasateIntreTimp) {
     mesaje::arataAsteptarea("Se asteapta serverul: 1 s");
     QWidget* caseta = QApplication::activeModalWidget();
     ASSERT_NE(caseta, nullptr);
-    auto* text = caseta->findChild<QLabel*>("lblAsteptare");
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->text(), "Se asteapta serverul: 1 s");
+    ASSERT_TRUE(mesaje::asteptareaAratata());
+    EXPECT_EQ(mesaje::asteptareaAratata()->text, "Se asteapta serverul: 1 s");
+    EXPECT_EQ(mesaje::asteptareaAratata()->taste, "");
     QTest::keyClick(fereastra.windowHandle(), Qt::Key_A);
     QTest::keyClick(fereastra.windowHandle(), Qt::Key_Return);
     mesaje::arataAsteptarea("Se asteapta serverul: 2 s");
     EXPECT_EQ(QApplication::activeModalWidget(), caseta) << "one box for the whole wait";
-    EXPECT_EQ(text->text(), "Se asteapta serverul: 2 s");
+    EXPECT_EQ(mesaje::asteptareaAratata()->text, "Se asteapta serverul: 2 s");
     QTest::keyClick(caseta->windowHandle(), Qt::Key_B);
-    auto* taste = caseta->findChild<QLabel*>("lblTaste");
-    ASSERT_NE(taste, nullptr);
-    EXPECT_EQ(taste->text(), "Taste neluate in seama: 1");
+    EXPECT_EQ(mesaje::asteptareaAratata()->taste, "Taste neluate in seama: 1");
     QTest::keyClick(caseta->windowHandle(), Qt::Key_Escape);
     EXPECT_EQ(QApplication::activeModalWidget(), caseta) << "the wait ends by itself";
     mesaje::arataAsteptarea({});
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(mesaje::asteptareaAratata());
     EXPECT_EQ(camp->text(), "x") << "nothing typed during the wait reached the form";
 
     QTest::keyClick(fereastra.windowHandle(), Qt::Key_C);
