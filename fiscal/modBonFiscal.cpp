@@ -361,15 +361,16 @@ namespace {
 // stored in the receipt's one transaction.
 Rezultat facturaCuBon(const DocumentCompus& d, const modCasaMarcat::Asteptare& asteptare) {
     Rezultat r;
-    const auto refuza = [&](const QString& mesaj, mesaje::Icon icon, Camp camp) {
+    const auto refuza = [&](const QString& mesaj, mesaje::Icon icon, Camp camp, int linie = -1) {
         spune(mesaj, icon);
         r.camp = camp;
+        r.linie = linie;
         return r;
     };
     const int tip = compus::codStocat(d);
     bool intreabaDelegat = false;
     if (const auto refuz = modInregistrare::valideaza(d, tip, intreabaDelegat))
-        return refuza(refuz->mesaj, refuz->icon, refuz->camp);
+        return refuza(refuz->mesaj, refuz->icon, refuz->camp, refuz->linie);
     // the receipt's own checks, before any question
     if (const auto refuz = verifica(d)) return refuza(refuz->mesaj, refuz->icon, refuz->camp);
     // the invoice number, before the print: a number taken is refused now, not after it

@@ -39,6 +39,7 @@ struct Rezultat {
     int idDocument = 0;  // the stored receipt or invoice
     QString motiv;
     Camp camp = Camp::Niciunul;
+    int linie = -1;             // Camp::Linie: the line's index
     qint32 numarPropus = 0;     // a receipt number already stored: the next one
     bool dupaPierdere = false;  // found stored after the connection broke: the rest of this action has none
 };

@@ -14,6 +14,7 @@ socluri::RezultatInregistrare SocluInregistrareBon::inregistreaza(const compus::
     const modBonFiscal::Rezultat r = modBonFiscal::inregistreaza(d);
     rez.idFactura = r.idDocument;
     rez.camp = r.camp;
+    rez.linie = r.linie;
     rez.numarPropus = r.numarPropus;
     rez.dupaPierdere = r.dupaPierdere;
     rez.stare = r.stare == modBonFiscal::Rezultat::Inregistrat ? socluri::RezultatInregistrare::Inregistrat
