@@ -200,13 +200,11 @@ std::optional<Refuz> facutaInainte(const Rand& r, bool anulare, scriere::Cheie& 
 std::optional<Refuz> anuleaza(const Rand& r, bool anulare, scriere::Cheie& cheie, QSqlDatabase db) {
     const auto facut = [&] { return anulatInainte(r, anulare); };
     if (auto x = facutaInainte(r, anulare, cheie, db)) return x;
-    try {
-        std::optional<Refuz> x;
-        scriere::scrieLimitat([&] { x = anuleazaCuCheie(r, anulare, db, cheie.valoare()); }, db);
-        if (!x) cheie.scrisa();
-        return x;
-    } catch (const EroareConexiune&) {
-        // the commit may have reached the server: its journal says, out of this catch
+    std::optional<Refuz> refuzat;
+    // a lost link: the commit may have reached the server, its journal says below
+    if (!scriere::legaturaPierdutaIn([&] { refuzat = anuleazaCuCheie(r, anulare, db, cheie.valoare()); }, db)) {
+        if (!refuzat) cheie.scrisa();
+        return refuzat;
     }
     // the settlement box names the document, whatever the list shows by then
     const QString care = QStringLiteral(" seria ") + r.serie + QStringLiteral(" numarul ") + r.numar;

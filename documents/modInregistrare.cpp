@@ -416,9 +416,17 @@ std::optional<Refuz> refuzValoareLei(const DocumentCompus& d) {
                  mesaje::Icon::Critic, Camp::Linie, mare};
 }
 
-bool depasesteLimitele(const DocumentCompus& d) {
-    return std::fabs(compus::totaluri(d).valoare) > 2147483647.0 || refuzValoareLei(d).has_value();
+std::optional<Refuz> refuzLimite(const DocumentCompus& d) {
+    if (std::fabs(compus::totaluri(d).valoare) > 2147483647.0)
+        return Refuz{
+            QStringLiteral(
+                "Valoarea facturii este prea mare! Valoarea maxima admisa este 2147483647.\r\nCorectati sumele!"),
+            mesaje::Icon::Critic,
+            {}};
+    return refuzValoareLei(d);
 }
+
+bool depasesteLimitele(const DocumentCompus& d) { return refuzLimite(d).has_value(); }
 
 std::optional<Refuz> valideaza(const DocumentCompus& d, int tipDocument, bool& intreabaDelegat) {
     using compus::Tip;
@@ -446,13 +454,7 @@ std::optional<Refuz> valideaza(const DocumentCompus& d, int tipDocument, bool& i
                      {}};
     if (d.gestiuneActiva && d.idGestiune < 0)
         return Refuz{QStringLiteral("Nu ati selectat o gestiune de lucru"), Icon::Critic, Camp::Gestiune};
-    if (std::fabs(compus::totaluri(d).valoare) > 2147483647.0)
-        return Refuz{
-            QStringLiteral(
-                "Valoarea facturii este prea mare! Valoarea maxima admisa este 2147483647.\r\nCorectati sumele!"),
-            Icon::Critic,
-            {}};
-    if (auto refuz = refuzValoareLei(d)) return refuz;
+    if (auto refuz = refuzLimite(d)) return refuz;
     const bool faraScadenta = !d.scadenta.isValid();
     if (!d.periodic()) {
         if (d.numar <= 0)

@@ -42,8 +42,10 @@ bool incapeInLei(double suma, double curs);
 // that line (Camp::Linie), with how the rate can be changed from the editor, where it is locked while the document
 // has lines.
 std::optional<Refuz> refuzValoareLei(const DocumentCompus& d);
-// Whether the document's amounts pass what the registration takes, for a writer that skips valideaza (the penalty
-// run, the recurring issue): its value past 2,147,483,647 in its currency, or an amount past incapeInLei.
+// The check of valideaza on the document's amounts: its value past 2,147,483,647 in its currency, then
+// refuzValoareLei.
+std::optional<Refuz> refuzLimite(const DocumentCompus& d);
+// Whether refuzLimite refuses, for a writer that skips valideaza (the penalty run, the recurring issue).
 bool depasesteLimitele(const DocumentCompus& d);
 QString textIntrebareDelegat(compus::Tip tip);
 

@@ -454,11 +454,13 @@ Rezultat importaRanduri(const ParametriMagazin& p, const QList<RandBrut>& randur
     scriere::BugetAsteptare buget;
     for (const Comanda& c : comenzi) {
         QString motiv = c.motiv;
-        if (motiv.isEmpty() && buget.epuizat()) motiv = scriere::mesajBugetEpuizat;
         if (motiv.isEmpty()) {
             try {
                 Soarta soarta = Soarta::Refuzata;
-                scriere::scrieLimitat([&] { soarta = importaComanda(p, c.randuri, motiv); }, bd::conexiune(), &buget);
+                if (const QString taiata = scriere::scrieInLot([&] { soarta = importaComanda(p, c.randuri, motiv); },
+                                                               bd::conexiune(), buget);
+                    !taiata.isEmpty())
+                    motiv = taiata.trimmed();
                 switch (soarta) {
                     case Soarta::Importata:
                         ++rez.importate;

@@ -365,7 +365,6 @@ Emitere emiteFacturaPeriodica(int idFacturaPeriodica, int idFactura, const QDate
             }
             if (oprire) {
                 t.rollback();
-                mesaje::arata(oprire->mesaj, mesaje::Butoane::Ok, mesaje::Icon::Critic);
                 Emitere esec;
                 esec.mesaj = oprire->mesaj;
                 return esec;
@@ -426,6 +425,9 @@ Rulare emiteFacturiPeriodice(const QList<int>& idSabloane, bool cuMail, const Tr
                         break;
                     }
                     if (e.stare == Emitere::Esuata || e.stare == Emitere::Preluata) {
+                        // told once the write's bounded wait is over: a box inside it would run the event loop
+                        // under its watchdog
+                        if (!e.mesaj.isEmpty()) mesaje::arata(e.mesaj, mesaje::Butoane::Ok, mesaje::Icon::Critic);
                         gata = true;
                         break;
                     }

@@ -34,7 +34,7 @@ QString motivPreaMare(const compus::DocumentCompus& d, const QList<LiniePenaliza
     return QStringLiteral("majorarile pentru ") +
            (facturi.size() == 1 ? QStringLiteral("factura nr. ") : QStringLiteral("facturile nr. ")) +
            facturi.join(QStringLiteral(", ")) + QStringLiteral(" fac ") + modGeneral::formateazaNumar(total, 2) + u' ' +
-           moneda + QStringLiteral(", adica ") + modGeneral::formateazaNumar(total * d.curs, 2) +
+           moneda + QStringLiteral(", adica ") + modGeneral::formateazaNumar(total * (d.curs > 0 ? d.curs : 1), 2) +
            QStringLiteral(" lei la cursul ") + QString::number(d.curs, 'g', 15) +
            QStringLiteral(", peste cat primeste o factura (cel mult 2147483647 ") + moneda +
            QStringLiteral(" si 92233720368.54 lei). Verificati cursul monedei ") + moneda +
