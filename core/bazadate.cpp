@@ -6,6 +6,7 @@
 #include <iberror.h>
 #include <unistd.h>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -185,7 +186,7 @@ Felie felie(QSqlDatabase db, isc_db_handle h, Progres& progres, qint64 prag, boo
                 anulat = true;
                 return;
             }
-            schimbat = acum;  // nothing under way to cancel: between two statements
+            if (!doarTimp) schimbat = acum;  // nothing under way to cancel: between two statements
         }
     });
     bool oprit = false;
@@ -277,7 +278,6 @@ namespace {
 
 // The driver's transactions wait without end: these wait a bounded time, or not at all.
 struct TranzactieNativa {
-    isc_db_handle* h;
     isc_tr_handle tr = 0;
     isc_stmt_handle st = 0;
     ~TranzactieNativa() {
@@ -307,7 +307,7 @@ void treceChei(isc_db_handle& h, const QString& sql, const QStringList& chei, co
         tpb[n++] = static_cast<unsigned char>(std::clamp(secunde, 1, 120));
     }
     ISC_STATUS_ARRAY s{};
-    TranzactieNativa t{&h};
+    TranzactieNativa t;
     if (isc_start_transaction(s, &t.tr, 1, &h, n, tpb)) esueazaNativ(s, sql);
     if (isc_dsql_allocate_statement(s, &h, &t.st)) esueazaNativ(s, sql);
     const QByteArray text = sql.toUtf8();
@@ -398,10 +398,6 @@ QList<Revendicare> insereazaChei(QSqlDatabase db, const QString& sql, const QStr
     return r;
 }
 
-Revendicare insereazaCheie(QSqlDatabase db, const QString& sql, const QString& cheie, int secunde) {
-    return insereazaChei(db, sql, {cheie}, secunde).constFirst();
-}
-
 namespace {
 
 // The connection is closed after its attachment broke: what was prepared on it goes first.
@@ -447,7 +443,7 @@ Atasari& atasari() {
     return a;
 }
 constexpr int maxPierdute = 16;
-// How long the desk waits for the server to let an attachment it ended go.
+// How long the desk waits, in all, for the server to let the attachments it ended go.
 constexpr int msTerminare = 3000;
 
 // The program's attachment broke: the server may keep it.
@@ -532,14 +528,13 @@ void anuntaAtasarea(QSqlDatabase db) {
 }
 
 // Ends the attachment `id` of this process on the server `db` is attached to and waits, a bounded time, until it is
-// gone (the monitoring tables are a snapshot per transaction: each look is a transaction of its own).
-bool terminaAtasarea(QSqlDatabase db, qint64 id) {
+// gone, at most until `termen`, one for a whole pass (the monitoring tables are a snapshot per transaction: each look
+// is a transaction of its own).
+bool terminaAtasarea(QSqlDatabase db, qint64 id, const QDeadlineTimer& termen) {
     const qint64 proces = QCoreApplication::applicationPid();
     try {
         executa(db, QStringLiteral("delete from mon$attachments where mon$attachment_id=? and mon$remote_pid=?"),
                 {id, proces});
-        QElapsedTimer ceas;
-        ceas.start();
         for (;;) {
             if (scalar(db,
                        QStringLiteral("select count(*) from mon$attachments where mon$attachment_id=? and "
@@ -547,7 +542,7 @@ bool terminaAtasarea(QSqlDatabase db, qint64 id) {
                        {id, proces})
                     .toLongLong() == 0)
                 return true;
-            if (ceas.elapsed() >= msTerminare) break;
+            if (termen.hasExpired()) break;
             QThread::msleep(20);
         }
         modErrorHandling::scrieEroare(QString::number(eroare::FaraNumar),
@@ -569,11 +564,12 @@ AtasarePierduta terminaAtasarilePierdute(QSqlDatabase db) {
     const std::optional<InfoAtasare> aici = citesteAtasarea(db);
     if (!aici) return AtasarePierduta::Ramasa;
     bool terminata = false, ramasa = false;
+    const QDeadlineTimer termen(msTerminare);
     for (qsizetype i = 0; i < a.pierdute.size();) {
         const InfoAtasare x = a.pierdute.at(i);
         if (x.baza != aici->baza) {
             ++i;  // another database's: ended when that one is reached
-        } else if (x.id == aici->id || terminaAtasarea(db, x.id)) {
+        } else if (x.id == aici->id || terminaAtasarea(db, x.id, termen)) {
             a.pierdute.removeAt(i);
             terminata = true;
         } else {

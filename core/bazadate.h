@@ -133,7 +133,6 @@ private:
 // deadline came. A broken attachment throws EroareConexiune, any other failure EroareBd.
 enum class Revendicare { Facuta, Existenta, Ocupata };
 QList<Revendicare> insereazaChei(QSqlDatabase db, const QString& sql, const QStringList& chei, int secunde);
-Revendicare insereazaCheie(QSqlDatabase db, const QString& sql, const QString& cheie, int secunde);
 
 // Runs the write `f` on `db` so that it waits at most `secunde` in all on rows other transactions hold (the driver's
 // transactions wait for as long as those live). A statement of it that makes no progress for a moment is cancelled

@@ -214,6 +214,7 @@ QList<std::pair<QPointer<QObject>, std::function<void(const QString&)>>>& liniiS
 }  // namespace
 
 void laRaportNeasteptat(QObject* fereastra, std::function<void(const QString&)> arata) {
+    liniiStareProprii().removeIf([](const auto& x) { return !x.first; });  // windows closed since
     liniiStareProprii().append({QPointer<QObject>(fereastra), std::move(arata)});
 }
 
