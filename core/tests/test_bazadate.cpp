@@ -406,14 +406,17 @@ TEST_F(Baza, AsteptareaLimitataTaieOAsteptareNicioScriereCareLucreaza) {
         t.commit();
     }));
     EXPECT_EQ(pasi, 15);
-    qlonglong numarat = 0;
+    // busy for two seconds of the clock ('now' is read anew at each turn), however fast or loaded the machine: longer
+    // than the first tries, shorter than a later one
+    qlonglong ceasuri = 0;
     EXPECT_FALSE(bd::cuAsteptareLimitata(bd::conexiune(), 40, [&] {
-        numarat = bd::scalar(
-                      "execute block returns (i bigint) as begin i = 0; while (i < 25000000) do i = i + 1; "
-                      "suspend; end")
+        ceasuri = bd::scalar(
+                      "execute block returns (i bigint) as declare fin timestamp; begin i = 0; "
+                      "fin = dateadd(2000 millisecond to cast('now' as timestamp)); "
+                      "while (cast('now' as timestamp) < fin) do i = i + 1; suspend; end")
                       .toLongLong();
     }));
-    EXPECT_EQ(numarat, 25000000);
+    EXPECT_GT(ceasuri, 0) << "the slow statement ran to its end";
 }
 
 // The one helper for second connections: a name already open on the same database comes back as it

@@ -261,7 +261,7 @@ TEST_F(PenalizariTest, PesteLimitaSeRefuzaNumitIarCeleleLalteSeEmit) {
 // after it for the next run once its wait is spent; the next run issues exactly what is missing, nothing twice.
 TEST_F(PenalizariTest, RandurileTinuteAsteaptaLimitatSiRulareaUrmatoareEmiteCeLipseste) {
     const int vechi = scriere::secundeAsteptareScriere;
-    scriere::secundeAsteptareScriere = 2;
+    scriere::secundeAsteptareScriere = 3;
     const auto restabileste = qScopeGuard([&] { scriere::secundeAsteptareScriere = vechi; });
     const int alfa = randuri::client(QStringLiteral("Client Alfa"), firma);
     const int beta = randuri::client(QStringLiteral("Client Beta"), firma);

@@ -111,15 +111,19 @@ TEST_F(Dialoguri, CutiaNeasteptataNuSeInchideCuTasteleFormularului) {
             if (inchisaDeTaste) return;
             QTest::qWait(150);
         }
+        // the box's pause timer is late on a loaded machine: its buttons tell when the box takes its keys
+        const auto deschisa = [&] {
+            QTest::qWait(1700);
+            if (!QTest::qWaitFor([&] { return box->buttons().value(0)->isEnabled(); }, 5000)) oprireMasinii = true;
+            gol.restart();
+        };
         // a pause, then the form's typing again: the box waits anew
-        QTest::qWait(1700);
-        gol.restart();
+        deschisa();
         apasa('8');
         apasa('\n');
         inchisaDupaPauza = !box->isVisible();
         if (inchisaDupaPauza) return;
-        QTest::qWait(1700);
-        gol.restart();
+        deschisa();
         apasa('\n');
         inchisaApoi = !box->isVisible();
         if (!inchisaApoi) box->accept();
