@@ -499,6 +499,10 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--runde") == 0) runde = std::max(1, std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--baza") == 0) baza = argv[i + 1];
     }
+    if (!baza.isEmpty() && baza != "noua" && baza != "actualizata") {
+        std::fprintf(stderr, "--baza: noua sau actualizata\n");
+        return 1;
+    }
     bool toate = true;
     if (baza.isEmpty() || baza == "noua") {
         const int r = masoara("Baza noua", false, runde);

@@ -1,5 +1,6 @@
 #include "printing/modSituatii.h"
 #include "core/bazadate.h"
+#include "core/coduri.h"
 #include "core/eroare.h"
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
@@ -77,7 +78,8 @@ bool opresteLaDocumentNetiparibil(Pregatire& p, const QString& conditie, const Q
 }
 
 // The firm's invoices proper, not cancelled, with a date column in a period: what the lei statements list.
-const QString facturiPerioada = QStringLiteral(" between ? and ? and tip<>3 and tip<5 and anulat=0");
+const QString facturiPerioada =
+    QStringLiteral(" between ? and ? and ") + conditiiSql::facturiPropriu() + QStringLiteral(" and anulat=0");
 
 }  // namespace
 

@@ -175,6 +175,21 @@ protected:
                 QDate::fromString(QString::fromLatin1(b), Qt::ISODate)};
     }
     const Perioada ian = perioada("2024-01-01", "2024-01-31");
+    // The examples' data of one month: the fixture's firm, `client`'s document `factura` in `moneda`, and the product
+    // of its one line (a new product row, as `produs` makes it).
+    exemple::Date luna(int client, int factura, int moneda, const char* de, const char* la, const char* cod,
+                       const char* denumire, double pret) {
+        exemple::Date d;
+        d.firma = firma;
+        d.client = client;
+        d.factura = factura;
+        d.moneda = moneda;
+        d.perioada = perioada(de, la);
+        d.codProdus = QString::fromUtf8(cod);
+        d.denumireProdus = QString::fromUtf8(denumire);
+        d.produs = produs(denumire, cod, 1, pret);
+        return d;
+    }
     // the fixture's rows as the examples of every request take them
     exemple::Date date() const {
         exemple::Date d;
@@ -1236,14 +1251,7 @@ protected:
         aur = factura(1, 402, "2025-04-12", gamma, xau, 590, {{"AU", "Aur", 1, 131368352.60}}, 0);
         const int anulata = factura(1, 403, "2025-04-20", gamma, xau, 590, {{"AU", "Aur", 1, 131368352.60}}, 0);
         bd::executa("update facturi set anulat=1 where id=?", {anulata});
-        limita.firma = firma;
-        limita.client = gamma;
-        limita.factura = aur;
-        limita.moneda = xau;
-        limita.perioada = perioada("2025-04-01", "2025-04-30");
-        limita.codProdus = QStringLiteral("AU");
-        limita.denumireProdus = QStringLiteral("Aur");
-        limita.produs = produs("Aur", "AU", 1, 131368352.60);
+        limita = luna(gamma, aur, xau, "2025-04-01", "2025-04-30", "AU", "Aur", 131368352.60);
     }
     int euro = 0, aur = 0;
     exemple::Date limita;
@@ -1329,14 +1337,7 @@ protected:
         aur = factura(1, 502, "2025-05-12", gamma, xau, 590, {{"AU", "Aur", 1, 294000000}}, 0);
         bd::executa("update facturi set anulat=1 where id=?",
                     {factura(1, 503, "2025-05-20", gamma, xau, 590, {{"AU", "Aur", 1, 294000000}}, 0)});
-        peste.firma = firma;
-        peste.client = beta;
-        peste.factura = euro;
-        peste.moneda = eur;
-        peste.perioada = perioada("2025-05-01", "2025-05-31");
-        peste.codProdus = QStringLiteral("UM");
-        peste.denumireProdus = QStringLiteral("Utilaj");
-        peste.produs = produs("Utilaj", "UM", 1, 20000);
+        peste = luna(beta, euro, eur, "2025-05-01", "2025-05-31", "UM", "Utilaj", 20000);
         iunie = peste;
         iunie.factura = factura(1, 511, "2025-06-10", beta, eur, 4977123, {{"UM", "Utilaj", 1, 2000000000}}, 0);
         bd::executa("update facturi set anulat=1 where id=?",

@@ -652,8 +652,8 @@ TEST_F(PrimaPornireProces, SetarileUneiStatiiDeServerRaman) {
 
 // A desk an administrator set to a server without naming it (ModLucru "Retea" alone): the first start makes no local
 // database and seeds no ConnectionString naming one; the start opens nothing and asks for the server, naming the
-// settings to fill, with no word of a local database. Given the server's file, "Nu" connects to that server and
-// stores it.
+// settings to fill, never failing on a local database it was not given. Given the server's file, "Nu" connects to that
+// server and stores it.
 TEST_F(PrimaPornireProces, OStatieDeServerFaraServerNumitCereServerul) {
     ASSERT_TRUE(setari::scrie(QStringLiteral("ModLucru"), QStringLiteral("Retea")));
     const QDir d(folder());

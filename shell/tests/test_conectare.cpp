@@ -293,7 +293,20 @@ TEST_F(Pornire, NuStocheazaServerulFisieruluiDupaCeSeDeschide) {
 // A workstation started while its server is down works on the folder's own database for that run only: the
 // question says why and that the local database is another one, the settings keep the server, and the next
 // start asks again instead of staying local.
-class PornireFaraServer : public MainTest {};
+class PornireFaraServer : public MainTest {
+protected:
+    // The start's question after a failed open whose `cauza` leaves the server's settings as they are: Da the
+    // folder's own database for this run, Nu the server's file, Anuleaza out.
+    static QString intrebare(const QString& cauza) {
+        return "Eroare conectare la baza de date!\r\n" + cauza +
+               "\r\nApasati Da pentru a lucra doar acum pe baza de date locala din folderul programului. Aceasta este "
+               "o alta baza de date decat cea de pe server: documentele emise in ea au numerotarea lor si nu ajung pe "
+               "server. Setarile serverului raman neschimbate, iar la urmatoarea pornire programul incearca din nou "
+               "serverul.\r\n"
+               "Nu pentru a incarca setarile existente in fisierul Tarvelo\\setari server Tarvelo.ini\r\n"
+               "sau Anuleaza pentru a iesi din aplicatie.";
+    }
+};
 
 TEST_F(PornireFaraServer, DaLucreazaLocalDoarInAceastaRulare) {
     const QString server = cap + "DBNAME=127.0.0.1/1:/srv/baze/date.fdb;CLIENT=fbclient.dll";
@@ -302,14 +315,7 @@ TEST_F(PornireFaraServer, DaLucreazaLocalDoarInAceastaRulare) {
     modMain::initializeazaAplicatia();  // with the fixture's connection open: writes what every start writes
     const QByteArray setariInainte = continut(setari::fisier());
     ASSERT_FALSE(setariInainte.isEmpty());
-    const QString intrebare =
-        "Eroare conectare la baza de date!\r\n"
-        "Serverul 127.0.0.1 nu a raspuns la portul 1.\r\n"
-        "Apasati Da pentru a lucra doar acum pe baza de date locala din folderul programului. Aceasta este o alta "
-        "baza de date decat cea de pe server: documentele emise in ea au numerotarea lor si nu ajung pe server. "
-        "Setarile serverului raman neschimbate, iar la urmatoarea pornire programul incearca din nou serverul.\r\n"
-        "Nu pentru a incarca setarile existente in fisierul Tarvelo\\setari server Tarvelo.ini\r\n"
-        "sau Anuleaza pentru a iesi din aplicatie.";
+    const QString intrebare = PornireFaraServer::intrebare("Serverul 127.0.0.1 nu a raspuns la portul 1.");
 
     modBazaDate::inchideConexiune();
     raspunsuri->afisate.clear();
@@ -380,13 +386,7 @@ TEST_F(PornireFaraServer, OConexiuneStocataRefuzataNuDeschideAltaBaza) {
 // where; "Nu" takes the server's file (one whose server does not answer is told, nothing stored), "Da" works on the
 // folder's own database for this run only. The settings stay as they were.
 TEST_F(PornireFaraServer, OStatieDeServerFaraServerNumitCereServerul) {
-    const QString intrebare =
-        "Eroare conectare la baza de date!\r\n" + instalare::mesajServerNenumit +
-        "\r\nApasati Da pentru a lucra doar acum pe baza de date locala din folderul programului. Aceasta este o alta "
-        "baza de date decat cea de pe server: documentele emise in ea au numerotarea lor si nu ajung pe server. "
-        "Setarile serverului raman neschimbate, iar la urmatoarea pornire programul incearca din nou serverul.\r\n"
-        "Nu pentru a incarca setarile existente in fisierul Tarvelo\\setari server Tarvelo.ini\r\n"
-        "sau Anuleaza pentru a iesi din aplicatie.";
+    const QString intrebare = PornireFaraServer::intrebare(instalare::mesajServerNenumit);
     for (const QString& sir : {instalare::conexiuneFaraServer, instalare::conexiuneImplicita}) {
         SCOPED_TRACE(sir.toStdString());
         ASSERT_TRUE(setari::scrie("ConnectionString", sir));
