@@ -720,7 +720,10 @@ void frmPlati::cmdInregistreaza_Click() {
         const auto& f = m_facturi[r];
         c.randuri.append({f.id, f.serie, f.numar, f.idClient, grdFacturi->item(r, colAlocare)->text()});
     }
-    const int client = modAlocare::idComanda(txtIDComanda->text()) ? clientComanda() : c.idClient;
+    const std::optional<qint64> comanda = modAlocare::idComanda(txtIDComanda->text());
+    // the invoices listed by the order's ID: its clients pay, whatever the client box shows
+    if (comanda) c.idComanda = *comanda;
+    const int client = comanda ? clientComanda() : c.idClient;
     const int iClient = cmbClient->findData(client);
     const QString numeClient = iClient >= 0 ? cmbClient->itemText(iClient) : QString();
     // renewed first: this window's lock that lapsed while the database was away is taken back before the question

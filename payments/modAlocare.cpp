@@ -70,6 +70,16 @@ QList<Factura> incarcaFacturi(const Filtru& f) {
     return r;
 }
 
+QList<int> clientiComanda(int idFurnizor, qint64 idComanda, int idMoneda) {
+    QList<int> r;
+    bd::Interogare q(QStringLiteral("select distinct idclient from facturi where idimport=? and anulat=0 and ") +
+                         conditiiSql::facturiPropriu() +
+                         QStringLiteral(" and idmoneda=? and idfurnizor=? order by idclient"),
+                     {idComanda, idMoneda, idFurnizor});
+    while (q.next()) r.append(int(q.intreg(QStringLiteral("idclient"))));
+    return r;
+}
+
 QList<int> estimeaza(QList<Factura>& facturi, double suma, double* ramas) {
     QList<int> atinse;
     double rest = bani(suma);

@@ -36,6 +36,10 @@ struct Filtru {
 // Earliest due date first; among equal due dates the larger (or smaller) remaining amount; then the date.
 QList<Factura> incarcaFacturi(const Filtru& f);
 
+// Every client of an imported order's invoices that the window lists in currency `idMoneda`, whatever was collected
+// of them: who pays an amount for the order. Sorted.
+QList<int> clientiComanda(int idFurnizor, qint64 idComanda, int idMoneda);
+
 // Spreads `suma` from the first invoice down: each is covered in full while the amount lasts, the last one
 // touched gets what is left. Returns the indexes of the rows allocated; the amount not placed in *ramas.
 QList<int> estimeaza(QList<Factura>& facturi, double suma, double* ramas = nullptr);

@@ -1,9 +1,11 @@
 #include "payments/modChitante.h"
+#include <algorithm>
 #include "catalogue/modCursBNR.h"
 #include "core/coduri.h"
 #include "core/eroare.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
+#include "documents/cheiescriere.h"
 #include "documents/modInregistrare.h"
 
 namespace modChitante {
@@ -223,6 +225,22 @@ bool faraConflict(const std::function<void()>& scrie) {
         mesaje::arata(modInregistrare::mesajSchimbat, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return false;
     }
+}
+
+QByteArray continutIncasare(const ContinutIncasare& c, bool cuNumar) {
+    QList<int> platitori = c.platitori;
+    std::sort(platitori.begin(), platitori.end());
+    platitori.erase(std::unique(platitori.begin(), platitori.end()), platitori.end());
+    const bool chitanta = !c.tipPlata;
+    QVariantList v{QStringLiteral("incasare"),
+                   c.idFurnizor,
+                   chitanta ? QVariant(QStringLiteral("chitanta")) : QVariant(*c.tipPlata),
+                   cuNumar || !chitanta ? QVariant(c.numar.trimmed()) : QVariant(QStringLiteral("fara numar")),
+                   c.data ? QVariant(*c.data) : QVariant(),
+                   modGeneral::rotunjeste(c.suma, 2),
+                   c.idMoneda};
+    for (const int id : platitori) v << id;
+    return scriere::amprenta(v);
 }
 
 }  // namespace modChitante

@@ -83,6 +83,22 @@ inline constexpr int lungimeReprezentand = 8191;
 // that fit followed by how many invoices the receipt covers.
 QString textIncadrat(const QString& prefix, const QStringList& bucati, const QString& separator);
 
+// ---- What a collection is ----
+// A collection as its key and fingerprint know it, whichever window writes it: the payments window's "Chitanta" and
+// the receipts window's receipt of the same cash are one collection.
+struct ContinutIncasare {
+    int idFurnizor = 0;
+    std::optional<int> tipPlata;  // the payment document's type; nothing: a receipt
+    QString numar;                // as typed; a receipt's is left out of the fingerprint (its series gives it)
+    std::optional<QDate> data;
+    double suma = 0;
+    int idMoneda = 0;
+    // who pays: every client of the invoices the window listed for it, never which of them the amount was put on
+    QList<int> platitori;
+};
+// The key's content (`cuNumar`) or the fingerprint (scriere::Cheie::pentru, modInregistrare::Incasare::amprenta).
+QByteArray continutIncasare(const ContinutIncasare& c, bool cuNumar);
+
 // A write of the collections that met another workstation's change of the same rows: its transaction is
 // rolled back whole and the operator is told to look again, never shown the engine's text.
 // Runs `scrie` (one transaction of its own); an update conflict shows modInregistrare::mesajSchimbat and

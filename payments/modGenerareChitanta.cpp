@@ -1,5 +1,4 @@
 #include "payments/modGenerareChitanta.h"
-#include <algorithm>
 #include "catalogue/modCursBNR.h"
 #include "core/coduri.h"
 #include "core/eroare.h"
@@ -24,22 +23,22 @@ QString numeFactura(const RandFactura& f) {
            QStringLiteral(" din ") + textData(f.data);
 }
 
-// What the receipt is: its number, date, amount, currency and the client of the invoices it pays. Not which of the
-// client's invoices it pays: a repeat is the same receipt whatever the list now shows. `cuNumar` false leaves out the
+// What the receipt is (modChitante::continutIncasare, as the payments window's "Chitanta" of the same cash): its
+// number, date, amount, currency and the client of the invoices it pays. Not which of the client's invoices it pays,
+// nor what the list shows: a repeat is the same receipt whatever the list now holds. `cuNumar` false leaves out the
 // number the window proposes, the series' next one: the same cash under another number is the same receipt.
 QByteArray continut(const Cerere& c, bool cuNumar = true) {
-    QList<int> clienti;
-    double suma = 0;
+    modChitante::ContinutIncasare x;
+    x.idFurnizor = c.idFurnizor;
+    x.numar = QString::number(c.numar);
+    x.data = c.data;
     for (const RandFactura& f : c.selectate) {
-        if (!clienti.contains(f.idClient)) clienti.append(f.idClient);
-        suma += f.rest;
+        x.platitori.append(f.idClient);
+        x.suma += f.rest;
     }
-    std::sort(clienti.begin(), clienti.end());
-    if (c.selectate.size() == 1) suma = c.suma;
-    QVariantList v{c.idFurnizor, cuNumar ? QVariant(c.numar) : QVariant(QStringLiteral("chitanta")), c.data, bani(suma),
-                   c.selectate.isEmpty() ? 0 : c.selectate.first().idMoneda};
-    for (const int id : clienti) v << id;
-    return scriere::amprenta(v);
+    if (c.selectate.size() == 1) x.suma = c.suma;
+    x.idMoneda = c.selectate.isEmpty() ? 0 : c.selectate.first().idMoneda;
+    return modChitante::continutIncasare(x, cuNumar);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "documents/modFacturi.h"
 #include "documents/modInregistrare.h"
 #include "partners/modSerii.h"
+#include "payments/modAlocare.h"
 #include "payments/modChitante.h"
 
 namespace modPlati {
@@ -26,31 +27,35 @@ double valoare(QString text) {
 }
 bool are(const QVariant& v) { return v.isValid() && !v.isNull(); }
 
-// Who pays: the client of the invoices the payment is spread over, wherever they were listed from (several: each
-// of them, in order); before any allocation, the client chosen.
-QVariantList platitor(const Cerere& c) {
-    QList<int> clienti;
+// Who pays: every client of the invoices the window listed for the payment, never which of them the estimate put it
+// on: the chosen client, or each client of the order's invoices whatever was collected of them (a repeat listed after
+// the first was stored lists fewer).
+QList<int> platitori(const Cerere& c) {
+    QList<int> r;
+    if (c.idComanda > 0)
+        r = modAlocare::clientiComanda(c.idFurnizor, c.idComanda, c.idMoneda);
+    else if (c.idClient >= 0)
+        return {c.idClient};
     for (const RandAlocare& x : c.randuri)
-        if (bani(valoare(x.alocare)) != 0 && !clienti.contains(x.idClient)) clienti.append(x.idClient);
-    if (clienti.isEmpty()) return {c.idClient};
-    std::sort(clienti.begin(), clienti.end());
-    QVariantList v;
-    for (const int id : clienti) v << id;
-    return v;
+        if (!r.contains(x.idClient)) r.append(x.idClient);
+    return r;
 }
-// What the collection is: the firm, the document, its number, date, amount, currency and who pays. Never how the
-// amount was spread nor which box the invoices came from: the estimate may spread a repeat otherwise. `cuNumar`
-// false leaves out a receipt's number, which the series gives it: what a second collection of the same sum shares.
+// What the collection is (modChitante::continutIncasare): a "Chitanta" is a receipt, the receipts window's own kind.
+// Never how the amount was spread: the estimate may spread a repeat otherwise. `cuNumar` false leaves out a receipt's
+// number, which the series gives it: what a second collection of the same sum shares.
 QByteArray continut(const Cerere& c, bool cuNumar = true) {
-    const bool numarDinSerie = c.tip && c.tip->denumire == numeChitanta;
-    QVariantList v{c.idFurnizor,
-                   c.tip ? c.tip->id : -1,
-                   cuNumar || !numarDinSerie ? QVariant(c.numar.trimmed()) : QVariant(QStringLiteral("chitanta")),
-                   c.data ? QVariant(*c.data) : QVariant(),
-                   bani(valoare(c.suma)),
-                   c.idMoneda};
-    v << platitor(c);
-    return scriere::amprenta(v);
+    modChitante::ContinutIncasare x;
+    x.idFurnizor = c.idFurnizor;
+    if (!c.tip)
+        x.tipPlata = -1;
+    else if (c.tip->denumire != numeChitanta)
+        x.tipPlata = c.tip->id;
+    x.numar = c.numar;
+    x.data = c.data;
+    x.suma = bani(valoare(c.suma));
+    x.idMoneda = c.idMoneda;
+    x.platitori = platitori(c);
+    return modChitante::continutIncasare(x, cuNumar);
 }
 
 }  // namespace
@@ -199,9 +204,9 @@ Rezultat inregistreaza(const Cerere& c) {
     QString intrebare = QStringLiteral("Ati operat urmatoarea incasare:");
     for (const RandAlocare& x : parte)
         intrebare += crlf + QStringLiteral("Factura: ") + x.serie + QString::number(x.numar) +
-                     QStringLiteral(" , Suma: ") + x.alocare;
-    intrebare +=
-        crlf + QStringLiteral("Total: ") + c.suma + crlf + QStringLiteral("Confirmati corectitudinea datelor ?");
+                     QStringLiteral(" , Suma: ") + modGeneral::formateazaNumar(bani(valoare(x.alocare)), 2);
+    intrebare += crlf + QStringLiteral("Total: ") + modGeneral::formateazaNumar(suma, 2) + crlf +
+                 QStringLiteral("Confirmati corectitudinea datelor ?");
     if (mesaje::arata(intrebare, mesaje::Butoane::YesNo, Icon::Intrebare,
                       QStringLiteral("Confirmare inregistrare incasare?")) != mesaje::Yes) {
         r.stare = Rezultat::Renuntat;

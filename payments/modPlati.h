@@ -45,6 +45,7 @@ struct Cerere {
     int idMoneda = 0;
     int idClient = -1;  // the chosen client; -1 none
     QString numeClient;
+    qint64 idComanda = -1;       // the invoices were listed by this imported order's ID (-1: by the chosen client)
     QList<RandAlocare> randuri;  // every grid row; those with an allocation other than 0 take part
     // inside the transaction: the client's payments lock is still this workstation's; throws to refuse
     std::function<void(QSqlDatabase)> verificaBlocare;

@@ -113,8 +113,8 @@ TEST_F(PlatiTest, InregistrareaScrieRanduleSiRidicaIncasatRelativ) {
     raspunsuri->raspuns(mesaje::Yes);
     const Rezultat r = modPlati::inregistreaza(c);
     ASSERT_EQ(r.stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
-    EXPECT_EQ(raspunsuri->ultimulText(), "Ati operat urmatoarea incasare:" + crlf + "Factura: A12 , Suma: 100" + crlf +
-                                             "Factura: A15 , Suma: 20" + crlf + "Total: 120" + crlf +
+    EXPECT_EQ(raspunsuri->ultimulText(), "Ati operat urmatoarea incasare:" + crlf + "Factura: A12 , Suma: 100.00" +
+                                             crlf + "Factura: A15 , Suma: 20.00" + crlf + "Total: 120.00" + crlf +
                                              "Confirmati corectitudinea datelor ?");
     EXPECT_EQ(raspunsuri->afisate.last().titlu, "Confirmare inregistrare incasare?");
     bd::Interogare p("select * from plati where id=?", {r.idPlata});

@@ -800,27 +800,34 @@ namespace {
 // the estimate spreads the repeat otherwise, the payment is the same.
 struct CazAceeasiPlata {
     const char* nume;
+    bool primaDinComanda;     // the first payment lists the invoices by their order's ID, the client box empty
     bool dinComanda;          // the repeat lists the invoices by their order's ID, the client box empty
+    bool doiClienti;          // the order's two invoices are of two clients
     mesaje::Raspuns raspuns;  // to the question naming the stored one
 };
 const CazAceeasiPlata aceleasiPlati[] = {
-    {"the estimate puts it on the other invoice, Nu", false, mesaje::No},
-    {"the estimate puts it on the other invoice, Da: a real second payment", false, mesaje::Yes},
-    {"the invoices listed by the order's ID", true, mesaje::No},
+    {"the estimate puts it on the other invoice, Nu", false, false, false, mesaje::No},
+    {"the estimate puts it on the other invoice, Da: a real second payment", false, false, false, mesaje::Yes},
+    {"the invoices listed by the order's ID", false, true, false, mesaje::No},
+    {"an order of two clients, the estimate on the other client's invoice, Nu", true, true, true, mesaje::No},
+    {"an order of two clients, the estimate on the other client's invoice, Da", true, true, true, mesaje::Yes},
 };
 }  // namespace
 
-// A client with two open invoices of 242.00, the window's default allocation to the larger rest: OPB 100 on one, its
+// Two open invoices of 242.00 of one order, the window's default allocation to the larger rest: OPB 100 on one, its
 // answer lost, told stored by the settlement box; typed again as the box said, the estimate now puts it on the other
 // invoice (the larger rest) or the invoices come by the order's ID: asked about, naming the stored one, No by default;
-// "Da" stores a second.
+// "Da" stores a second. The invoices of two clients listed by their order's ID: the payer is every client of the
+// order, whichever invoice the estimate picks.
 TEST_F(IncasariPierdute, AceeasiPlataOricumOAlocaEstimareaEsteIntrebata) {
     int n = 0;
     for (const CazAceeasiPlata& caz : aceleasiPlati) {
         SCOPED_TRACE(caz.nume);
         ++n;
         const int client = randuri::client(QStringLiteral("Platitor estimat %1").arg(n), idFirma);
-        const int f1 = factura(400 + 10 * n, client, 242), f2 = factura(401 + 10 * n, client, 242);
+        const int alt =
+            caz.doiClienti ? randuri::client(QStringLiteral("Platitor estimat %1 B").arg(n), idFirma) : client;
+        const int f1 = factura(400 + 10 * n, client, 242), f2 = factura(401 + 10 * n, alt, 242);
         const int comanda = 500 + n;
         bd::executa("update facturi set idimport=? where id in (?,?)", {comanda, f1, f2});
         const QString numar = QStringLiteral("OPB%1").arg(n);
@@ -835,11 +842,19 @@ TEST_F(IncasariPierdute, AceeasiPlataOricumOAlocaEstimareaEsteIntrebata) {
             const auto celula = [&](int idFactura, int coloana) {
                 return ferestre::celula(f.grdFacturi, rand(f.grdFacturi, 7, QString::number(idFactura)), coloana);
             };
+            const auto dinComanda = [&] {
+                f.cmbClient->setCurrentIndex(-1);
+                f.txtIDComanda->setText(QString::number(comanda));
+            };
             EXPECT_TRUE(f.optSumaRestanta->isChecked());
-            const int i = f.cmbClient->findData(client);
-            ASSERT_GE(i, 0);
-            f.cmbClient->setCurrentIndex(i);
-            emit f.cmbClient->activated(i);
+            if (caz.primaDinComanda) {
+                dinComanda();
+            } else {
+                const int i = f.cmbClient->findData(client);
+                ASSERT_GE(i, 0);
+                f.cmbClient->setCurrentIndex(i);
+                emit f.cmbClient->activated(i);
+            }
             plata();
             pierdeRaspunsul(false);
             raspunsuri->raspuns(mesaje::Yes);
@@ -859,10 +874,7 @@ TEST_F(IncasariPierdute, AceeasiPlataOricumOAlocaEstimareaEsteIntrebata) {
             ASSERT_EQ(celula(platita, 3), "142.00");
             ASSERT_EQ(celula(cealalta, 3), "242.00");
 
-            if (caz.dinComanda) {
-                f.cmbClient->setCurrentIndex(-1);
-                f.txtIDComanda->setText(QString::number(comanda));
-            }
+            if (caz.dinComanda && !caz.primaDinComanda) dinComanda();
             plata();
             EXPECT_EQ(celula(cealalta, 6), "100.00") << "the estimate spreads the repeat otherwise";
             EXPECT_EQ(celula(platita, 6), "0.00");
@@ -931,6 +943,125 @@ TEST_F(IncasariPierdute, FereastraChitantelorDupaLamurireIntreabaDeDublura) {
     EXPECT_DOUBLE_EQ(incasat(f1), 40);
     EXPECT_EQ(chitante(numar), 1);
     EXPECT_EQ(chitante(numar + 1), 0);
+}
+
+// A cash receipt made in the payments window ("Chitanta"), then the same cash typed in the receipts window under the
+// number it proposes: one collection whichever window makes it, asked about, naming the stored one, No by default;
+// "Da" stores a second.
+TEST_F(IncasariPierdute, AceeasiChitantaDinAmbeleFerestreEsteIntrebata) {
+    int n = 0;
+    for (const mesaje::Raspuns raspuns : {mesaje::No, mesaje::Yes}) {
+        const bool doua = raspuns == mesaje::Yes;
+        SCOPED_TRACE(doua ? "Da" : "Nu");
+        const int client = randuri::client(QStringLiteral("Platitor doua ferestre %1").arg(++n), idFirma);
+        const int f1 = factura(600 + n, client);
+        int numar = 0;
+        inFereastra<frmPlati>(comenzi::IncasariAdauga, [&](frmPlati& f) {
+            chitantaPentru(f, client);
+            numar = f.txtNumar->text().toInt();
+            ASSERT_GT(numar, 0);
+            f.txtSuma->setText("30");
+            apasa(f.cmdEstimare);
+            raspunsuri->raspuns(mesaje::Yes);
+            apasa(f.cmdInregistreaza);
+            urmatoareaActiune();
+            EXPECT_EQ(ferestre::celula(f.grdFacturi, rand(f.grdFacturi, 2, QString::number(600 + n)), 3), "70.00");
+        });
+        inFereastra<frmGenerareChitanta>(comenzi::ChitanteGenerare, [&](frmGenerareChitanta& f) {
+            const int r = rand(f.grdFacturi, 1, QString::number(600 + n));
+            ASSERT_GE(r, 0);
+            f.grdFacturi->clearSelection();
+            f.grdFacturi->setCurrentCell(r, 0);
+            f.txtValoare->setText("30");
+            EXPECT_EQ(f.txtNumar->text(), QString::number(numar + 1));
+            raspunsuri->raspuns(mesaje::Yes).raspuns(raspuns);
+            apasa(f.cmdGenereaza);
+            const QString care = QStringLiteral("chitanta seria ABC numarul %1").arg(numar);
+            bool intrebat = false;
+            for (const auto& m : raspunsuri->afisate)
+                if (m.text.contains(dublaChitanta + care + '.')) {
+                    intrebat = true;
+                    EXPECT_TRUE(m.implicitNu);
+                }
+            EXPECT_TRUE(intrebat) << texte().toStdString();
+            urmatoareaActiune();
+        });
+        EXPECT_DOUBLE_EQ(incasat(f1), doua ? 60 : 30);
+        EXPECT_EQ(chitante(numar), 1);
+        EXPECT_EQ(chitante(numar + 1), doua ? 1 : 0);
+    }
+}
+
+namespace {
+// The receipts window's list when a receipt told "not known" is typed again.
+struct CazListaChitante {
+    const char* nume;
+    bool doarClientul;  // read again narrowed to the client: the next contact, in the repeat's action
+    bool altaFactura;   // the client's other invoice chosen
+};
+const CazListaChitante listeChitante[] = {
+    {"the list narrowed to the client", true, false},
+    {"the client's other invoice chosen", false, true},
+};
+}  // namespace
+
+// A receipt told "not known" typed again while the list shows other invoices, or with the client's other invoice
+// chosen: the same receipt, under the same key, told stored, never asked about nor stored again.
+TEST_F(IncasariPierdute, ChitantaRepetataOricareFacturiListeazaFereastra) {
+    int n = 0;
+    for (const CazListaChitante& caz : listeChitante) {
+        SCOPED_TRACE(caz.nume);
+        ++n;
+        const QString nume = QStringLiteral("Platitor listat %1").arg(n);
+        const int client = randuri::client(nume, idFirma);
+        const int altul = randuri::client(QStringLiteral("Altul listat %1").arg(n), idFirma);
+        const int prima = 700 + 10 * n, aDoua = prima + 1, aAltuia = prima + 2;
+        const int f1 = factura(prima, client), f2 = factura(aDoua, client);
+        factura(aAltuia, altul);
+        int numar = 0;
+        inFereastra<frmGenerareChitanta>(comenzi::ChitanteGenerare, [&](frmGenerareChitanta& f) {
+            const auto alege = [&](int numarFactura) {
+                const int r = rand(f.grdFacturi, 1, QString::number(numarFactura));
+                ASSERT_GE(r, 0);
+                f.grdFacturi->clearSelection();
+                f.grdFacturi->setCurrentCell(r, 0);
+                f.txtValoare->setText("40");
+            };
+            ASSERT_GE(rand(f.grdFacturi, 1, QString::number(aAltuia)), 0) << "every client listed";
+            alege(prima);
+            numar = f.txtNumar->text().toInt();
+            ASSERT_GT(numar, 0);
+            pierdeRaspunsul(false);
+            raspunsuri->raspuns(mesaje::Yes);
+            apasa(f.cmdGenereaza);
+            ASSERT_TRUE(releu_->facut());
+            EXPECT_TRUE(texte().contains("nu se stie daca inregistrarea chitantei s-a facut")) << texte().toStdString();
+            releu_->refuza(false);
+            urmatoareaActiune();
+
+            if (caz.doarClientul) {
+                f.optDoarClientul->setChecked(true);
+                f.cmbClient->setEnabled(true);
+                f.cmbClient->clear();
+                f.cmbClient->addItem(nume, client);
+                f.cmbClient->setCurrentIndex(0);
+                emit f.cmbClient->activated(0);
+                EXPECT_EQ(rand(f.grdFacturi, 1, QString::number(aAltuia)), -1) << "the client's alone";
+            }
+            alege(caz.altaFactura ? aDoua : prima);
+            raspunsuri->raspuns(mesaje::Yes);
+            apasa(f.cmdGenereaza);
+            EXPECT_TRUE(texte().contains(scrisaInainte + QStringLiteral("chitanta seria ABC numarul %1.").arg(numar)))
+                << texte().toStdString();
+            EXPECT_FALSE(texte().contains(dublaChitanta)) << texte().toStdString();
+            EXPECT_FALSE(texte().contains("Exista chitanta")) << texte().toStdString();
+            urmatoareaActiune();
+        });
+        EXPECT_DOUBLE_EQ(incasat(f1), 40);
+        EXPECT_DOUBLE_EQ(incasat(f2), 0);
+        EXPECT_EQ(chitante(numar), 1);
+        EXPECT_EQ(chitante(numar + 1), 0);
+    }
 }
 
 // The free receipt told "not known", then told stored at the next contact: the form goes on to the next receipt under
