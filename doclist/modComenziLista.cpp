@@ -321,7 +321,20 @@ QString intrebareStergere(const Rand& r) {
            QStringLiteral(" din ") + r.data + QStringLiteral("?");
 }
 
+namespace {
+// The unit of work of one document, in its own transaction.
+std::optional<Refuz> stergeIn(const Rand& r, QSqlDatabase db);
+}  // namespace
+
 std::optional<Refuz> sterge(const Rand& r, QSqlDatabase db) {
+    std::optional<Refuz> refuzat;
+    // as the cancel: the rows another transaction holds are waited for a bounded time, then the cut rises
+    scriere::scrieLimitat([&] { refuzat = stergeIn(r, db); }, db);
+    return refuzat;
+}
+
+namespace {
+std::optional<Refuz> stergeIn(const Rand& r, QSqlDatabase db) {
     return faraConflict([&]() -> std::optional<Refuz> {
         const int idFactura = r.id;
         bd::Tranzactie t(db);
@@ -346,6 +359,7 @@ std::optional<Refuz> sterge(const Rand& r, QSqlDatabase db) {
         return std::nullopt;
     });
 }
+}  // namespace
 
 // ---- reversal
 

@@ -94,7 +94,8 @@ std::optional<Refuz> verificaStergereInceput(const Rand& curent);
 std::optional<Refuz> verificaStergere(const Rand& r, QSqlDatabase db = bd::conexiune());
 QString intrebareStergere(const Rand& r);
 // The row held and verificaStergere asked again inside the transaction; a document gone meanwhile deletes
-// nothing. A change met from another workstation gives `refuzSchimbat`.
+// nothing. A change met from another workstation gives `refuzSchimbat`. Rows another transaction holds are waited for
+// a bounded time (scriere::scrieLimitat), then the cut rises, nothing deleted (scriere::taiataLaAsteptare).
 std::optional<Refuz> sterge(const Rand& r, QSqlDatabase db = bd::conexiune());
 
 // Reversal: the refusals before the question, and the question.

@@ -290,52 +290,63 @@ Rezultat inregistreazaBon(const DocumentCompus& d, const modCasaMarcat::Asteptar
               mesaje::Icon::Informatie);
     }
 
-    // printed: stock, counter and the document (or the invoice with its payment) together
+    // printed: stock, counter and the document (or the invoice with its payment) together, waiting a bounded time on
+    // rows another transaction holds; what it found is told once out of the write, which asks nothing
     scriere::Cheie cheie(d.cheieScriere, scriere::amprenta(d));
     bool pierduta = false;
+    QSqlDatabase db = bd::conexiune();
+    modInregistrare::Scriere s;
     try {
-        bd::Tranzactie t;
-        if (modInregistrare::cuGestiune(d) && !loturi.isEmpty()) {
-            QList<modStoc::LotStoc> miscare = loturi;
-            modStoc::aplicaMiscareStoc(miscare, d.idGestiune, true);
-        }
-        bd::executa(QStringLiteral("update furnizori set nrmaxbon=? where id=? and coalesce(nrmaxbon,0)<?"),
-                    {numar, d.idFurnizor, numar});  // the counter never goes down
-        modInregistrare::OptiuniScriere o;
-        o.cheie = d.cheieScriere;
-        o.cuStoc = false;
-        o.loturiGata = loturi;
-        o.cuDelegatNou = cuDelegatNou;
-        if (cuFactura(d)) {
-            o.platitCuBon = true;
-        } else {
-            o.incasatIntegral = true;
-        }
-        const modInregistrare::Scriere s = modInregistrare::scrieDocument(cuFactura(d) ? d : documentBon(d), o);
-        if (s.stare == modInregistrare::Scriere::DejaScris) {
-            // an earlier attempt with this key stored it: the stock and counter moved then, not again now
-            t.rollback();
-            return scrisInainte(s.inainte, false);
-        }
+        scriere::scrieLimitat(
+            [&] {
+                bd::Tranzactie t(db);
+                if (modInregistrare::cuGestiune(d) && !loturi.isEmpty()) {
+                    QList<modStoc::LotStoc> miscare = loturi;
+                    modStoc::aplicaMiscareStoc(miscare, d.idGestiune, true, db);
+                }
+                bd::executa(db, QStringLiteral("update furnizori set nrmaxbon=? where id=? and coalesce(nrmaxbon,0)<?"),
+                            {numar, d.idFurnizor, numar});  // the counter never goes down
+                modInregistrare::OptiuniScriere o;
+                o.cheie = d.cheieScriere;
+                o.cuStoc = false;
+                o.loturiGata = loturi;
+                o.cuDelegatNou = cuDelegatNou;
+                if (cuFactura(d)) {
+                    o.platitCuBon = true;
+                } else {
+                    o.incasatIntegral = true;
+                }
+                s = modInregistrare::scrieDocument(cuFactura(d) ? d : documentBon(d), o, db);
+                // not written (stored by an earlier attempt with this key, or refused): nothing of it is kept, the
+                // stock and counter moved then or not at all
+                if (s.stare == modInregistrare::Scriere::Scris) t.commit();
+            },
+            db);
+        if (s.stare == modInregistrare::Scriere::DejaScris) return scrisInainte(s.inainte, false);
         if (s.stare != modInregistrare::Scriere::Scris) nescris(s);
         r.idDocument = s.idFactura;
-        t.commit();
     } catch (const EroareConexiune& e) {
         pierduta = true;  // the commit may have reached the server: asked below, out of this catch
         r.motiv = modErrorHandling::descriereEroare(e);
     } catch (const std::exception& e) {
         r.stare = Rezultat::TiparitNeinregistrat;
         r.motiv = modErrorHandling::descriereEroare(e);
+        const QString tiparit = QStringLiteral("Bonul fiscal cu nr ") + QString::number(numar);
+        const QString dinNou = QStringLiteral(
+            "\r\nApasati din nou butonul de inregistrare: bonul se inregistreaza fara a fi tiparit din nou.");
+        if (scriere::taiataLaAsteptare(e)) {
+            // cut at its bound: nothing stored, the cause's own words; the printed receipt stays kept
+            spune(tiparit + QStringLiteral(" a fost tiparit, dar nu a fost inregistrat. ") + r.motiv + dinNou,
+                  mesaje::Icon::Atentie);
+            return r;
+        }
         modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)), r.motiv,
                                       QStringLiteral("inregistreazaBon"),
                                       QStringLiteral("bon fiscal tiparit, neinregistrat: nr %1, furnizor %2, total %3")
                                           .arg(numar)
                                           .arg(d.idFurnizor)
                                           .arg(modGeneral::formateazaNumar(totalBon(d), 2)));
-        spune(QStringLiteral("Bonul fiscal cu nr ") + QString::number(numar) +
-                  QStringLiteral(" a fost tiparit, dar nu a putut fi inregistrat: ") + r.motiv +
-                  QStringLiteral(
-                      "\r\nApasati din nou butonul de inregistrare: bonul se inregistreaza fara a fi tiparit din nou."),
+        spune(tiparit + QStringLiteral(" a fost tiparit, dar nu a putut fi inregistrat: ") + r.motiv + dinNou,
               mesaje::Icon::Critic);
         return r;
     }

@@ -50,7 +50,9 @@ struct Rezultat {
 Rezultat inregistreaza(const DocumentCompus& d,
                        const modCasaMarcat::Asteptare& asteptare = modCasaMarcat::asteptareImplicita());
 // The print and the transaction alone, the checks of `verifica` first; `loturi` the lots allocated
-// (receipt alone: allocated here when empty).
+// (receipt alone: allocated here when empty). The transaction waits a bounded time on rows another transaction holds
+// (scriere::scrieLimitat): cut, the printed receipt stays one not stored (`BonNeinregistrat`), the operator is told
+// the cut's cause, and the next press stores it without a second print.
 Rezultat inregistreazaBon(const DocumentCompus& d,
                           const modCasaMarcat::Asteptare& asteptare = modCasaMarcat::asteptareImplicita(),
                           const QList<modStoc::LotStoc>& loturi = {}, bool cuDelegatNou = false);

@@ -189,17 +189,23 @@ void restaureaza(int idPlata, QSqlDatabase db) {
 void restaureazaValoareaIncasata(int idChitanta, QSqlDatabase db) { restaureaza(idPlataChitanta(idChitanta, db), db); }
 
 bool stergeChitanta(int idChitanta, QSqlDatabase db) {
+    // the rows another transaction holds are waited for a bounded time, then the cut rises to the caller; a conflict
+    // is told out of the bounded write, which asks nothing
     return faraConflict([&] {
-        bd::Tranzactie t(db);
-        const int idPlata = idPlataChitanta(idChitanta, db);
-        restaureaza(idPlata, db);
-        bd::executa(db, QStringLiteral("delete from chitantefacturi where idchitanta=?"), {idChitanta});
-        if (idPlata > 0) {
-            bd::executa(db, QStringLiteral("delete from platifacturi where idplata=?"), {idPlata});
-            bd::executa(db, QStringLiteral("delete from plati where id=?"), {idPlata});
-        }
-        bd::executa(db, QStringLiteral("delete from chitante where id=?"), {idChitanta});
-        t.commit();
+        scriere::scrieLimitat(
+            [&] {
+                bd::Tranzactie t(db);
+                const int idPlata = idPlataChitanta(idChitanta, db);
+                restaureaza(idPlata, db);
+                bd::executa(db, QStringLiteral("delete from chitantefacturi where idchitanta=?"), {idChitanta});
+                if (idPlata > 0) {
+                    bd::executa(db, QStringLiteral("delete from platifacturi where idplata=?"), {idPlata});
+                    bd::executa(db, QStringLiteral("delete from plati where id=?"), {idPlata});
+                }
+                bd::executa(db, QStringLiteral("delete from chitante where id=?"), {idChitanta});
+                t.commit();
+            },
+            db);
     });
 }
 

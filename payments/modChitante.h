@@ -73,7 +73,8 @@ int idPlataChitanta(int idChitanta, QSqlDatabase db = bd::conexiune());
 void restaureazaValoareaIncasata(int idChitanta, QSqlDatabase db = bd::conexiune());
 // In one transaction: the collected amounts back, the links, the receipt's payment, the receipt.
 // false when another workstation changed the receipt or its invoices meanwhile (modInregistrare::mesajSchimbat shown,
-// nothing deleted)
+// nothing deleted); rows another transaction holds are waited for a bounded time (scriere::scrieLimitat), then the
+// cut rises, nothing deleted
 bool stergeChitanta(int idChitanta, QSqlDatabase db = bd::conexiune());
 
 // The longest text a receipt keeps (`chitante.reprezentand`): the widest text column the engine allows

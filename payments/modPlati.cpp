@@ -378,23 +378,31 @@ int idChitantaPlata(int idPlata, QSqlDatabase db) {
 }
 
 bool anuleazaPlata(int idPlata) {
+    QSqlDatabase db = bd::conexiune();
+    // the rows another transaction holds are waited for a bounded time, then the cut rises to the caller; a conflict
+    // is told out of the bounded write, which asks nothing
     return modChitante::faraConflict([&] {
-        QSqlDatabase db = bd::conexiune();
-        bd::Tranzactie t(db);
-        QList<QPair<int, double>> alocari;
-        {
-            bd::Interogare q(db, QStringLiteral("select idfactura,suma from platifacturi where idplata=?"), {idPlata});
-            while (q.next())
-                alocari.append({int(q.intreg(QStringLiteral("idfactura"))), bani(q.numar(QStringLiteral("suma")))});
-        }
-        for (const auto& [idFactura, suma] : alocari) modInregistrare::schimbaIncasat(idFactura, -suma, db);
-        if (const int idChitanta = idChitantaPlata(idPlata, db); idChitanta > 0) {
-            bd::executa(db, QStringLiteral("delete from chitantefacturi where idchitanta=?"), {idChitanta});
-            bd::executa(db, QStringLiteral("delete from chitante where id=?"), {idChitanta});
-        }
-        bd::executa(db, QStringLiteral("delete from platifacturi where idplata=?"), {idPlata});
-        bd::executa(db, QStringLiteral("delete from plati where id=?"), {idPlata});
-        t.commit();
+        scriere::scrieLimitat(
+            [&] {
+                bd::Tranzactie t(db);
+                QList<QPair<int, double>> alocari;
+                {
+                    bd::Interogare q(db, QStringLiteral("select idfactura,suma from platifacturi where idplata=?"),
+                                     {idPlata});
+                    while (q.next())
+                        alocari.append(
+                            {int(q.intreg(QStringLiteral("idfactura"))), bani(q.numar(QStringLiteral("suma")))});
+                }
+                for (const auto& [idFactura, suma] : alocari) modInregistrare::schimbaIncasat(idFactura, -suma, db);
+                if (const int idChitanta = idChitantaPlata(idPlata, db); idChitanta > 0) {
+                    bd::executa(db, QStringLiteral("delete from chitantefacturi where idchitanta=?"), {idChitanta});
+                    bd::executa(db, QStringLiteral("delete from chitante where id=?"), {idChitanta});
+                }
+                bd::executa(db, QStringLiteral("delete from platifacturi where idplata=?"), {idPlata});
+                bd::executa(db, QStringLiteral("delete from plati where id=?"), {idPlata});
+                t.commit();
+            },
+            db);
     });
 }
 

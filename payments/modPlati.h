@@ -99,7 +99,8 @@ QList<FacturaPlatita> facturiPlata(int idPlata);
 int idChitantaPlata(int idPlata, QSqlDatabase db = bd::conexiune());
 // One transaction: each invoice loses exactly its allocation, the payment's own receipt goes, then the
 // allocations and the payment.
-// False when another workstation changed it meanwhile (its message shown, nothing changed).
+// False when another workstation changed it meanwhile (its message shown, nothing changed). Rows another
+// transaction holds are waited for a bounded time (scriere::scrieLimitat), then the cut rises, nothing changed.
 bool anuleazaPlata(int idPlata);
 // Type, number and date of a payment that is not a receipt; false when the payment is gone, nothing when
 // another workstation changed it meanwhile (its message shown).

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include "core/blocari.h"
 #include "core/ceas.h"
@@ -11,6 +12,7 @@
 #include "doclist/modComenziLista.h"
 #include "doclist/modelListaDocumente.h"
 #include "doclist/tests/fixtura_comenzi.h"
+#include "documents/cheiescriere.h"
 #include "ui/socluneutre.h"
 
 using namespace modComenziLista;
@@ -334,6 +336,46 @@ TEST_F(ComenziTest, StergereaBloculuiCuNuLaAlDoilea) {
     f.cmdSterge_Click();
     EXPECT_FALSE(existaDocument(b));
     EXPECT_EQ(stoc(surub, gestiune), 17) << "its lots went back";
+}
+
+// The document's row held by another transaction (another desk's, or a lost link the desk cannot end): the delete
+// waits a bounded time with the wait shown, is cut with one box naming the cause, deletes nothing and gives no stock
+// back; sent again once the other has ended, it goes through once.
+TEST_F(ComenziTest, StergereaPeRandulTinutAsteaptaLimitatSiSeReia) {
+    const int vechi = scriere::secundeAsteptareScriere;
+    scriere::secundeAsteptareScriere = 2;
+    const auto restabileste = qScopeGuard([&] { scriere::secundeAsteptareScriere = vechi; });
+    const int id = inregistreazaDocument(0, 5, {suruburi(3)});
+    const double inainte = stoc(surub, gestiune);
+    const auto inchide = qScopeGuard([] { bd::inchideConexiuneNoua(QStringLiteral("altaStatie")); });
+    QSqlDatabase alta = bd::conexiuneNoua(QStringLiteral("altaStatie"));
+    ASSERT_TRUE(alta.transaction());
+    bd::executa(alta, "update facturi set anulat=anulat where id=?", {id});
+    frmFacturi f;
+    alege(f, id);
+    raspunsuri->raspuns(mesaje::Yes);
+    f.cmdSterge_Click();
+    ASSERT_FALSE(raspunsuri->asteptari.isEmpty());
+    EXPECT_TRUE(raspunsuri->asteptari.first().startsWith("Se asteapta serverul: "))
+        << raspunsuri->asteptari.first().toStdString();
+    EXPECT_EQ(raspunsuri->asteptari.last(), "");
+    ASSERT_EQ(raspunsuri->afisate.size(), 2) << "the question, then the cut";
+    EXPECT_TRUE(raspunsuri->ultimulText().contains(scriere::EroareDateOcupate().descriere))
+        << raspunsuri->ultimulText().toStdString();
+    EXPECT_TRUE(existaDocument(id));
+    EXPECT_EQ(stoc(surub, gestiune), inainte);
+    EXPECT_EQ(blocariRamase(), 0);
+
+    ASSERT_TRUE(alta.rollback());
+    raspunsuri->afisate.clear();
+    raspunsuri->asteptari.clear();
+    alege(f, id);
+    raspunsuri->raspuns(mesaje::Yes);
+    f.cmdSterge_Click();
+    EXPECT_TRUE(raspunsuri->asteptari.isEmpty());
+    EXPECT_EQ(raspunsuri->afisate.size(), 1) << "the question alone: " << raspunsuri->ultimulText().toStdString();
+    EXPECT_FALSE(existaDocument(id));
+    EXPECT_EQ(stoc(surub, gestiune), inainte + 3) << "its lots went back once";
 }
 
 TEST_F(ComenziTest, StergereaFacturiiDinAvizeSiAModelului) {

@@ -4,12 +4,14 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTimer>
 #include <memory>
 #include "core/bazadate.h"
 #include "core/coduri.h"
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
+#include "documents/cheiescriere.h"
 #include "fiscal/modBonFiscal.h"
 #include "fiscal/tests/casa_simulata.h"
 #include "testsupport/mediutest.h"
@@ -350,4 +352,105 @@ TEST_F(BonFiscal, FacturaCuBonFaraGestiuneAvertizeazaSiNuAtingeStocul) {
     EXPECT_TRUE(raspunsuri->aAfisat("Pentru a schimba stocul, modificati stocul initial din programul Morvana!"));
     EXPECT_FALSE(raspunsuri->aAfisat("Cantitate stoc insuficienta"));
     EXPECT_EQ(randuri::numara("select count(*) from facturiprodusestoc"), 0);
+}
+
+namespace {
+const QString apasatiDinNou =
+    "\r\nApasati din nou butonul de inregistrare: bonul se inregistreaza fara a fi tiparit din nou.";
+}  // namespace
+
+// After the print, the counter's row held by another transaction: the storing waits a bounded time with the wait
+// shown, is cut, stores nothing and keeps the receipt as printed and not stored, the operator told the cause in one box
+// (no error.log line); pressed again once the other has ended, it is stored once without a second print.
+TEST_F(BonFiscal, StocareaPeRanduriTinuteSeTaieSiBonulTiparitSeInregistreazaOData) {
+    const int vechi = scriere::secundeAsteptareScriere;
+    scriere::secundeAsteptareScriere = 2;
+    const auto restabileste = qScopeGuard([&] { scriere::secundeAsteptareScriere = vechi; });
+    bd::executa("update furnizori set nrmaxbon=100 where id=?", {firma});
+    pornesteCasa();
+    const auto inchide = qScopeGuard([] { bd::inchideConexiuneNoua(QStringLiteral("altaStatie")); });
+    QSqlDatabase alta = bd::conexiuneNoua(QStringLiteral("altaStatie"));
+    ASSERT_TRUE(alta.transaction());
+    bd::executa(alta, "update furnizori set nrmaxbon=nrmaxbon where id=?", {firma});
+
+    DocumentCompus d = bon();
+    const Rezultat r = inregistreazaBon(d, scurta);
+    EXPECT_EQ(r.stare, Rezultat::TiparitNeinregistrat);
+    ASSERT_FALSE(raspunsuri->asteptari.isEmpty());
+    EXPECT_TRUE(raspunsuri->asteptari.first().startsWith("Se asteapta serverul: "))
+        << raspunsuri->asteptari.first().toStdString();
+    EXPECT_EQ(raspunsuri->asteptari.last(), "");
+    ASSERT_EQ(raspunsuri->afisate.size(), 2) << "the print's box, then the cut's";
+    EXPECT_EQ(raspunsuri->ultimulText(), "Bonul fiscal cu nr 105 a fost tiparit, dar nu a fost inregistrat. " +
+                                             scriere::EroareDateOcupate().descriere + apasatiDinNou);
+    EXPECT_EQ(documente(), 0);
+    EXPECT_EQ(contor().toInt(), 100);
+    ASSERT_TRUE(bonNeinregistrat());
+    EXPECT_EQ(bonNeinregistrat()->numar, "105");
+    EXPECT_EQ(arhivate(), 1);
+    EXPECT_FALSE(QFileInfo::exists(folder() + "/error.log"));
+
+    // no device answers now: a second print would fail
+    ASSERT_TRUE(alta.rollback());
+    raspunsuri->afisate.clear();
+    raspunsuri->asteptari.clear();
+    const Rezultat a = inregistreazaBon(d, scurta);
+    ASSERT_EQ(a.stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
+    EXPECT_TRUE(raspunsuri->asteptari.isEmpty());
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(documente(), 1);
+    EXPECT_EQ(contor().toInt(), 105);
+    EXPECT_EQ(arhivate(), 1);
+    EXPECT_FALSE(bonNeinregistrat());
+}
+
+// An earlier storing of the receipt whose outcome a lost link hid stays pending, and that link's transaction, which
+// the desk cannot end (restarted since, or a user the server refuses it to), still holds its key and the counter: the
+// printed receipt's storing is cut, told that the earlier write is not settled, and kept as printed. Once the server
+// let it go, the press again asks the journal first (not stored: its key claimed so) and stores the receipt once,
+// under the key that check left, without a second print.
+TEST_F(BonFiscal, BonulRepetatDupaScriereaNelamuritaSeInregistreazaSubCheiaVerificarii) {
+    const int vechi = scriere::secundeAsteptareScriere;
+    scriere::secundeAsteptareScriere = 2;
+    const auto restabileste = qScopeGuard([&] { scriere::secundeAsteptareScriere = vechi; });
+    scriere::nelamurite::reincarca();
+    const auto uita = qScopeGuard([] {
+        QFile::remove(scriere::nelamurite::fisier());
+        scriere::nelamurite::reincarca();
+    });
+    pornesteCasa();
+    DocumentCompus d = bon();
+    d.cheieScriere = compus::cheieNoua();
+    const QString cheie = d.cheieScriere;
+    ASSERT_TRUE(
+        scriere::nelamurite::adauga({cheie, scriere::amprenta(d), scriere::identitateBaza(), "inregistrarea lui"}));
+    const auto inchide = qScopeGuard([] { bd::inchideConexiuneNoua(QStringLiteral("altaStatie")); });
+    QSqlDatabase alta = bd::conexiuneNoua(QStringLiteral("altaStatie"));
+    ASSERT_TRUE(alta.transaction());
+    bd::executa(alta, "insert into scriericonfirmate(cheie) values(?)", {cheie});
+    bd::executa(alta, "update furnizori set nrmaxbon=nrmaxbon where id=?", {firma});
+
+    const Rezultat r = inregistreazaBon(d, scurta);
+    EXPECT_EQ(r.stare, Rezultat::TiparitNeinregistrat);
+    EXPECT_FALSE(raspunsuri->asteptari.isEmpty());
+    EXPECT_EQ(raspunsuri->ultimulText(), "Bonul fiscal cu nr 105 a fost tiparit, dar nu a fost inregistrat. " +
+                                             scriere::EroareScriereNelamurita("inregistrarea lui").descriere +
+                                             apasatiDinNou);
+    EXPECT_EQ(documente(), 0);
+    ASSERT_TRUE(bonNeinregistrat());
+    EXPECT_EQ(arhivate(), 1);
+
+    ASSERT_TRUE(alta.rollback());
+    raspunsuri->afisate.clear();
+    const Rezultat a = inregistreaza(d, scurta);
+    ASSERT_EQ(a.stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
+    EXPECT_FALSE(raspunsuri->aAfisat("nu a putut fi inregistrat")) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(documente(), 1);
+    EXPECT_EQ(arhivate(), 1);
+    EXPECT_FALSE(bonNeinregistrat());
+    EXPECT_EQ(randuri::numara("select count(*) from scriericonfirmate where cheie=? and nescrisa=1", {cheie}), 1);
+    const QString scrisa =
+        bd::scalar("select cheie from scriericonfirmate where idfactura=?", {a.idDocument}).toString();
+    EXPECT_FALSE(scrisa.isEmpty());
+    EXPECT_NE(scrisa, cheie);
 }

@@ -6,10 +6,12 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 #include "core/ceas.h"
 #include "core/tabelsetari.h"
+#include "documents/cheiescriere.h"
 #include "payments/frmChitante.h"
 #include "payments/frmEditareChitanta.h"
 #include "payments/frmGenerareChitanta.h"
@@ -173,6 +175,58 @@ TEST_F(IncasariTest, GenerareDinFereastraSiStergereDinLista) {
     l.cmdSterge->click();
     EXPECT_EQ(raspunsuri->ultimulText(), "Trebuie sa selectati o chitanta din tabel pentru a o sterge");
     ceas::reseteaza();
+}
+
+// The receipt's invoice held by another transaction (another desk's, or a lost link the desk cannot end): the delete
+// waits a bounded time with the wait shown, is cut with one box naming the cause, deletes neither the receipt nor its
+// payment and allocations, and goes through once the other has ended.
+TEST_F(IncasariTest, StergereaChitanteiPeRanduriTinuteAsteaptaLimitatSiSeReia) {
+    const int vechi = scriere::secundeAsteptareScriere;
+    scriere::secundeAsteptareScriere = 2;
+    const auto restabileste = qScopeGuard([&] {
+        scriere::secundeAsteptareScriere = vechi;
+        ceas::reseteaza();
+    });
+    ceas::seteaza(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
+    const int a = factura(5, 100);
+    {
+        frmGenerareChitanta f;
+        f.txtValoare->setText("60");
+        raspunsuri->raspuns(mesaje::Yes);
+        f.cmdGenereaza->click();
+    }
+    ASSERT_DOUBLE_EQ(incasat(a), 60) << raspunsuri->ultimulText().toStdString();
+    sesiune().seteazaDrepturi(true, true);
+    const auto inchide = qScopeGuard([] { bd::inchideConexiuneNoua(QStringLiteral("altaStatie")); });
+    QSqlDatabase alta = bd::conexiuneNoua(QStringLiteral("altaStatie"));
+    ASSERT_TRUE(alta.transaction());
+    bd::executa(alta, "update facturi set incasat=incasat where id=?", {a});
+    frmChitante l;
+    ASSERT_EQ(ferestre::celula(l.grdChitante, 0, 1), "1");
+    raspunsuri->afisate.clear();
+    raspunsuri->raspuns(mesaje::Yes);
+    l.cmdSterge->click();
+    ASSERT_FALSE(raspunsuri->asteptari.isEmpty());
+    EXPECT_TRUE(raspunsuri->asteptari.first().startsWith("Se asteapta serverul: "))
+        << raspunsuri->asteptari.first().toStdString();
+    EXPECT_EQ(raspunsuri->asteptari.last(), "");
+    ASSERT_EQ(raspunsuri->afisate.size(), 2) << "the question, then the cut";
+    EXPECT_TRUE(raspunsuri->ultimulText().contains(scriere::EroareDateOcupate().descriere))
+        << raspunsuri->ultimulText().toStdString();
+    EXPECT_DOUBLE_EQ(incasat(a), 60);
+    for (const char* tabel : {"chitante", "chitantefacturi", "plati", "platifacturi"})
+        EXPECT_EQ(randuri::numara(QStringLiteral("select count(*) from %1").arg(QLatin1String(tabel))), 1) << tabel;
+
+    ASSERT_TRUE(alta.rollback());
+    raspunsuri->afisate.clear();
+    raspunsuri->asteptari.clear();
+    raspunsuri->raspuns(mesaje::Yes);
+    l.cmdSterge->click();
+    EXPECT_TRUE(raspunsuri->asteptari.isEmpty());
+    EXPECT_EQ(raspunsuri->afisate.size(), 1) << "the question alone: " << raspunsuri->ultimulText().toStdString();
+    EXPECT_DOUBLE_EQ(incasat(a), 0);
+    for (const char* tabel : {"chitante", "chitantefacturi", "plati", "platifacturi"})
+        EXPECT_EQ(randuri::numara(QStringLiteral("select count(*) from %1").arg(QLatin1String(tabel))), 0) << tabel;
 }
 
 TEST_F(IncasariTest, ListaRefuzaMonedaNecunoscutaSiPastreazaLista) {

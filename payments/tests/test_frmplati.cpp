@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "core/globale.h"
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
+#include "documents/cheiescriere.h"
 #include "documents/modInregistrare.h"
 #include "payments/frmEditarePlati.h"
 #include "payments/frmPlati.h"
@@ -422,6 +424,56 @@ TEST_F(FereastraPlati, ListaIncasarilorAnuleaza) {
     raspunsuri->afisate.clear();
     l.cmdAnuleaza->click();
     EXPECT_EQ(raspunsuri->ultimulText(), "Trebuie sa selectati un document pentru a-l anula");
+}
+
+// An invoice of the payment held by another transaction (another desk's, or a lost link the desk cannot end): the
+// cancel waits a bounded time with the wait shown, is cut with one box naming the cause, changes nothing, and goes
+// through once the other has ended.
+TEST_F(FereastraPlati, AnulareaPeRanduriTinuteAsteaptaLimitatSiSeReia) {
+    const int vechi = scriere::secundeAsteptareScriere;
+    scriere::secundeAsteptareScriere = 2;
+    const auto restabileste = qScopeGuard([&] { scriere::secundeAsteptareScriere = vechi; });
+    frmPlati p;
+    alegeClient(p, client);
+    p.cmbDocument->setCurrentIndex(p.cmbDocument->findText("Ordin de plata"));
+    p.txtNumar->setText("OP 7");
+    p.txtSuma->setText("120");
+    p.cmdEstimare->click();
+    raspunsuri->raspuns(mesaje::Yes);
+    p.cmdInregistreaza->click();
+    ASSERT_EQ(randuri::numara("select count(*) from plati"), 1);
+    sesiune().seteazaDrepturi(true, true);
+    const auto inchide = qScopeGuard([] { bd::inchideConexiuneNoua(QStringLiteral("altaStatie")); });
+    QSqlDatabase alta = bd::conexiuneNoua(QStringLiteral("altaStatie"));
+    ASSERT_TRUE(alta.transaction());
+    bd::executa(alta, "update facturi set incasat=incasat where id=?", {b});
+    frmEditarePlati l;
+    ASSERT_EQ(ferestre::celula(l.grdDocumente, 0, 1), "OP 7");
+    raspunsuri->afisate.clear();
+    raspunsuri->raspuns(mesaje::Yes);
+    l.cmdAnuleaza->click();
+    ASSERT_FALSE(raspunsuri->asteptari.isEmpty());
+    EXPECT_TRUE(raspunsuri->asteptari.first().startsWith("Se asteapta serverul: "))
+        << raspunsuri->asteptari.first().toStdString();
+    EXPECT_EQ(raspunsuri->asteptari.last(), "");
+    ASSERT_EQ(raspunsuri->afisate.size(), 2) << "the question, then the cut";
+    EXPECT_TRUE(raspunsuri->ultimulText().contains(scriere::EroareDateOcupate().descriere))
+        << raspunsuri->ultimulText().toStdString();
+    EXPECT_DOUBLE_EQ(incasat(a), 100);
+    EXPECT_DOUBLE_EQ(incasat(b), 20);
+    EXPECT_EQ(randuri::numara("select count(*) from plati"), 1);
+    EXPECT_EQ(randuri::numara("select count(*) from platifacturi"), 2);
+
+    ASSERT_TRUE(alta.rollback());
+    raspunsuri->afisate.clear();
+    raspunsuri->asteptari.clear();
+    raspunsuri->raspuns(mesaje::Yes);
+    l.cmdAnuleaza->click();
+    EXPECT_TRUE(raspunsuri->asteptari.isEmpty());
+    EXPECT_EQ(raspunsuri->afisate.size(), 1) << "the question alone: " << raspunsuri->ultimulText().toStdString();
+    EXPECT_DOUBLE_EQ(incasat(a), 0);
+    EXPECT_DOUBLE_EQ(incasat(b), 0);
+    EXPECT_EQ(randuri::numara("select count(*) from plati"), 0);
 }
 
 TEST_F(FereastraPlati, SortareaPastreazaAlocarileSiRestulFiecareiFacturi) {
