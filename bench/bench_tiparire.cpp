@@ -3,13 +3,15 @@
 // draws the same texts at the same places straight onto a QPdfWriter page (the program's own PDF's text
 // layer, read once by pdftohtml: every text at its place, in its size and its faces, regular or bold, so
 // that the floor embeds the same fonts the invoice needs; no template, no SQL), the two
-// timed alternately in the same run (goal: at most 1.3 times the floor). Then every statement kind of
-// 10,000 rows of a firm's documents (with their lines, receipts and stock costs; cancelled invoices for
-// theirs), each previewed and exported to PDF from its viewer: the memory the whole request adds to the
-// peak resident size (the peak is reset before it; goal: at most 32 MB) and how many times the report was
-// laid out (goal: once, the PDF draws the preview's pages). The product profit of 10,000 lines without a code
-// whose 10,000 names carry the rate note is also timed against a floor that reads the same rows straight
-// (goal: at most 10 times it, its layout and PDF included).
+// timed alternately in the same run (goal: at most 1.3 times the floor). Then the operator's save: the invoice
+// previewed and its PDF button's call, the dialog answered, which writes, syncs and puts the file in place, against
+// the same floor drawn into a file synced and put in place alike (goal: at most 1.3 times). Then every statement kind
+// of 10,000 rows of a firm's documents (with their lines, receipts and stock costs; cancelled invoices for theirs),
+// each previewed and exported to PDF from its viewer: the memory the whole request adds to the peak resident size (the
+// peak is reset before it; goal: at most 32 MB) and how many times the report was laid out (goal: once, the PDF draws
+// the preview's pages). The product profit of 10,000 lines without a code whose 10,000 names carry the rate note is
+// also timed against a floor that reads the same rows straight (goal: at most 10 times it, its layout and PDF
+// included).
 //
 // bench_tiparire [--repetari N] (default 15 of each) [--doar-factura] [--situatii 1,3]
 #include <malloc.h>
@@ -35,8 +37,10 @@
 #include <optional>
 #include <vector>
 #include "core/bazadate.h"
+#include "core/fisierobisnuit.h"
 #include "core/folderprogram.h"
 #include "core/instalare.h"
+#include "core/mesaje.h"
 #include "core/setari.h"
 #include "core/sistem.h"
 #include "core/tabelsetari.h"
@@ -275,12 +279,7 @@ Pagini citesteTextul(const QString& pdf) {
 
 // The floor: the same texts drawn at their places onto a QPdfWriter of the same resolution, in the
 // template's font, each run in the face the program draws it in; no template, no SQL, no layout.
-void podeaPdfWriter(const Pagini& pagini, const QString& iesire) {
-    QPdfWriter w(iesire);
-    w.setResolution(300);
-    w.setPageSize(QPageSize(QPageSize::A4));
-    w.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    QPainter p(&w);
+void deseneazaPagini(QPdfWriter& w, QPainter& p, const Pagini& pagini) {
     const double pt = w.logicalDpiY() / 72.0;
     QFont font(QStringLiteral("Tahoma"));
     for (size_t i = 0; i < pagini.size(); ++i) {
@@ -298,6 +297,35 @@ void podeaPdfWriter(const Pagini& pagini, const QString& iesire) {
             }
         }
     }
+}
+
+void podeaPdfWriter(const Pagini& pagini, const QString& iesire) {
+    QPdfWriter w(iesire);
+    w.setResolution(300);
+    w.setPageSize(QPageSize(QPageSize::A4));
+    w.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    QPainter p(&w);
+    deseneazaPagini(w, p, pagini);
+}
+
+// The floor of a file the operator saves: the same page drawn into a new file beside the target, which is then
+// synced, renamed over it and its folder synced, as every saved file of the program is.
+bool podeaPdfPeDisc(const Pagini& pagini, const QString& iesire) {
+    QString temporar;
+    const int fd = creeazaTemporarPentru(iesire, permisiuniImplicite, &temporar);
+    if (fd < 0) return false;
+    QFile f;
+    if (!f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) return false;
+    {
+        QPdfWriter w(&f);
+        w.setResolution(300);
+        w.setPageSize(QPageSize(QPageSize::A4));
+        w.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        QPainter p(&w);
+        deseneazaPagini(w, p, pagini);
+    }
+    f.close();
+    return puneInLoc(temporar, iesire);
 }
 
 // Runs `pas` on the modal report viewer once it shows.
@@ -393,6 +421,53 @@ QString incarcare() {
 
 }  // namespace
 
+// The operator's save: the invoice previewed, its PDF button's call (the file dialog answered with a name; the
+// file written, synced and put in place, as a saved file is) against the floor drawing the same texts into a file
+// synced and put in place alike, interleaved in the open preview; false when a PDF was not written.
+bool masoaraSalvareaOperatorului(int repetari, const Pagini& pagini) {
+    const QString salvat = QDir(folder).filePath(QStringLiteral("salvat.pdf"));
+    const QString podea = QDir(folder).filePath(QStringLiteral("podea-salvata.pdf"));
+    std::vector<double> program, floor;
+    bool scris = true;
+    mesaje::RaspunsScriptat raspunsuri;
+    laVizualizator([&](frmVizualizareRaport& f) {
+        QElapsedTimer ceas;
+        for (int i = 0; i < repetari && scris; ++i) {
+            QFile::remove(salvat);
+            raspunsuri.fisier(salvat);
+            ceas.start();
+            f.cmdPDF_Click();
+            program.push_back(double(ceas.nsecsElapsed()) / 1e6);
+            scris = QFileInfo(salvat).size() > 0;
+            ceas.start();
+            scris = podeaPdfPeDisc(pagini, podea) && scris;
+            floor.push_back(double(ceas.nsecsElapsed()) / 1e6);
+        }
+        f.close();
+    });
+    rapoarte::CerereDocument d;
+    d.mod = rapoarte::Mod::Previzualizare;
+    d.idFactura = 1;
+    d.idFurnizor = idFurnizor;
+    d.documente = rapoarte::Documente::Facturi;
+    rapoarte::arata(d);
+    if (!scris || program.empty() || !raspunsuri.afisate.isEmpty()) {
+        std::fprintf(stderr, "PDF-ul salvat din previzualizare nu a fost scris%s\n",
+                     raspunsuri.afisate.isEmpty() ? "" : qPrintable(u' ' + raspunsuri.ultimulText()));
+        return false;
+    }
+    pastreaza(salvat);
+    const double mp = mediana(program), mf = mediana(floor);
+    const double raport = mf > 0 ? mp / mf : 0;
+    std::printf(
+        "Aceeasi factura salvata de operator cu butonul PDF al previzualizarii (scrisa, sincronizata pe disc si pusa "
+        "in loc; mediana din %d): %.2f ms; podea (aceleasi texte desenate direct cu QPdfWriter intr-un fisier "
+        "sincronizat si pus in loc la fel, intercalat): %.2f ms; raport %.2f (tinta: cel mult 1.3) %s\n",
+        repetari, mp, mf, raport, raport <= 1.3 ? "PASS" : "FAIL");
+    std::fflush(stdout);
+    return true;
+}
+
 // The invoice's time against its floor's, interleaved; false when a PDF was not written.
 bool masoaraFactura(int repetari) {
     // the invoice: the program's PDF, once to read its text layer for the floor
@@ -440,7 +515,7 @@ bool masoaraFactura(int repetari) {
         "raport %.2f (tinta: cel mult 1.3) %s; memorie adaugata la varf: %.0f KB\n",
         repetari, mp, linii, pagini.size(), mf, raport, raport <= 1.3 ? "PASS" : "FAIL", memFactura);
     std::fflush(stdout);
-    return true;
+    return masoaraSalvareaOperatorului(repetari, pagini);
 }
 
 int main(int argc, char** argv) {

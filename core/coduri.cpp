@@ -50,5 +50,23 @@ QString sabloaneDupaTip(int tipFactura) {
 }
 }  // namespace conditiiSql
 
+namespace expresiiSql {
+namespace {
+QString inLei(const QString& suma, const QString& curs, bool prinSase) {
+    QString fractiune = QStringLiteral("(%1) * (%2 - trunc(%2))").arg(suma, curs);
+    if (prinSase) fractiune = QStringLiteral("cast(") + fractiune + QStringLiteral(" as numeric(18,6))");
+    return QStringLiteral("((%1) * trunc(%2) + cast(%3 as numeric(18,2)))").arg(suma, curs, fractiune);
+}
+}  // namespace
+QString inLei(const QString& suma, const QString& curs) { return inLei(suma, curs, false); }
+QString inLeiPrinSase(const QString& suma, const QString& curs) { return inLei(suma, curs, true); }
+QString inLeiSase(const QString& coloana, const QString& curs) {
+    return QStringLiteral("cast(cast(%1 as double precision) * %2 as numeric(18,6))").arg(coloana, curs);
+}
+QString inLeiReal(const QString& valoare, const QString& curs) {
+    return QStringLiteral("(%1) * iif(coalesce(%2, 0) = 0, 1, %2)").arg(valoare, curs);
+}
+}  // namespace expresiiSql
+
 #include <QVariant>
 bool estePlatitorTva(const QVariant& platitortva) { return !platitortva.isNull() && platitortva.toInt() != 0; }

@@ -72,6 +72,26 @@ QString sabloaneDupaTip(
 QString documentNetiparibil(const QString& prefix = {});
 }  // namespace conditiiSql
 
+// An amount in lei at a document's rate, as SQL over the expressions given: the one definition every query and
+// template uses (a template calls it as {inLei(suma, curs)}, {inLeiPrinSase(suma, curs)}, {inLeiSase(coloana,
+// curs)}, {inLeiReal(valoare, curs)}, written out when it loads). The engine multiplies numerics in a 64-bit integer
+// with the scales added.
+namespace expresiiSql {
+// An amount of two decimals times a rate of six, rounded to the ban: the amount times the rate's whole lei, exact
+// in two decimals, plus the amount times the rate's fraction, rounded (both bear the amount's sign, so the ban is
+// the whole product's). Carries any lei of a numeric(18,2) while the amount stays under 92,233,720,368.54; the
+// whole product in eight decimals would stop there in lei.
+QString inLei(const QString& suma, const QString& curs);
+// The same, the fraction's product kept to six decimals first, as a line's value in lei always went.
+QString inLeiPrinSase(const QString& suma, const QString& curs);
+// A column of six decimals (a line's price or VAT) times the rate through a double, kept to six decimals: six
+// decimals times six carry twelve, past the engine's 64 bits from 9,223,372.04 on.
+QString inLeiSase(const QString& coloana, const QString& curs);
+// A value in doubles (a line's value after the document's discount) times the rate, a rate of 0 or none counting
+// as 1: doubles never overflow, and what is summed of them is not rounded to the ban.
+QString inLeiReal(const QString& valoare, const QString& curs);
+}  // namespace expresiiSql
+
 // One rule for a firm's VAT status everywhere: only a stored non-zero value makes it a payer
 // (NULL counts as a non-payer).
 class QVariant;

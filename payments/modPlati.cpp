@@ -303,19 +303,19 @@ QList<RandPlata> listaPlati(int idFurnizor, int idClient) {
         alocari += QStringLiteral(" and f.idclient=?");
         client.append(idClient);
     }
-    const QString sql =
-        QStringLiteral("select t.denumire as document,p.numar,p.data,(select first 1 c.denumire ") + alocari +
-        QStringLiteral(
-            " order by a.id) as client,p.suma,"
-            "m.nume as moneda,p.id,"
-            // in lei at the stored rate of the invoices it pays, as the statements convert them: the amount times
-            // the rate's whole lei plus times its fraction, which the engine carries past 92,233,720,368.54 lei
-            "iif(m.nume is null or m.nume='RON',p.suma,(select sum(b.suma*trunc(coalesce(nullif(g.curs,0),1))+"
-            "cast(b.suma*(coalesce(nullif(g.curs,0),1)-trunc(coalesce(nullif(g.curs,0),1))) as numeric(18,2))) "
-            "from platifacturi b join facturi g on g.id=b.idfactura where b.idplata=p.id)) "
-            "as sumalei from plati p join tipuridocplati t on t.id=p.document left join monezi m on "
-            "m.idmoneda=p.idmoneda where p.idfurnizor=? and exists(select 1 ") +
-        alocari + QStringLiteral(") order by 3 desc, 2 desc");
+    const QString sql = QStringLiteral("select t.denumire as document,p.numar,p.data,(select first 1 c.denumire ") +
+                        alocari +
+                        QStringLiteral(
+                            " order by a.id) as client,p.suma,"
+                            "m.nume as moneda,p.id,"
+                            // in lei at the stored rate of the invoices it pays, as the statements convert them
+                            "iif(m.nume is null or m.nume='RON',p.suma,(select sum(") +
+                        expresiiSql::inLei(QStringLiteral("b.suma"), QStringLiteral("coalesce(nullif(g.curs, 0), 1)")) +
+                        QStringLiteral(
+                            ") from platifacturi b join facturi g on g.id=b.idfactura where b.idplata=p.id)) "
+                            "as sumalei from plati p join tipuridocplati t on t.id=p.document left join monezi m on "
+                            "m.idmoneda=p.idmoneda where p.idfurnizor=? and exists(select 1 ") +
+                        alocari + QStringLiteral(") order by 3 desc, 2 desc");
     const QVariantList valori = client + QVariantList{idFurnizor} + client;
     QList<RandPlata> r;
     bd::Interogare q(sql, valori);

@@ -199,7 +199,7 @@ void frmVizualizareRaport::tiparesteOCopie(const tiparire::Raport& r, QList<tipa
 }
 
 void frmVizualizareRaport::finalizeaza(const Iesire& c, modRapoarte::Fel fel, const QString& titluFereastra,
-                                       const QString& fisierLot) {
+                                       const QString& fisierLot, const std::function<bool()>& opreste) {
     using modRapoarte::Fel;
     if (!raport) throw Eroare(0, QStringLiteral("Raportul nu a fost deschis"));
     modRapoarte::seteazaTiparireRaport(*raport);
@@ -216,6 +216,10 @@ void frmVizualizareRaport::finalizeaza(const Iesire& c, modRapoarte::Fel fel, co
         if (m_eroareDesen) {
             raport.reset();
             std::rethrow_exception(std::exchange(m_eroareDesen, nullptr));
+        }
+        if (opreste && opreste()) {
+            raport.reset();
+            return;
         }
         crviewer->fitToWidth();
         clepsidra.reset();

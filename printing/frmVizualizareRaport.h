@@ -57,8 +57,9 @@ public:
 
     // What every runner does after filling its fields: the print settings, then by mode preview
     // (caption), print (or the batch PDF file fisierLot), mail, or nothing. Statements always preview.
+    // opreste: asked once the preview's pages are laid out, before it shows; true ends the request there.
     void finalizeaza(const Iesire& c, modRapoarte::Fel fel, const QString& titluFereastra,
-                     const QString& fisierLot = {});
+                     const QString& fisierLot = {}, const std::function<bool()>& opreste = {});
     // Print one copy, all pages, without a dialog, on the report's printer.
     static void tiparesteOCopie(const tiparire::Raport& r, QList<tiparire::Neplasat>* neplasate = nullptr);
 

@@ -66,15 +66,12 @@ Pregatire peste(const Perioada& per, const QString& sablon, const QString& titlu
     return p;
 }
 
-// A statement that would list a document whose lei no paper carries whole names it instead (the rest of the
-// stored documents it carries whole, whatever their rate): true when it stops so.
-bool opresteLaDocumentNetiparibil(Pregatire& p, const QString& conditie, const QVariantList& valori) {
-    const QString nota = modTiparire::documentNetiparibil(conditie, valori);
-    if (nota.isEmpty()) return false;
-    p.renunta = true;
-    p.nota = nota;
-    p.icon = mesaje::Icon::Atentie;
-    return true;
+// A statement that would list a document whose lei no paper carries whole names it instead (the rest of the stored
+// documents it carries whole, whatever their rate): the condition of the documents it lists, looked up only when
+// its own read counts one or fails, so the period's documents are read once.
+void numesteDocumentNetiparibil(Pregatire& p, const QString& conditie, const QVariantList& valori) {
+    p.conditieNetiparibil = conditie;
+    p.valoriNetiparibil = valori;
 }
 
 // The firm's invoices proper, not cancelled, with a date column in a period: what the lei statements list.
@@ -82,6 +79,12 @@ const QString facturiPerioada =
     QStringLiteral(" between ? and ? and ") + conditiiSql::facturiPropriu() + QStringLiteral(" and anulat=0");
 
 }  // namespace
+
+QString documentNetiparibil(const Pregatire& p) {
+    return p.conditieNetiparibil.isEmpty()
+               ? QString()
+               : modTiparire::documentNetiparibil(p.conditieNetiparibil, p.valoriNetiparibil);
+}
 
 QString dataBara(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 QString dataScurta(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
@@ -95,9 +98,7 @@ Pregatire pregateste(const CerereVenituri& c) {
     const auto& [a, b] = c.perioada;
     Pregatire p = perioadaSimpla(QStringLiteral("situatie_venituri"), c.cuTva, QStringLiteral("Situatie venituri"),
                                  QStringLiteral("Situatia veniturilor facturate pe perioada: "), a, b, false);
-    if (opresteLaDocumentNetiparibil(p, QStringLiteral("idfurnizor=? and data") + facturiPerioada,
-                                     {c.idFurnizor, a, b}))
-        return p;
+    numesteDocumentNetiparibil(p, QStringLiteral("idfurnizor=? and data") + facturiPerioada, {c.idFurnizor, a, b});
     p.campuri = {{QStringLiteral("{?numefurnizor}"), numeFirma()},
                  {QStringLiteral("{?idfurnizor}"), c.idFurnizor},
                  {QStringLiteral("{?dataini}"), a},
@@ -121,9 +122,8 @@ Pregatire pregateste(const CerereFacturiAnulate& c) {
     }
     p = perioadaSimpla(QStringLiteral("situatie_facturi_anulate"), c.cuTva, QStringLiteral("Situatie facturi anulate"),
                        QStringLiteral("Lista de facturi anulate din perioada "), a, b, true);
-    if (opresteLaDocumentNetiparibil(p, QStringLiteral("idfurnizor=? and anulat=1 and data between ? and ?"),
-                                     {c.idFurnizor, a, b}))
-        return p;
+    numesteDocumentNetiparibil(p, QStringLiteral("idfurnizor=? and anulat=1 and data between ? and ?"),
+                               {c.idFurnizor, a, b});
     p.stergeIntai = true;
     p.campuri = {{QStringLiteral("{?furn}"), c.idFurnizor},
                  {QStringLiteral("{?DataInc}"), a},
@@ -142,12 +142,10 @@ Pregatire pregateste(const CerereClienti& c) {
                                       : QStringLiteral("Situatia clientilor pe perioada: "),
                                  a, b, false);
     if (unul) p.descriere = numeClient(*c.idClient) + u' ' + p.descriere;
-    if (opresteLaDocumentNetiparibil(
-            p,
-            QStringLiteral("idfurnizor=? and ") + modCereri::coloanaData(c.campData) + facturiPerioada +
-                (unul ? QStringLiteral(" and idclient=?") : QString()),
-            unul ? QVariantList{c.idFurnizor, a, b, *c.idClient} : QVariantList{c.idFurnizor, a, b}))
-        return p;
+    numesteDocumentNetiparibil(p,
+                               QStringLiteral("idfurnizor=? and ") + modCereri::coloanaData(c.campData) +
+                                   facturiPerioada + (unul ? QStringLiteral(" and idclient=?") : QString()),
+                               unul ? QVariantList{c.idFurnizor, a, b, *c.idClient} : QVariantList{c.idFurnizor, a, b});
     p.campuri = {{QStringLiteral("{?numefurnizor}"), numeFirma()},
                  {QStringLiteral("{?idfurnizor}"), c.idFurnizor},
                  {QStringLiteral("{?dataini}"), a},
@@ -165,10 +163,9 @@ Pregatire pregateste(const CerereIncasari& c) {
     const auto& [a, b] = c.perioada;
     Pregatire p = perioadaSimpla(QStringLiteral("situatie_incasari"), c.cuTva, QStringLiteral("Situatie incasari"),
                                  QStringLiteral("Situatia incasarilor pe perioada: "), a, b, false);
-    if (opresteLaDocumentNetiparibil(
-            p, QStringLiteral("idfurnizor=? and ") + modCereri::coloanaData(c.campData) + facturiPerioada,
-            {c.idFurnizor, a, b}))
-        return p;
+    numesteDocumentNetiparibil(
+        p, QStringLiteral("idfurnizor=? and ") + modCereri::coloanaData(c.campData) + facturiPerioada,
+        {c.idFurnizor, a, b});
     // the VAT template takes the county as its clients' where clause, the other as one more condition
     const QVariant judet =
         c.judet.isEmpty()

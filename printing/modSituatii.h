@@ -26,7 +26,16 @@ struct Pregatire {
     bool renunta = false;
     QString nota;
     mesaje::Icon icon = mesaje::Icon::Informatie;
+    // A lei statement: its totals (source "totaluri") count in "netiparibile", read with them, the documents it
+    // lists whose lei no paper carries whole; the documents of this condition over facturi's columns are looked
+    // up to name one when the count is not 0 or the statement's read fails (the engine's overflow is one of them).
+    QString conditieNetiparibil;
+    QVariantList valoriNetiparibil;
 };
+
+// The note that names a document of the statement whose lei no paper carries whole (its condition's first, by
+// date); empty when it has none or is not a lei statement.
+QString documentNetiparibil(const Pregatire& p);
 
 // One request each. Reads the database where the report needs it (cancelled invoices, the client's name,
 // the envelope's document); a period with an invalid date is refused (Eroare); errors rise.

@@ -1003,6 +1003,7 @@ struct RaportAsezat {
     QList<PaginaAsezata> pagini;
     Comune comune;
     QList<Neplasat> neplasate;
+    std::shared_ptr<const Context> context;  // what the layout read
 };
 
 RaportAsezat aseaza(const Sablon& s, double inaltimePagina) {
@@ -1017,7 +1018,7 @@ RaportAsezat aseaza(const Sablon& s, double inaltimePagina) {
     aseazaRaport(a, c, 0, 0);
     a.puneSubsoluri();
     a.pagini.last().squeeze();
-    return RaportAsezat{std::move(a.pagini), std::move(a.comune), a.neplasate + a.suprapuse};
+    return RaportAsezat{std::move(a.pagini), std::move(a.comune), a.neplasate + a.suprapuse, c};
 }
 
 void deseneazaPagina(QPainter& p, const PaginaAsezata& pagina, const Comune& comune, int nr, int total) {
@@ -1115,6 +1116,13 @@ struct Asezare {
 };
 
 int Raport::asezari() { return asezariFacute; }
+
+QVariant Raport::campCitit(const QString& sursa, const QString& camp) const {
+    if (!asezare_ || !asezare_->r.context) return {};
+    const auto& randuri = asezare_->r.context->primeleRanduri;
+    const auto it = randuri.constFind(sursa.toLower());
+    return it == randuri.cend() ? QVariant() : it->value(camp.toLower());
+}
 
 std::shared_ptr<const Asezare> Raport::asezareaPentru(double inaltimePagina) const {
     if (asezare_ && std::fabs(asezare_->inaltimePagina - inaltimePagina) < eps) return asezare_;

@@ -155,6 +155,9 @@ public:
     // them again, neither reading nor laying out anew, while the page height stays the same. A change
     // made through the report drops them.
     void pastreazaAsezarea() { pastreaza_ = true; }
+    // A field of a source's first row as the kept layout read it (a statement's totals); invalid when no layout is
+    // kept or it did not read that source.
+    QVariant campCitit(const QString& sursa, const QString& camp) const;
     // Layouts made in this process (a drawing of kept pages makes none).
     static int asezari();
 

@@ -11,6 +11,7 @@
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
+#include "core/coduri.h"
 #include "core/eroare.h"
 
 namespace tiparire {
@@ -125,6 +126,67 @@ void verificaSelect(Cititor& c, const QString& sql) {
     }
     const auto m = interzise.match(fara);
     if (m.hasMatch()) c.refuza(QStringLiteral("sursa de date contine %1").arg(m.captured(1)));
+}
+
+// A source's calls of the program's SQL definitions written out: {inLei(suma, curs)} and the rest of expresiiSql, and
+// {documentNetiparibil(prefix)} (conditiiSql; the prefix may be empty): one definition for every template and
+// query. Outside quoted text; no call inside a call.
+QString scrieDefinitii(Cititor& c, const QString& sql) {
+    using Definitie = QString (*)(const QString&, const QString&);
+    static const QHash<QString, Definitie> definitii{{QStringLiteral("inLei"), &expresiiSql::inLei},
+                                                     {QStringLiteral("inLeiPrinSase"), &expresiiSql::inLeiPrinSase},
+                                                     {QStringLiteral("inLeiSase"), &expresiiSql::inLeiSase},
+                                                     {QStringLiteral("inLeiReal"), &expresiiSql::inLeiReal}};
+    static const QString netiparibil = QStringLiteral("documentNetiparibil");
+    QString out;
+    bool inGhilimele = false;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        if (sql[i] == u'\'') inGhilimele = !inGhilimele;
+        if (inGhilimele || sql[i] != u'{') {
+            out += sql[i];
+            continue;
+        }
+        const QString apel = sql.mid(i, 40);
+        const qsizetype paranteza = sql.indexOf(u'(', i);
+        const QString nume = paranteza < 0 ? QString() : sql.mid(i + 1, paranteza - i - 1);
+        const auto d = definitii.constFind(nume);
+        if (d == definitii.cend() && nume != netiparibil)
+            c.refuza(QStringLiteral("sursa de date cheama o definitie necunoscuta: %1").arg(apel));
+        QStringList argumente;
+        int adancime = 0;
+        bool ghilimele = false;
+        qsizetype j = paranteza, inceput = paranteza + 1;
+        for (; j < sql.size(); ++j) {
+            const QChar ch = sql[j];
+            if (ch == u'\'') ghilimele = !ghilimele;
+            if (ghilimele) continue;
+            if (ch == u'{') c.refuza(QStringLiteral("sursa de date cheama o definitie in alta: %1").arg(apel));
+            if (ch == u'(') {
+                ++adancime;
+            } else if (ch == u')') {
+                if (--adancime == 0) break;
+            } else if (ch == u',' && adancime == 1) {
+                argumente.append(sql.mid(inceput, j - inceput).trimmed());
+                inceput = j + 1;
+            }
+        }
+        if (j + 1 >= sql.size() || sql[j + 1] != u'}')
+            c.refuza(QStringLiteral("sursa de date are o definitie neinchisa: %1").arg(apel));
+        argumente.append(sql.mid(inceput, j - inceput).trimmed());
+        if (d == definitii.cend()) {
+            // a prefix is a table's name or alias and its dot
+            static const QRegularExpression prefix(QStringLiteral("^([A-Za-z_][A-Za-z0-9_$]*\\.)?$"));
+            if (argumente.size() != 1 || !prefix.match(argumente[0]).hasMatch())
+                c.refuza(QStringLiteral("definitia cere un prefix: %1").arg(apel));
+            out += u'(' + conditiiSql::documentNetiparibil(argumente[0]) + u')';
+        } else {
+            if (argumente.size() != 2 || argumente.contains(QString()))
+                c.refuza(QStringLiteral("definitia cere doua argumente: %1").arg(apel));
+            out += (*d)(argumente[0], argumente[1]);
+        }
+        i = j + 1;
+    }
+    return out;
 }
 
 QFont citesteFont(Cititor& c, const QFont& baza) {
@@ -289,6 +351,7 @@ std::shared_ptr<Sablon> citesteRaport(Cititor& c, int adancime) {
             r->parametri.append(p);
         } else if (n == QLatin1String("sursa")) {
             Sursa s{c.atrObligatoriu("nume"), c.atrObligatoriu("sql")};
+            s.sql = scrieDefinitii(c, s.sql);
             verificaSelect(c, s.sql);
             c.sari();
             r->surse.append(s);

@@ -21,7 +21,10 @@ class QPagedPaintDevice;
 //              fragment="lista"/>  fragment: the value is SQL text taken only from that fixed list
 //   <sursa nume="linii" sql="select ... where idfactura = :idfactura and &amp;optFacturi"/>
 //        :name binds the value of {?name}; &amp;name splices the fragment parameter {?name}.
-//        Only one SELECT; anything else is refused when the template loads.
+//        Only one SELECT; anything else is refused when the template loads. {inLei(suma, curs)},
+//        {inLeiPrinSase(suma, curs)}, {inLeiSase(coloana, curs)}, {inLeiReal(valoare, curs)}: the program's SQL
+//        of an amount in lei (core/coduri.h, expresiiSql); {documentNetiparibil(x.)}: its condition of a document
+//        whose lei no paper holds (conditiiSql), over facturi's columns after the prefix; written out on loading.
 //   <formula nume="@capital" tip="linie|moneda|text|eticheta" eticheta="Capital social: "
 //            sursa="firma" camp="capital" sufix=" RON"/>   linie: label, value and suffix, empty
 //            without a value (a number 0 is none); eticheta: the label alone, only when the field has

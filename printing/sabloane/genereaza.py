@@ -380,15 +380,10 @@ def shift(o, dy):
 
 
 # An amount of two decimals in lei at the invoice's rate (x), rounded to the ban (through six decimals when
-# `sase`, as a line's value always went): the amount times the rate's whole lei, exact in two decimals, plus the
-# amount times the rate's fraction, rounded. The engine multiplies numerics in a 64-bit integer with the scales
-# added: the whole product in eight decimals stops at 92,233,720,368.54, these two parts carry any sum in lei of a
-# numeric(18,2) while the amount stays under that figure, and give the same ban (both parts bear the amount's sign).
+# `sase`, as a line's value always went): the template loader writes it out from the program's one definition
+# (expresiiSql::inLei, inLeiPrinSase), as every statement's template calls it.
 def in_lei(suma, sase=False):
-    fractiune = "(%s) * (x.curs - trunc(x.curs))" % suma
-    if sase:
-        fractiune = "cast(%s as numeric(18,6))" % fractiune
-    return "((%s) * trunc(x.curs) + cast(%s as numeric(18,2)))" % (suma, fractiune)
+    return "{%s(%s, x.curs)}" % ("inLeiPrinSase" if sase else "inLei", suma)
 
 
 # the document's value, VAT and total in lei, each rounded to the ban and the total their sum
@@ -435,9 +430,9 @@ VALOARE_LINIE = "cast(cast(cast(cantitate as double precision) * pret as numeric
 VALOARE_LINIE_P = "cast(cast(cast(p.cantitate as double precision) * p.pret as numeric(18,6)) as numeric(18,2))"
 
 
-# a column of six decimals (the line's price, its VAT) in lei through a double: six decimals times six carry
-# twelve, past the engine's 64 bits from 9,223,372.04 on; six decimals kept as the value's are
-IN_LEI_6 = "cast(cast(%s as double precision) * x.curs as numeric(18,6))"
+# a column of six decimals (the line's price, its VAT) in lei at the invoice's rate, kept to six decimals
+# (expresiiSql::inLeiSase)
+IN_LEI_6 = "{inLeiSase(%s, x.curs)}"
 
 
 def sablonCopie(layout, nume, radacina):

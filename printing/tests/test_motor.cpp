@@ -526,6 +526,14 @@ TEST(SablonCitire, SabloaneGresiteSuntRefuzateCuFisierSiMotiv) {
         {"<pagina sus='-1'/>", "margine"},
         {"<altceva/>", "element necunoscut"},
         {"<sectiune nume='A' tip='detaliu' vizibil='{?b}'/>", "nedeclarat"},
+        // the program's SQL definitions: known by name, two arguments, none inside another
+        {"<sursa nume='s' sql='select {inLeu(suma, curs)} from facturi'/>", "definitie necunoscuta"},
+        {"<sursa nume='s' sql='select {inLei(suma)} from facturi'/>", "doua argumente"},
+        {"<sursa nume='s' sql='select {inLei(suma, curs, 1)} from facturi'/>", "doua argumente"},
+        {"<sursa nume='s' sql='select {inLei(suma, )} from facturi'/>", "doua argumente"},
+        {"<sursa nume='s' sql='select {inLei(suma, curs) from facturi'/>", "neinchisa"},
+        {"<sursa nume='s' sql='select {inLei(suma, curs from facturi'/>", "neinchisa"},
+        {"<sursa nume='s' sql='select {inLei({inLei(a, b)}, curs)} from facturi'/>", "definitie in alta"},
         {"<sectiune nume='A' tip='detaliu'><cadru nume='c' vizibil='{?a} > 3'/></sectiune>", "conditie"},
     };
     for (const auto& c : cazuri) {

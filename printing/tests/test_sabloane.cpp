@@ -5,6 +5,9 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <algorithm>
+#include "core/coduri.h"
 #include "core/eroare.h"
 #include "printing/frmVizualizareRaport.h"
 #include "printing/modLimba.h"
@@ -340,4 +343,89 @@ TEST(SumeTotale, FiecareTotalIncapeIntregPanaLaZeceMiiDeMiliarde) {
                           "rpt_chitanta.dat",
                           "rpt_chitantaChitanta.dat"})
         EXPECT_GT(totaluri.value(QString::fromLatin1(f)), 0) << f;
+}
+
+// Every product of an amount and a rate in the shipped templates and the program's SQL goes through the one
+// definition (expresiiSql): a product written by hand beside it, with the rate on either side of the `*`, is
+// named by file and line.
+TEST(SumeInLei, OriceProdusCuCursulTreacePrinDefinitie) {
+    // the rate (a column named curs, maybe qualified), bare or inside the calls that pass it on
+    static const QRegularExpression cursDupa(
+        QStringLiteral("\\*\\s*(?:(?:\\(|\\b(?:cast|coalesce|nullif|trunc|iif|abs|maxvalue|minvalue)\\s*\\(|"
+                       "\\bselect\\b|\\bfirst\\s+\\d+)\\s*)*[\\w.]*?\\bcurs\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression cursInainte(
+        QStringLiteral("\\bcurs\\b(?:\\s*,\\s*\\d+\\s*\\)|\\s+as\\s+double\\s+precision\\s*\\)|\\s+as\\s+numeric\\s*"
+                       "\\(\\s*\\d+\\s*,\\s*\\d+\\s*\\)\\s*\\)|\\s*\\))*\\s*\\*"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList gasite;
+    // text: what is checked; linii: where each of its lines starts in the file
+    const auto cauta = [&](const QString& fisier, const QString& text, const QList<int>& linii) {
+        for (const QRegularExpression* re : {&cursDupa, &cursInainte})
+            for (auto it = re->globalMatch(text); it.hasNext();) {
+                const auto m = it.next();
+                const int linie =
+                    int(std::upper_bound(linii.begin(), linii.end(), int(m.capturedStart())) - linii.begin());
+                gasite << QStringLiteral("%1:%2: %3").arg(fisier).arg(linie).arg(m.captured().left(80));
+            }
+    };
+    const QString radacina = SurseTest::surse();
+    int sabloane = 0, surse = 0;
+    for (QDirIterator it(radacina, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString cale = it.next();
+        const QString relativ = QDir(radacina).relativeFilePath(cale);
+        const QString sufix = QFileInfo(cale).suffix();
+        const bool sablon = relativ.startsWith(QLatin1String("rpt/")) && sufix == QLatin1String("dat");
+        const bool sursa = sufix == QLatin1String("cpp") || sufix == QLatin1String("h") || sufix == QLatin1String("py");
+        // the tests compute their own figures by other roads on purpose
+        if ((!sablon && !sursa) || relativ.startsWith(u'.') || relativ.startsWith(QLatin1String("build")) ||
+            relativ.contains(QLatin1String("/tests/")))
+            continue;
+        QFile f(cale);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << cale.toStdString();
+        const QString tot = QString::fromUtf8(f.readAll());
+        QString text;
+        QList<int> linii{0};
+        if (sablon) {
+            ++sabloane;
+            text = tot;
+            for (qsizetype i = 0; i < tot.size(); ++i)
+                if (tot[i] == u'\n') linii << int(i + 1);
+        } else {
+            // the program's SQL is in its quoted text: the texts of the file one after another, a line break
+            // kept where the source has one, so SQL split over several quoted pieces reads whole
+            ++surse;
+            bool inText = false;
+            for (qsizetype i = 0; i < tot.size(); ++i) {
+                const QChar ch = tot[i];
+                if (ch == u'\n') {
+                    text += u' ';
+                    linii << int(text.size());
+                    inText = inText && sufix == QLatin1String("py");  // a C++ quoted text ends on its line
+                } else if (inText && ch == u'\\' && i + 1 < tot.size()) {
+                    text += tot[++i];
+                } else if (ch == u'"' && (i == 0 || tot[i - 1] != u'\'')) {
+                    inText = !inText;
+                } else if (inText) {
+                    text += ch;
+                }
+            }
+        }
+        cauta(relativ, text, linii);
+    }
+    EXPECT_GE(sabloane, 20);
+    EXPECT_GE(surse, 200);
+    EXPECT_EQ(gasite, QStringList()) << gasite.join(u'\n').toStdString();
+
+    // the templates' calls come out as the definition writes them
+    const Sablon s = *citesteSablon(radacina + QStringLiteral("/rpt/rpt_situatie_venituri.dat"));
+    for (const Sursa& x : s.surse) {
+        EXPECT_FALSE(x.sql.contains(u'{')) << x.sql.toStdString();
+        if (x.nume == QLatin1String("randuri") || x.nume == QLatin1String("totaluri")) {
+            EXPECT_TRUE(
+                x.sql.contains(expresiiSql::inLei(QStringLiteral("facturi.totalvaloare + facturi.discountvaloare"),
+                                                  QStringLiteral("coalesce(nullif(facturi.curs, 0), 1)"))))
+                << x.sql.toStdString();
+        }
+    }
 }

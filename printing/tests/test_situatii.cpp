@@ -1423,7 +1423,19 @@ TEST_F(SituatiiPesteLimita, DocumentFaraLocPeHartieEsteNumit) {
     EXPECT_EQ(numite, 11);
     // July has nothing of it
     raspunsuri->afisate.clear();
-    EXPECT_TRUE(pregatire(CerereVenituri{firma, perioada("2025-07-01", "2025-07-31"), true}).nota.isEmpty());
+    const CerereVenituri iulie{firma, perioada("2025-07-01", "2025-07-31"), true};
+    EXPECT_TRUE(cere(iulie).aratat);
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    // one whose amount times the rate's fraction the engine cannot multiply stops the statement's own read: named
+    // all the same, in place of the engine's error
+    const int frac = factura(1, 521, "2025-07-15", beta, eur, 1.5, {{"UM", "Utilaj", 1, 20000}}, 0);
+    bd::executa("update facturi set totalvaloare=200000000000, totaltva=0 where id=?", {frac});
+    EXPECT_FALSE(cere(iulie).aratat);
+    EXPECT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_TRUE(
+        raspunsuri->ultimulText().startsWith("Documentul AB 521 din 15.07.2025 (Beta Distributie SRL, "
+                                             "200000000000.00 EUR la cursul 1.5) nu se poate tipari"))
+        << raspunsuri->ultimulText().toStdString();
     // the documents carried whole are not named
     EXPECT_TRUE(modTiparire::documentNetiparibil("id in (?, ?)", {euro, aur}).isEmpty());
 }
