@@ -100,8 +100,7 @@ void frmCopiereSablon::cmdCopiaza_Click() {
         copiate_ = r.numar;
         // after a lost connection its box said what became of the copy: a count of none would contradict it
         if (!r.legaturaPierduta || copiate_ > 0)
-            mesaje::arata(QStringLiteral("S-au copiat ") + QString::number(copiate_) + QStringLiteral(" documente!"),
-                          mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+            mesaje::arata(modCopiere::mesajCopiate(copiate_), mesaje::Butoane::Ok, mesaje::Icon::Informatie);
     }
     accept();
 }

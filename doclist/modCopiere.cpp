@@ -1,6 +1,7 @@
 #include "doclist/modCopiere.h"
 #include <QThread>
 #include <cmath>
+#include <cstdlib>
 #include "catalogue/modStoc.h"
 #include "core/blocari.h"
 #include "core/ceas.h"
@@ -485,6 +486,14 @@ StornareCopiere storneazaSiCopiaza(int idFactura, const QString& serieStorno, QS
     else if (!refuzat.isEmpty())
         mesaje::arata(refuzat, mesaje::Butoane::Ok, Icon::Critic);
     return r;
+}
+
+QString mesajCopiate(int numar) {
+    if (numar == 1) return QStringLiteral("S-a copiat 1 document!");
+    const int rest = std::abs(numar) % 100;
+    const bool cuDe = numar != 0 && (rest == 0 || rest >= 20);
+    return QStringLiteral("S-au copiat ") + QString::number(numar) +
+           (cuDe ? QStringLiteral(" de documente!") : QStringLiteral(" documente!"));
 }
 
 }  // namespace modCopiere

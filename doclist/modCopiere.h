@@ -59,6 +59,9 @@ struct Copiate {
 };
 Copiate copiazaLaClienti(int idSursa, const QList<int>& clienti, const QString& serie,
                          QSqlDatabase db = bd::conexiune(), scriere::Chei* chei = nullptr);
+// What the copy tells once done: "S-a copiat 1 document!", "S-au copiat 5 documente!", "S-au copiat 20 de
+// documente!" (Romanian puts "de" before a count whose last two digits are 0 or 20 to 99).
+QString mesajCopiate(int numar);
 
 // The reversal road inside the caller's transaction: the invoice's collected amount set to its total
 // and its negated reversal numbered next in `serieStorno`, dated today, recording the invoice's id; its

@@ -416,6 +416,28 @@ std::optional<Refuz> refuzValoareLei(const DocumentCompus& d) {
                  mesaje::Icon::Critic, Camp::Linie, mare};
 }
 
+std::optional<QString> refuzLinieInAltaMoneda(int numar, const QString& produs, double valoare,
+                                              const QString& monedaLinie, double cursLinie,
+                                              const QString& monedaDocument, double cursDocument) {
+    const double v = modGeneral::rotunjeste(valoare, 2);
+    if (std::fabs(v) <= 2147483647.0 && incapeInLei(v, cursDocument)) return std::nullopt;
+    const auto curs = [](double c) { return QString::number(c, 'g', 15); };
+    const double lei = v * (cursDocument > 0 ? cursDocument : 1);
+    const bool inLei = cursDocument == 1;
+    return QStringLiteral("Valoarea liniei ") + QString::number(numar) + QStringLiteral(" (") + produs +
+           QStringLiteral(") este prea mare! Pretul in ") + monedaLinie + QStringLiteral(", la cursul ") +
+           curs(cursLinie) + QStringLiteral(" al monedei ") + monedaLinie +
+           (inLei ? QString()
+                  : QStringLiteral(" si cursul ") + curs(cursDocument) + QStringLiteral(" al monedei ") +
+                        monedaDocument) +
+           QStringLiteral(", face linia ") + modGeneral::formateazaNumar(v, 2) + u' ' + monedaDocument +
+           (inLei ? QString()
+                  : QStringLiteral(", adica ") + modGeneral::formateazaNumar(lei, 2) + QStringLiteral(" lei")) +
+           QStringLiteral(", peste cat primeste un document (cel mult 2147483647 ") + monedaDocument +
+           QStringLiteral(" si 92233720368.54 lei).\r\nVerificati cursul monedei ") + monedaLinie +
+           QStringLiteral(" (Nomenclator monezi), cantitatea si pretul liniei.");
+}
+
 std::optional<Refuz> refuzLimite(const DocumentCompus& d) {
     if (std::fabs(compus::totaluri(d).valoare) > 2147483647.0)
         return Refuz{

@@ -42,6 +42,12 @@ bool incapeInLei(double suma, double curs);
 // that line (Camp::Linie), with how the rate can be changed from the editor, where it is locked while the document
 // has lines.
 std::optional<Refuz> refuzValoareLei(const DocumentCompus& d);
+// The check of a line whose currency was chosen on the line, as the editor adds it: `valoare`, its value converted
+// into the document's currency, within what the registration takes (2,147,483,647 in that currency and
+// 92,233,720,368.54 in lei). The refusal names the line (`numar` from 1, `produs`) and the rates that converted it.
+std::optional<QString> refuzLinieInAltaMoneda(int numar, const QString& produs, double valoare,
+                                              const QString& monedaLinie, double cursLinie,
+                                              const QString& monedaDocument, double cursDocument);
 // The check of valideaza on the document's amounts: its value past 2,147,483,647 in its currency, then
 // refuzValoareLei.
 std::optional<Refuz> refuzLimite(const DocumentCompus& d);

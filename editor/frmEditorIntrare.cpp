@@ -19,6 +19,7 @@
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
 #include "documents/modEditor.h"
+#include "documents/modInregistrare.h"
 #include "documents/pret.h"
 #include "documents/tipuri.h"
 #include "editor/frmEditorAntet.h"
@@ -180,6 +181,7 @@ void RandIntrare::adauga() {
             return;
         txtDiscountProdus->setText(QStringLiteral("0"));
     }
+    rotunjestePretLaSaseZecimale();
     verificaRotunjirePret();
     const double c = valoare(cmbCotaTVAProdus->currentText());
     double p = valoare(txtPret->text());
@@ -307,6 +309,26 @@ void RandIntrare::adauga() {
                                        idMonedaLinie == m_pretCatalog.idMoneda &&
                                        idMonedaLinie == sesiune().idMonedaCurenta();
     if (pretCatalogNeschimbat) net = m_pretCatalog.net;
+
+    // a price in a currency chosen on the line: its value in the document's currency within the registration's limits,
+    // checked here, where the line and the rate that converted it are known
+    if (idMonedaLinie != sesiune().idMonedaCurenta()) {
+        double convertit = p;
+        try {
+            convertit = modCursBNR::convertesteSuma(p, idMonedaLinie, sesiune().idMonedaCurenta());
+        } catch (const Eroare&) {
+            // a currency missing from the table: the conversion below says so
+        }
+        const int numar = modificare ? randModificat + 1 : m_linii.document().numar() + 1;
+        if (const auto refuz = modInregistrare::refuzLinieInAltaMoneda(
+                numar, cutieNume->text().trimmed(), q * convertit, cmbMoneda->currentText(),
+                modCursBNR::getCursMoneda(idMonedaLinie), modCursBNR::getNumeMoneda(sesiune().idMonedaCurenta()),
+                sesiune().cursCurent())) {
+            spune(*refuz, mesaje::Icon::Critic);
+            txtPret->setFocus();
+            return;
+        }
+    }
 
     // 4. a product typed that the catalogue does not hold
     const bool explicatieAleasa = cmbExplicatieTVA->currentIndex() >= 0;
@@ -646,6 +668,14 @@ void RandIntrare::cmbCotaTVAProdus_Click() {
     cmbExplicatieTVA->setEnabled(activa);
     lblExplicatieTVA->setEnabled(activa);
     if (!activa) cmbExplicatieTVA->setCurrentIndex(-1);
+}
+
+void RandIntrare::rotunjestePretLaSaseZecimale() {
+    // a price is stored with six decimals: one typed with more is rounded to six where the operator sees it, in the
+    // box, before the line takes it
+    static const QRegularExpression zecimale(QStringLiteral("^\\s*[-+]?\\d*[.,](\\d{7,})\\s*$"));
+    if (!zecimale.match(txtPret->text()).hasMatch()) return;
+    txtPret->setText(modGeneral::formateazaNumar(valoare(txtPret->text()), 6));
 }
 
 void RandIntrare::verificaRotunjirePret() {

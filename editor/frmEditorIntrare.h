@@ -51,6 +51,7 @@ public:
     bool preturiFaraTva() const { return m_preturiFaraTva; }
     void seteazaPreturiFaraTva(bool fara);
     // Offers to round a gross price that lies one unit of its last decimal from a rounder one.
+    void rotunjestePretLaSaseZecimale();
     void verificaRotunjirePret();
 
     // The currency of the line's price.

@@ -29,10 +29,12 @@ double totalLiniiRotunjite(const QList<LiniePenalizare>& linii) {
 QString motivPreaMare(const compus::DocumentCompus& d, const QList<LiniePenalizare>& linii, const QString& moneda) {
     QStringList facturi;
     for (const LiniePenalizare& l : linii)
-        facturi << QString::number(l.numar) + QStringLiteral(" / ") + l.data.toString(QStringLiteral("dd/MM/yyyy"));
+        facturi << (l.serie.isEmpty() ? QString() : QStringLiteral("seria ") + l.serie + u' ') +
+                       QStringLiteral("nr. ") + QString::number(l.numar) + QStringLiteral(" / ") +
+                       l.data.toString(QStringLiteral("dd/MM/yyyy"));
     const double total = compus::totaluri(d).suma();
     return QStringLiteral("majorarile pentru ") +
-           (facturi.size() == 1 ? QStringLiteral("factura nr. ") : QStringLiteral("facturile nr. ")) +
+           (facturi.size() == 1 ? QStringLiteral("factura ") : QStringLiteral("facturile ")) +
            facturi.join(QStringLiteral(", ")) + QStringLiteral(" fac ") + modGeneral::formateazaNumar(total, 2) + u' ' +
            moneda + QStringLiteral(", adica ") + modGeneral::formateazaNumar(total * (d.curs > 0 ? d.curs : 1), 2) +
            QStringLiteral(" lei la cursul ") + QString::number(d.curs, 'g', 15) +
@@ -218,7 +220,7 @@ QString emiteFacturiPenalizare(int idFurnizor, QSqlDatabase db) {
             // invoices proper that are not cancelled, past due and not collected in full
             bd::Interogare q(
                 db,
-                QStringLiteral("select numar,data,penalizari,scadenta,"
+                QStringLiteral("select serie,numar,data,penalizari,scadenta,"
                                "totalvaloare+totaltva+discountvaloare+discounttva as total,iddelegat from facturi "
                                "where idfurnizor=? and idclient=? and scadenta<? and "
                                "incasat<totalvaloare+totaltva+discountvaloare+discounttva and idmoneda=? and "
@@ -231,6 +233,7 @@ QString emiteFacturiPenalizare(int idFurnizor, QSqlDatabase db) {
                 idDelegat = int(q.intreg(QStringLiteral("iddelegat")));
                 if (zile <= 0) continue;  // nothing accrued since the last penalty invoice
                 LiniePenalizare l;
+                l.serie = q.text(QStringLiteral("serie")).trimmed();
                 l.numar = int(q.intreg(QStringLiteral("numar")));
                 l.data = q.valoare(QStringLiteral("data")).toDate();
                 l.procent = q.numar(QStringLiteral("penalizari"));

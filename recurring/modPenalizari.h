@@ -10,10 +10,11 @@
 namespace modPenalizari {
 
 struct LiniePenalizare {
-    int numar = 0;
+    int numar = 0;  // the overdue invoice's number and series
     QDate data;
     double suma = 0;  // unrounded
     double procent = 0;
+    QString serie;
 };
 
 // The run for firm `idFurnizor` (0: none, nothing is issued); answers the report text, one line per

@@ -1,10 +1,15 @@
 #include "ui/dialoguri.h"
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -12,6 +17,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStatusBar>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -73,29 +79,65 @@ namespace {
 
 QWidget* parinte() { return QApplication::activeWindow(); }
 
+// A key that types text: printable characters, no command modifier.
+bool esteText(const QKeyEvent& k) {
+    if (k.type() != QEvent::KeyPress || k.text().isEmpty()) return false;
+    if (k.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    for (const QChar c : k.text())
+        if (!c.isPrint()) return false;
+    return true;
+}
+
+// A field the operator types text into, taking it.
+bool esteCampText(const QWidget* w) {
+    if (!w || !w->isEnabled()) return false;
+    if (const auto* l = qobject_cast<const QLineEdit*>(w)) return !l->isReadOnly();
+    if (const auto* t = qobject_cast<const QPlainTextEdit*>(w)) return !t->isReadOnly();
+    if (const auto* t = qobject_cast<const QTextEdit*>(w)) return !t->isReadOnly();
+    if (const auto* c = qobject_cast<const QComboBox*>(w)) return c->isEditable();
+    if (const auto* s = qobject_cast<const QAbstractSpinBox*>(w)) return !s->isReadOnly();
+    return false;
+}
+
+// How the box names a key that does not reach the form.
+QString numeTasta(const QKeyEvent& k) {
+    if (k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter) return QStringLiteral("Enter");
+    if (esteText(k)) return k.text() == QStringLiteral(" ") ? QStringLiteral("Spatiu") : k.text();
+    const Qt::KeyboardModifiers m = k.modifiers() & ~Qt::KeypadModifier;
+    return QKeySequence(QKeyCombination(m, Qt::Key(k.key()))).toString(QKeySequence::NativeText);
+}
+
 // A box no input asked for takes keys only once the typing has paused: every key since it appeared is the form's
 // (typed for the form it came over, it would answer it unread) until none came for a moment, and every key after
 // that but the box's own (Enter, Space, Esc, Tab, the arrows, Alt+letter) is the form's too and starts the wait
-// again. Its buttons cannot be pressed meanwhile, whoever handles Enter or Space. The form's keys are kept, in order.
+// again. Its buttons cannot be pressed meanwhile, whoever handles Enter or Space. The form's keys are kept, in order;
+// of them only text typed into a text field is given back (`redaTastele`), and the box names the others.
+// The box blocks no window the way Qt's modality does: a window blocked so drops the keys the window system still
+// sends it (those typed while the program was busy before the box, and those typed before the box took the focus).
+// The box's filter on the whole application keeps them instead, and the input and closing of the other windows
+// goes nowhere while the box is the topmost modal one.
 class FaraTaste : public QObject {
 public:
-    explicit FaraTaste(QMessageBox& box) : QObject(&box), m_box(box) {
+    FaraTaste(QMessageBox& box, QPointer<QWidget> formular) : QObject(&box), m_box(box), m_formular(formular) {
         m_pauza.setSingleShot(true);
         m_pauza.setInterval(msPauza);
         connect(&m_pauza, &QTimer::timeout, this, &FaraTaste::deschide);
-        box.installEventFilter(this);
-        for (QWidget* w : box.findChildren<QWidget*>()) w->installEventFilter(this);
+        qApp->installEventFilter(this);
         asteapta();
     }
-    bool eventFilter(QObject*, QEvent* e) override {
+    ~FaraTaste() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // a box or window opened over this one handles its own input, under Qt's modality
+        if (!o->isWidgetType() || QApplication::activeModalWidget() != &m_box) return false;
+        const bool aCutiei = m_box.isAncestorOf(static_cast<QWidget*>(o)) || o == &m_box;
         switch (e->type()) {
             case QEvent::ShortcutOverride:
-                if (aCutiei(*static_cast<QKeyEvent*>(e))) return false;
+                if (aCutiei && this->aCutiei(*static_cast<QKeyEvent*>(e))) return false;
                 e->accept();  // delivered as a key press, kept below: no shortcut goes off with it
                 return true;
             case QEvent::KeyPress: {
                 auto* k = static_cast<QKeyEvent*>(e);
-                if (aCutiei(*k)) {
+                if (aCutiei && this->aCutiei(*k)) {
                     m_apasate.insert(k->key());
                     return false;
                 }
@@ -104,12 +146,31 @@ public:
             }
             case QEvent::KeyRelease: {
                 auto* k = static_cast<QKeyEvent*>(e);
-                if (m_apasate.remove(k->key())) return false;
-                pastreaza(*k);
+                if (aCutiei && m_apasate.remove(k->key())) return false;
                 return true;
             }
             case QEvent::Shortcut:
-                return !m_gata;
+                return !aCutiei || !m_gata;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                if (aCutiei) return false;
+                aduceInFata();
+                return true;
+            case QEvent::MouseButtonRelease:
+            case QEvent::Wheel:
+            case QEvent::ContextMenu:
+                return !aCutiei;
+            case QEvent::InputMethod:
+                if (aCutiei) return false;
+                if (!static_cast<QInputMethodEvent*>(e)->commitString().isEmpty())
+                    opreste(QStringLiteral("textul metodei de intrare"));
+                return true;
+            case QEvent::Close:
+                // the window system's close of a window under the box
+                return !aCutiei && e->spontaneous();
+            case QEvent::WindowActivate:
+                if (!aCutiei && m_box.isVisible()) aduceInFata();
+                return false;
             default:
                 return false;
         }
@@ -140,7 +201,17 @@ private:
     }
     void pastreaza(const QKeyEvent& k) {
         m_taste.emplace_back(static_cast<QKeyEvent*>(k.clone()));
+        if (!(esteText(k) && esteCampText(m_formular))) opreste(numeTasta(k));
         asteapta();
+    }
+    // a key that does not reach the form: the box names it
+    void opreste(const QString& nume) {
+        if (m_oprite.contains(nume)) return;
+        m_oprite << nume;
+        m_box.setInformativeText(
+            QStringLiteral("Tastele apasate cat timp este afisat acest mesaj nu ajung la formular, in afara de textul "
+                           "scris intr-un camp: ") +
+            m_oprite.join(QStringLiteral(", ")) + QLatin1Char('.'));
     }
     // typing goes on: the box waits for the next pause
     void asteapta() {
@@ -156,32 +227,68 @@ private:
                 m_box.defaultButton() ? static_cast<QAbstractButton*>(m_box.defaultButton()) : butoane.value(0))
             b->setFocus();
     }
+    void aduceInFata() {
+        m_box.raise();
+        m_box.activateWindow();
+    }
 
     QMessageBox& m_box;
+    QPointer<QWidget> m_formular;
     QTimer m_pauza;
     bool m_gata = false;
     QSet<int> m_apasate;  // keys whose press the box took: their release is its own
     std::vector<std::unique_ptr<QKeyEvent>> m_taste;
+    QStringList m_oprite;  // the keys that do not reach the form, as the box names them
 };
 
 // The form's keys a box kept, given back one at a time to the widget that has the focus in the form's window, each
-// once the action the one before set going has ended (as typed keys come); the form gone, they go with it.
+// once the action the one before set going has ended (as typed keys come); the form gone, they go with it. Only text
+// typed into a text field is given back: Enter, Esc, Tab, a command key or a key for a button would act on the form
+// unseen (press its default button, close its window).
 void redaTastele(std::shared_ptr<std::vector<std::unique_ptr<QKeyEvent>>> taste, std::size_t i,
                  QPointer<QWidget> formular) {
+    while (i < taste->size() && !esteText(*(*taste)[i])) ++i;
     if (i >= taste->size() || !formular || !formular->window()->isVisible()) return;
     laSfarsitulActiunii([taste, i, formular] {
         if (!formular || !formular->window()->isVisible()) return;
         QWidget* tinta = formular->window()->focusWidget() ? formular->window()->focusWidget() : formular.data();
+        if (!esteCampText(tinta)) {
+            // the action moved the focus off a text field: the text stays out, and the status line says so
+            QString text;
+            for (std::size_t j = i; j < taste->size(); ++j)
+                if (esteText(*(*taste)[j])) text += (*taste)[j]->text();
+            arataStare(QStringLiteral("Textul tastat cat timp era afisat mesajul nu a ajuns la formular: \"") + text +
+                       QStringLiteral("\"."));
+            return;
+        }
         QCoreApplication::sendEvent(tinta, (*taste)[i].get());
         redaTastele(taste, i + 1, formular);
     });
 }
 
+class Cutie : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    QPointer<QWidget> peste;  // the window a box without a parent shows over
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QMessageBox::showEvent(e);
+        if (peste && !e->spontaneous()) move(peste->window()->frameGeometry().center() - rect().center());
+    }
+};
+
 class RaspunzatorReal : public Raspunzator {
 public:
     Raspuns raspunde(const Mesaj& m) override {
         const QPointer<QWidget> acoperita = parinte();
-        QMessageBox box(acoperita);
+        // a box no input asked for is a window of its own over the one it covers, which it does not block (see
+        // FaraTaste); it shows over that window's middle, as a child box would
+        Cutie box(m.faraTaste ? nullptr : acoperita.data());
+        if (m.faraTaste) {
+            box.peste = acoperita;
+            box.setWindowModality(Qt::WindowModal);
+        }
         box.setWindowTitle(m.titlu);
         box.setText(m.text);
         switch (m.icon) {
@@ -226,7 +333,7 @@ public:
         numesteButoane(box);
         if (m.implicitNu && box.button(QMessageBox::No)) box.setDefaultButton(QMessageBox::No);
         const QPointer<QWidget> formular = QApplication::focusWidget();
-        FaraTaste* faraTaste = m.faraTaste ? new FaraTaste(box) : nullptr;
+        FaraTaste* faraTaste = m.faraTaste ? new FaraTaste(box, formular) : nullptr;
         const int ales = box.exec();
         box.hide();
         if (faraTaste)

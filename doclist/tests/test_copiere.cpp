@@ -122,6 +122,19 @@ protected:
 
 // ---- Copy to other clients
 
+// The count the copy tells agrees with its noun as Romanian has it: one document, 2 to 19 documents (and a hundred
+// and one), "de" from 20.
+TEST(MesajCopiere, NumarulSiSubstantivulSeAcorda) {
+    const QList<std::pair<int, QString>> cazuri = {
+        {1, "S-a copiat 1 document!"},          {0, "S-au copiat 0 documente!"},
+        {2, "S-au copiat 2 documente!"},        {19, "S-au copiat 19 documente!"},
+        {20, "S-au copiat 20 de documente!"},   {21, "S-au copiat 21 de documente!"},
+        {100, "S-au copiat 100 de documente!"}, {101, "S-au copiat 101 documente!"},
+        {119, "S-au copiat 119 documente!"},    {120, "S-au copiat 120 de documente!"},
+    };
+    for (const auto& [n, text] : cazuri) EXPECT_EQ(modCopiere::mesajCopiate(n), text) << n;
+}
+
 TEST_F(CopiereTest, ClientulSurseiEBifatSiPrimesteOCopieDeAzi) {
     const int sursa = inregistreaza(factura());
     bd::executa(QStringLiteral("update facturi set incasat=50 where id=?"), {sursa});
@@ -135,7 +148,7 @@ TEST_F(CopiereTest, ClientulSurseiEBifatSiPrimesteOCopieDeAzi) {
     EXPECT_EQ(f.cmbSerie->currentText(), QStringLiteral("AB"));
     EXPECT_EQ(f.cmbSerie->count(), 2) << "the firm's invoice series only";
     f.cmdCopiaza_Click();
-    EXPECT_EQ(raspunsuri->ultimulText(), QStringLiteral("S-au copiat 1 documente!"));
+    EXPECT_EQ(raspunsuri->ultimulText(), QStringLiteral("S-a copiat 1 document!"));
     EXPECT_EQ(f.result(), QDialog::Accepted);
 
     const int copie = ultimul();
@@ -230,7 +243,7 @@ TEST_F(CopiereTest, StocPentruOCopieLaTreiClientiNumaraUna) {
     for (const auto& m : raspunsuri->afisate) texte << m.text;
     EXPECT_EQ(texte, QStringList({QStringLiteral("Cantitate stoc insuficienta pentru produsul Surub!"),
                                   QStringLiteral("Cantitate stoc insuficienta pentru produsul Surub!"),
-                                  QStringLiteral("S-au copiat 1 documente!")}));
+                                  QStringLiteral("S-a copiat 1 document!")}));
     EXPECT_EQ(f.copiate(), 1);
     EXPECT_EQ(documente(), inainte + 1);
     EXPECT_EQ(stoc(surub, gestiune), 0);
@@ -268,7 +281,7 @@ TEST_F(CopiereTest, SerieNeoferitaSiNiciunClientBifat) {
         EXPECT_EQ(f.result(), QDialog::Rejected) << "the window stays open";
         f.cmbSerie->setCurrentIndex(f.cmbSerie->findText(QStringLiteral("ZZ")));
         f.cmdCopiaza_Click();
-        EXPECT_EQ(raspunsuri->ultimulText(), QStringLiteral("S-au copiat 1 documente!"));
+        EXPECT_EQ(raspunsuri->ultimulText(), QStringLiteral("S-a copiat 1 document!"));
         EXPECT_EQ(camp(ultimul(), "serie").toString(), QStringLiteral("ZZ"));
         EXPECT_EQ(camp(ultimul(), "numar").toInt(), 1);
     }

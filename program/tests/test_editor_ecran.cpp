@@ -98,11 +98,12 @@ TEST_F(EditorPeEcran, SeDeschideLatPeUnEcranDe1366Pe768) {
     EXPECT_LE(grila->rowViewportPosition(ultim) + grila->rowHeight(ultim), grila->viewport()->height());
 }
 
-// Every amount the grid shows stands whole where the user sees it, up to a total of 9,999,999,999.99: in a window
+// Every amount the grid shows stands whole where the user sees it, up to a total of -9,999,999,999.99: in a window
 // 1024 pixels wide (the smallest screen's) and in one of 800, each amount cell (and each total's label) lies inside the
 // grid's view and the window's, and the text the item's delegate draws in that visible part, elided as it elides, is
 // the cell's whole text, in the cell's own font (bold in the total rows). Ten lines of 10 x 84,033,613.44, their
-// invoice discount, a unit price with four decimals, a delivery note and the invoice again.
+// invoice discount, a unit price with four decimals, a delivery note, the invoice again, and its lines negated to a
+// total of -9,999,999,999.99.
 TEST_F(EditorPeEcran, SumeleIncapIntregiInParteaVizibilaAGrilei) {
     frmMain::seteazaDimensiuneEcranTest(QSize(1366, 768));
     frmMain::seteazaEcranDisponibilTest(QRect(0, 0, 1366, 728));
@@ -190,5 +191,26 @@ TEST_F(EditorPeEcran, SumeleIncapIntregiInParteaVizibilaAGrilei) {
         ed().controale().cmbTipAct->setCurrentIndex(0);
         ASSERT_FALSE(g->isColumnHidden(g->columnCount() - 2));
         verifica("invoice again");
+    }
+
+    // the largest sums negative, to the last ban: a reversal's total to pay of -9,999,999,999.99
+    ed().anuleazaModificari(false);
+    for (int i = 0; i < 10; ++i) {
+        editor::Linie l;
+        l.produs = QStringLiteral("Utilaj de productie %1").arg(i + 1);
+        l.cota = "19";
+        l.um = "buc";
+        l.cantitate = "-10";
+        l.pret = "84033613.44";
+        l.valoare = "-840336134.40";
+        l.tva = i == 0 ? "-159663865.68" : "-159663865.59";
+        ed().linii().adauga(l);
+    }
+    ASSERT_EQ(g->item(ultim, g->columnCount() - 2)->text(), "-9999999999.99");
+    for (const int dorita : {1024, 800}) {
+        fereastra().resize(dorita, fereastra().height());
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        latime = std::to_string(fereastra().width()) + " px";
+        EXPECT_EQ(verifica("reversal"), 10 * 3 + 5 + 3);
     }
 }

@@ -499,6 +499,25 @@ TEST_F(LiniiInMain, PretulDinCatalogNeschimbatPastreazaPretulFaraTva) {
     EXPECT_EQ(sesiune().precizie(), 2);
 }
 
+// A price typed with more decimals than the six a price is stored with is rounded to six before the line takes it:
+// the line shows the rounded price, not one the database cuts.
+TEST_F(LiniiInMain, PretulCuMaiMultDeSaseZecimaleSeRotunjeste) {
+    setari::scrie("PreturiFaraTva", "True");
+    porneste();
+    QLineEdit* pret = ed().controale().txtPret;
+    ed().controale().cmbTipAct->setCurrentIndex(1);
+    ed().controale().txtProdus->setFocus();
+    tasteaza("Consultanta");
+    tasteaza("ora");
+    tasteaza("2");
+    ASSERT_EQ(focus(), "txtPret");
+    QTest::keyClicks(pret, "1.23456789");
+    ed().controale().cmdAdauga->click();  // the focus still in the box
+    ASSERT_EQ(ed().linii().document().numar(), 1) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(ed().linii().document().linie(0).pret.text(), "1.234568");
+    EXPECT_EQ(celula(0, 8), "1.234568");
+}
+
 // Esc on an open list of the editor closes the list only; Esc on the window asks, and No is the default
 // of the question that would discard the document.
 TEST_F(LiniiInMain, EscPeOListaDeschisaNuAnuleazaDocumentul) {
@@ -620,6 +639,43 @@ TEST_F(LiniiInMain, RefuzulPesteLimitaLeilorNumesteLiniaSiODaDeCorectat) {
         EXPECT_EQ(focus(), "grdProduse");
         EXPECT_EQ(ed().controale().grdProduse->currentRow(), c.rand);
         EXPECT_EQ(randuri::numara("select count(*) from facturi"), 0);
+        raspunsuri->raspuns(mesaje::Yes);
+        QTest::mouseClick(ed().controale().cmdAnuleaza, Qt::LeftButton);
+        ASSERT_EQ(ed().linii().document().numar(), 0);
+    }
+
+    // the currency chosen on the line, at the euro rate typed without its point: the entry row refuses the line,
+    // naming it and the rates that converted it, in a lei document (past both limits) and in a gold one (past the
+    // lei only); the typed price stays for correction
+    bd::executa("insert into monezi(nume,curs) values('XAU',590)");
+    socluEditor().moneziSchimbate();
+    const QString verificati = QStringLiteral(
+        ", peste cat primeste un document (cel mult 2147483647 %1 si 92233720368.54 lei).\r\nVerificati cursul "
+        "monedei EUR (Nomenclator monezi), cantitatea si pretul liniei.");
+    const QList<std::tuple<QString, double, QString>> monezi = {
+        {"RON", 1,
+         "Valoarea liniei 2 (Lingou) este prea mare! Pretul in EUR, la cursul 4977123 al monedei EUR, face linia "
+         "99542460000.00 RON" +
+             verificati.arg("RON")},
+        {"XAU", 590,
+         "Valoarea liniei 2 (Lingou) este prea mare! Pretul in EUR, la cursul 4977123 al monedei EUR si cursul 590 "
+         "al monedei XAU, face linia 168716033.90 XAU, adica 99542460001.00 lei" +
+             verificati.arg("XAU")},
+    };
+    for (const auto& [moneda, curs, mesaj] : monezi) {
+        SCOPED_TRACE(moneda.toStdString());
+        sesiune().seteazaMonedaCurenta(modCursBNR::getIdMoneda(moneda), curs);
+        ed().antetEditor().alegeClient(client);
+        linie("Surub", "buc", "1", "1");
+        ASSERT_EQ(ed().linii().document().numar(), 1) << raspunsuri->ultimulText().toStdString();
+        ed().intrare().alegeMoneda(eur);
+        raspunsuri->afisate.clear();
+        linie("Lingou", "buc", "1", "20000");
+        EXPECT_EQ(raspunsuri->ultimulText(), mesaj);
+        EXPECT_EQ(raspunsuri->afisate.size(), 1);
+        EXPECT_EQ(ed().linii().document().numar(), 1) << "the line is not added";
+        EXPECT_EQ(focus(), "txtPret");
+        EXPECT_EQ(ed().controale().txtPret->text().toDouble(), 20000) << "the price as typed, in euro";
         raspunsuri->raspuns(mesaje::Yes);
         QTest::mouseClick(ed().controale().cmdAnuleaza, Qt::LeftButton);
         ASSERT_EQ(ed().linii().document().numar(), 0);

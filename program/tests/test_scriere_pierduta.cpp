@@ -395,7 +395,7 @@ TEST_F(ScrierePierduta, CopiaDinListaRepetataSeScrieOData) {
     EXPECT_EQ(copii(), 1);
     urmatoareaActiune();
     copiaza();
-    EXPECT_EQ(raspunsuri->ultimulText(), "S-au copiat 1 documente!");
+    EXPECT_EQ(raspunsuri->ultimulText(), "S-a copiat 1 document!");
     EXPECT_EQ(copii(), 2);
 }
 

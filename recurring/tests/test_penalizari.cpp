@@ -203,11 +203,11 @@ TEST_F(PenalizariTest, DouaMoneziSiDelegatul) {
               1);
 }
 
-// A penalty past what the registration takes is not written: the run names its client and the invoice it charges,
-// goes on with the others, and the next run tries it again. 200,000 EUR 100 days overdue at 0.1 % a day, the euro
-// rate since typed without its point (20,000 EUR = 99,542,460,000 lei); 150,000,000 grams of gold (88.5 billion lei)
-// overdue as long at 2 % a day and a real rate (300,000,000 XAU = 177,000,000,000 lei); the same client's lei
-// invoice is penalised.
+// A penalty past what the registration takes is not written: the run names its client and the invoice it charges
+// (series and number), goes on with the others, and the next run tries it again. 200,000 EUR 100 days overdue at 0.1 %
+// a day, the euro rate since typed without its point (20,000 EUR = 99,542,460,000 lei); 150,000,000 grams of gold (88.5
+// billion lei) overdue as long at 2 % a day and a real rate (300,000,000 XAU = 177,000,000,000 lei); the same client's
+// lei invoice is penalised.
 TEST_F(PenalizariTest, PesteLimitaSeRefuzaNumitIarCeleleLalteSeEmit) {
     const int eur = int(bd::insereaza("insert into monezi(nume,curs) values('EUR',4.9771) returning idmoneda"));
     const int xau = int(bd::insereaza("insert into monezi(nume,curs) values('XAU',590) returning idmoneda"));
@@ -236,13 +236,14 @@ TEST_F(PenalizariTest, PesteLimitaSeRefuzaNumitIarCeleleLalteSeEmit) {
         ", peste cat primeste o factura (cel mult 2147483647 %1 si 92233720368.54 lei). Verificati cursul monedei %1 "
         "(Nomenclator monezi) si penalizarea facturilor; factura de penalizare se emite la urmatoarea pornire.");
     EXPECT_EQ(raport.split(QStringLiteral("\r\n")),
-              (QStringList{"Alfa: S-a emis factura de penalizare pentru clientul Client Doi!",
-                           "Alfa: Nu s-a emis factura de penalizare pentru clientul Client Doi: majorarile pentru "
-                           "factura nr. 2 / 01/02/2024 fac 300000000.00 XAU, adica 177000000000.00 lei la cursul 590" +
-                               pana.arg("XAU"),
-                           "Alfa: Nu s-a emis factura de penalizare pentru clientul Client Unu: majorarile pentru "
-                           "factura nr. 1 / 01/02/2024 fac 20000.00 EUR, adica 99542460000.00 lei la cursul 4977123" +
-                               pana.arg("EUR")}));
+              (QStringList{
+                  "Alfa: S-a emis factura de penalizare pentru clientul Client Doi!",
+                  "Alfa: Nu s-a emis factura de penalizare pentru clientul Client Doi: majorarile pentru "
+                  "factura seria AB nr. 2 / 01/02/2024 fac 300000000.00 XAU, adica 177000000000.00 lei la cursul 590" +
+                      pana.arg("XAU"),
+                  "Alfa: Nu s-a emis factura de penalizare pentru clientul Client Unu: majorarile pentru "
+                  "factura seria AB nr. 1 / 01/02/2024 fac 20000.00 EUR, adica 99542460000.00 lei la cursul 4977123" +
+                      pana.arg("EUR")}));
     EXPECT_EQ(penalizari(), (QStringList{"100.00|Majorari de intarziere pentru factura nr. 3 / 01/02/2024, in cota de "
                                          "0.1% / zi intarziere=100.00"}));
     EXPECT_EQ(randuri::numara("select count(*) from penalizarizilnice"), 1) << "the day is claimed for the one issued";
@@ -306,7 +307,7 @@ TEST_F(PenalizariTest, RandurileTinuteAsteaptaLimitatSiRulareaUrmatoareEmiteCeLi
 }
 
 TEST(PenalizariText, ProcentulDupaSetarileRegionale) {
-    LiniePenalizare l{12, QDate(2024, 2, 1), 0, 0.1};
+    LiniePenalizare l{12, QDate(2024, 2, 1), 0, 0.1, {}};
     QLocale::setDefault(QLocale(QLocale::Romanian, QLocale::Romania));
     EXPECT_EQ(textLinie(l),
               QStringLiteral("Majorari de intarziere pentru factura nr. 12 / 01/02/2024, in cota de 0,1% / "

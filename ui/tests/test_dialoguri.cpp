@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -11,6 +12,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <memory>
 #include "testsupport/ferestre.h"
 #include "testsupport/mediutest.h"
@@ -141,6 +144,60 @@ TEST_F(Dialoguri, CutiaNeasteptataNuSeInchideCuTasteleFormularului) {
         "Serverul a raspuns pentru ce nu se stia dupa pierderea legaturii: - Inregistrarea incasarii s-a facut.";
     EXPECT_EQ(principala.statusBar()->currentMessage(), rand);
     EXPECT_EQ(proprie.text(), rand);
+}
+
+// The box comes over a dialog being typed in (a line edit with the focus, a default button, Esc closes it): the
+// letters the window system still sends the dialog as the box appears, before the box has the focus, are kept like
+// those typed over the box. Once it closed only the text reaches the field, in order: the Enter and Esc typed
+// meanwhile press no button and close no window, and the box named them.
+TEST_F(Dialoguri, CutiaNeasteptataRedaDoarTextulSiNuPierdeTasteleDeLaAparitie) {
+    QDialog dialog;
+    auto* camp = new QLineEdit(&dialog);
+    auto* estimare = new QPushButton("Estimare Plata", &dialog);
+    estimare->setDefault(true);
+    auto* v = new QVBoxLayout(&dialog);
+    v->addWidget(camp);
+    v->addWidget(estimare);
+    int apasari = 0;
+    QObject::connect(estimare, &QPushButton::clicked, [&] { ++apasari; });
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    camp->setFocus();
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_X);
+    ASSERT_EQ(camp->text(), "x") << "the dialog takes keys before the box";
+
+    // as the box shows, before the window system gave it the focus
+    bool activaLaAparitie = true;
+    QTimer::singleShot(0, &dialog, [&] {
+        activaLaAparitie = QApplication::activeModalWidget() && QApplication::activeModalWidget()->isActiveWindow();
+        for (const Qt::Key k : {Qt::Key_A, Qt::Key_B, Qt::Key_C}) QTest::keyClick(dialog.windowHandle(), k);
+    });
+    QString informatie;
+    bool oprireMasinii = false;
+    ferestre::SoferModal sofer([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        for (const Qt::Key k : {Qt::Key_D, Qt::Key_Return, Qt::Key_E, Qt::Key_Escape, Qt::Key_F}) {
+            QTest::keyClick(QApplication::focusWidget(), k);
+            QApplication::processEvents();
+        }
+        informatie = box->informativeText();
+        // the box's pause timer is late on a loaded machine: its buttons tell when the box takes its keys
+        oprireMasinii = !QTest::qWaitFor([&] { return box->buttons().value(0)->isEnabled(); }, 8000);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (box->isVisible()) box->accept();
+    });
+    mesaje::arataNeasteptat("Serverul a raspuns pentru ce nu se stia: incasarea s-a inregistrat.");
+    ASSERT_TRUE(sofer.aRulat());
+    if (oprireMasinii) GTEST_SKIP() << "the box's pause never ended on this machine";
+    EXPECT_FALSE(activaLaAparitie) << "the letters went to the dialog's window, as the window system sends them";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return camp->text() == "xabcdef"; }, 5000)) << camp->text().toStdString();
+    QTest::qWait(100);
+    EXPECT_EQ(camp->text(), "xabcdef");
+    EXPECT_EQ(apasari, 0) << "the Enter typed over the box pressed the dialog's default button";
+    EXPECT_TRUE(dialog.isVisible()) << "the Esc typed over the box closed the dialog";
+    EXPECT_TRUE(informatie.contains("nu ajung la formular")) << informatie.toStdString();
+    EXPECT_TRUE(informatie.endsWith(": Enter, Esc.")) << informatie.toStdString();
 }
 
 // The file dialog speaks Romanian, and a save with a PDF filter gives a typed bare name its extension.
