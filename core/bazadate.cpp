@@ -32,6 +32,7 @@
 #include <thread>
 #include "core/adresaserver.h"
 #include "core/atasare.h"
+#include "core/atasaripierdute.h"
 #include "core/citirenativa.h"
 #include "core/eroare.h"
 #include "core/fisierblocat.h"
@@ -403,12 +404,8 @@ namespace {
 // The connection is closed after its attachment broke: what was prepared on it goes first.
 void inchideRupta(QSqlDatabase db);
 
-// The program's attachment on a server, and the database it belongs to (the file as the server names it, and when
-// it was made): what the desk must end itself once its link broke.
-struct InfoAtasare {
-    qint64 id = 0;
-    QByteArray baza;
-};
+// The program's attachment on a server, its id and the database it belongs to (InfoAtasare), as the client library
+// tells them: what the desk must end itself once its link broke.
 std::optional<InfoAtasare> citesteAtasarea(const QSqlDatabase& db) {
     if (db.hostName().isEmpty()) return std::nullopt;  // the embedded engine's ends with the process
     isc_db_handle h = handleAtasare(db);
@@ -433,26 +430,43 @@ std::optional<InfoAtasare> citesteAtasarea(const QSqlDatabase& db) {
     return a;
 }
 
-// The program's connection's attachment now, and those whose link broke that the desk has not seen ended yet.
+// When the attachment of `db` began and the process the server knows it by, read right after it attached: with its
+// id, what no other attachment shares. False when the server did not tell them.
+bool citesteInceputul(QSqlDatabase db, InfoAtasare& a) {
+    try {
+        Interogare q(db,
+                     QStringLiteral("select cast(mon$timestamp as varchar(64)) as inceput, mon$remote_pid as proces "
+                                    "from mon$attachments where mon$attachment_id = current_connection"));
+        if (!q.next()) return false;
+        a.inceput = q.text(QStringLiteral("inceput"));
+        a.proces = q.intreg(QStringLiteral("proces"));
+    } catch (const std::exception&) {
+        return false;
+    }
+    return a.proces > 0 && !a.inceput.isEmpty();
+}
+
+// The program's connection's attachment now; those whose link broke are in atasaripierdute.
 struct Atasari {
     InfoAtasare curenta;
-    QList<InfoAtasare> pierdute;
 };
 Atasari& atasari() {
     static Atasari a;
     return a;
 }
-constexpr int maxPierdute = 16;
 // How long the desk waits, in all, for the server to let the attachments it ended go.
 constexpr int msTerminare = 3000;
 
-// The program's attachment broke: the server may keep it.
+// The same attachment on the server: its id, process and start bound (the start compared as the server writes it).
+const QString atasareaNotata =
+    QStringLiteral(" where mon$attachment_id=? and mon$remote_pid=? and cast(mon$timestamp as varchar(64))=?");
+QVariantList valoriNotate(const InfoAtasare& x) { return {x.id, x.proces, x.inceput}; }
+
+// The program's attachment broke: the server may keep it. Noted only when known whole: else another could be ended.
 void noteazaPierderea() {
-    Atasari& a = atasari();
-    if (a.curenta.id <= 0) return;
-    a.pierdute.append(a.curenta);
-    a.curenta = {};
-    while (a.pierdute.size() > maxPierdute) a.pierdute.removeFirst();
+    const InfoAtasare x = std::exchange(atasari().curenta, InfoAtasare{});
+    if (x.id <= 0 || x.proces <= 0 || x.inceput.isEmpty() || x.baza.isEmpty()) return;
+    atasaripierdute::adauga(x);
 }
 
 // The attachment of `db` broke: it is closed (the program's connection attaches again at the next action, a
@@ -522,69 +536,94 @@ void anuntaAtasarea(QSqlDatabase db) {
     if (inCurs || !peFirulPrincipal()) return;
     inCurs = true;
     const auto gata = qScopeGuard([] { inCurs = false; });
-    atasari().curenta = citesteAtasarea(db).value_or(InfoAtasare{});
-    if (!atasari().pierdute.isEmpty()) terminaAtasarilePierdute(db);
+    InfoAtasare& curenta = atasari().curenta;
+    curenta = citesteAtasarea(db).value_or(InfoAtasare{});
+    if (curenta.id > 0) citesteInceputul(db, curenta);
+    if (!db.isOpen()) return;  // the link broke again meanwhile
+    if (!atasaripierdute::toate().isEmpty()) terminaAtasarilePierdute(db);
     if (dupaAtasare()) dupaAtasare()(db);
 }
 
-// Ends the attachment `id` of this process on the server `db` is attached to and waits, a bounded time, until it is
-// gone, at most until `termen`, one for a whole pass (the monitoring tables are a snapshot per transaction: each look
-// is a transaction of its own).
-bool terminaAtasarea(QSqlDatabase db, qint64 id, const QDeadlineTimer& termen) {
-    const qint64 proces = QCoreApplication::applicationPid();
+// Ends the noted attachment `x` on the server `db` is attached to and waits, a bounded time, until it is gone, at most
+// until `termen`, one for a whole pass (the monitoring tables are a snapshot per transaction: each look is a
+// transaction of its own). One not ended is told in error.log once in this run, not at each attach.
+bool terminaAtasarea(QSqlDatabase db, const InfoAtasare& x, const QDeadlineTimer& termen) {
+    const auto ramasa = [&] {
+        return scalar(db, QStringLiteral("select count(*) from mon$attachments") + atasareaNotata, valoriNotate(x))
+                   .toLongLong() > 0;
+    };
+    long numar = eroare::FaraNumar;
+    QString descriere = QStringLiteral("atasarea nu s-a incheiat la timp");
     try {
-        executa(db, QStringLiteral("delete from mon$attachments where mon$attachment_id=? and mon$remote_pid=?"),
-                {id, proces});
+        executa(db, QStringLiteral("delete from mon$attachments") + atasareaNotata, valoriNotate(x));
         for (;;) {
-            if (scalar(db,
-                       QStringLiteral("select count(*) from mon$attachments where mon$attachment_id=? and "
-                                      "mon$remote_pid=?"),
-                       {id, proces})
-                    .toLongLong() == 0)
-                return true;
+            if (!ramasa()) return true;
             if (termen.hasExpired()) break;
             QThread::msleep(20);
         }
-        modErrorHandling::scrieEroare(QString::number(eroare::FaraNumar),
-                                      QStringLiteral("atasarea nu s-a incheiat la timp"),
-                                      QStringLiteral("terminaAtasarilePierdute"), QString::number(id));
     } catch (const std::exception& e) {
-        // refused (a user the server lets end no attachment) or the link broke again: it stays for the next attach
-        modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)),
-                                      modErrorHandling::descriereEroare(e), QStringLiteral("terminaAtasarilePierdute"),
-                                      QString::number(id));
+        // refused (a user the server lets end no attachment) or the link broke again: unless already gone, it stays
+        // for the next attach
+        numar = modErrorHandling::numarEroare(e);
+        descriere = modErrorHandling::descriereEroare(e);
+        try {
+            if (db.isOpen() && !ramasa()) return true;
+        } catch (const std::exception&) {}
     }
+    if (atasaripierdute::primaRefuzare(x))
+        modErrorHandling::scrieEroare(QString::number(numar), descriere, QStringLiteral("terminaAtasarilePierdute"),
+                                      QStringLiteral("atasarea %1 a legaturii pierdute nu a putut fi incheiata de "
+                                                     "acest calculator: ramane pana o inchide serverul")
+                                          .arg(x.id));
     return false;
 }
 }  // namespace
 
 AtasarePierduta terminaAtasarilePierdute(QSqlDatabase db) {
-    Atasari& a = atasari();
-    if (a.pierdute.isEmpty()) return AtasarePierduta::Niciuna;
+    const QList<InfoAtasare> notate = atasaripierdute::toate();
+    if (notate.isEmpty()) return AtasarePierduta::Niciuna;
     const std::optional<InfoAtasare> aici = citesteAtasarea(db);
     if (!aici) return AtasarePierduta::Ramasa;
     bool terminata = false, ramasa = false;
     const QDeadlineTimer termen(msTerminare);
-    for (qsizetype i = 0; i < a.pierdute.size();) {
-        const InfoAtasare x = a.pierdute.at(i);
-        if (x.baza != aici->baza) {
-            ++i;  // another database's: ended when that one is reached
-        } else if (x.id == aici->id || terminaAtasarea(db, x.id, termen)) {
-            a.pierdute.removeAt(i);
+    for (const InfoAtasare& x : notate) {
+        if (x.baza != aici->baza) continue;  // another database's: ended when that one is reached
+        // one noted with the id this attachment has now is gone: the server gives a live attachment's id to no other
+        if (x.id == aici->id || (db.isOpen() && terminaAtasarea(db, x, termen))) {
+            atasaripierdute::scoate(x);
             terminata = true;
         } else {
             ramasa = true;
-            ++i;
         }
     }
     return ramasa ? AtasarePierduta::Ramasa : terminata ? AtasarePierduta::Terminata : AtasarePierduta::Niciuna;
 }
 
 bool atasarePierdutaRamasa() {
-    const Atasari& a = atasari();
-    if (a.curenta.baza.isEmpty()) return false;  // embedded, or not attached since: none of its own
-    for (const InfoAtasare& x : a.pierdute)
-        if (x.baza == a.curenta.baza) return true;
+    const InfoAtasare aici = atasari().curenta;
+    if (aici.baza.isEmpty()) return false;  // embedded, or not attached since: none of its own
+    QList<InfoAtasare> notate;
+    for (const InfoAtasare& x : atasaripierdute::toate())
+        if (x.baza == aici.baza && x.id != aici.id) notate.append(x);
+    if (notate.isEmpty()) return false;
+    // the server tells whether one still lives with a transaction open that may write, which may hold the rows (its
+    // state shows it idle: no request of it runs while its link is gone); when the server cannot be asked, one may
+    if (!peFirulPrincipal()) return true;
+    const QSqlDatabase db = QSqlDatabase::database(numeConexiune, false);
+    if (!db.isOpen()) return true;
+    for (const InfoAtasare& x : notate) {
+        // a look of its own: the monitoring tables are a snapshot per transaction
+        const std::unique_ptr<CitireNativa> r = CitireNativa::deschide(
+            db,
+            QStringLiteral("select count(*), count(t.mon$transaction_id) from mon$attachments a left join "
+                           "mon$transactions t on t.mon$attachment_id = a.mon$attachment_id and t.mon$read_only = 0 "
+                           "where a.mon$attachment_id=? and a.mon$remote_pid=? and "
+                           "cast(a.mon$timestamp as varchar(64))=?"),
+            valoriNotate(x));
+        if (!r || !r->next()) return true;
+        if (r->valoare(1).toLongLong() > 0) return true;
+        if (r->valoare(0).toLongLong() == 0) atasaripierdute::scoate(x);  // gone: nothing left to end
+    }
     return false;
 }
 

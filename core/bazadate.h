@@ -145,15 +145,20 @@ bool cuAsteptareLimitata(QSqlDatabase db, int secunde, const std::function<void(
 // The text the wait shows after `ms` of it.
 QString textAsteptare(qint64 ms);
 
-// The program's connection to a server: its attachment is noted at each attach. When its link breaks, the server
-// keeps that attachment, and the rows its transaction holds, until it notices (hours on a link that vanished); the
-// desk ends it itself as soon as it reaches the server again (the next attach, before the writes pending since the
-// break are asked for; the check right after a loss), which rolls its transaction back: a commit still on its way
-// then fails. Niciuna: none to end; Terminata: ended (or already gone); Ramasa: one could not be ended (refused, or
-// still there after a few seconds), its rows may still be held.
+// The program's connection to a server: its attachment is noted at each attach (its id, process and start, which no
+// other attachment shares, and the database's identity). When its link breaks, the server keeps that attachment, and
+// the rows its transaction holds, until it notices (hours on a link that vanished); the desk keeps it noted in the
+// program folder (core/atasaripierdute.h) and ends it itself as soon as it reaches the server again (the next attach,
+// this run's or the next start's, before the writes pending since the break are asked for; the check right after a
+// loss), only the attachment that matches it whole, which rolls its transaction back: a commit still on its way then
+// fails. Niciuna: none to end; Terminata: ended (or already gone); Ramasa: one could not be ended (refused, or still
+// there after a few seconds), its rows may still be held. A failed end is told in error.log once in a run.
 enum class AtasarePierduta { Niciuna, Terminata, Ramasa };
 AtasarePierduta terminaAtasarilePierdute(QSqlDatabase db);
-// A lost attachment of the program's connection to this database could not be ended yet.
+// A noted lost attachment of this desk to the database of the program's connection is still on the server with a
+// transaction open that may write, so it may hold the rows a write waited for: the server is asked (on the UI thread,
+// each look a snapshot of its own; one found gone is let go). False when none is; true, as noted, when the server
+// cannot be asked.
 bool atasarePierdutaRamasa();
 
 class Tranzactie {

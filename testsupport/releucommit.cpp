@@ -105,7 +105,9 @@ bool ReleuCommit::dinClient(Pereche& p) {
     if (std::string_view(b, size_t(n)).find(jurnal) != std::string_view::npos) p.jurnalizata = true;
     // a write's own journal row (not a claim's): the link goes before it reaches the server
     static const std::string randScriere = "insert into scriericonfirmate(cheie,idfactura";
-    if (pierdere == Pierdere::Legatura && std::string_view(b, size_t(n)).find(randScriere) != std::string_view::npos) {
+    if (pierdere == Pierdere::Urmatoarea ||
+        (pierdere == Pierdere::Legatura &&
+         std::string_view(b, size_t(n)).find(randScriere) != std::string_view::npos)) {
         m_pierdere = Pierdere::Nimic;
         const std::lock_guard<std::mutex> l(m_mTinut);
         if (m_serverTinut >= 0) ::close(m_serverTinut);

@@ -13,9 +13,10 @@
 // the way, until `elibereaza` lets it through or `renunta` (or the relay's end) drops it. It can also refuse new
 // attachments, as a server that does not answer yet. `Legatura` breaks the link earlier, as the write sends its
 // journal row: the server's transaction lives on with the rows it changed and no key written, until `renunta`.
+// `Urmatoarea` breaks it so at the next request of any attachment through it, whatever that is.
 class ReleuCommit {
 public:
-    enum class Pierdere { Nimic, Raspunsul, Commitul, Tinut, Legatura };
+    enum class Pierdere { Nimic, Raspunsul, Commitul, Tinut, Legatura, Urmatoarea };
 
     explicit ReleuCommit(int portServer);
     ~ReleuCommit();

@@ -1,0 +1,272 @@
+#include <QtCore/qtestsupport_core.h>
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <memory>
+#include "core/atasaripierdute.h"
+#include "core/bazadate.h"
+#include "core/eroare.h"
+#include "core/folderprogram.h"
+#include "testsupport/mediutest.h"
+#include "testsupport/releucommit.h"
+#include "testsupport/serverprivat.h"
+
+// The attachments the program's connection lost its link to (the server keeps them, and their transactions): the desk
+// ends only its own, matched by id, process and start, also after a new start of the program; it tells a write cut
+// at its bound held by them apart from one held by another operation; a refused end is logged once.
+
+namespace {
+const QString admin = QStringLiteral("administrator");
+}  // namespace
+
+// The file two processes of one program folder share: each change reads it again under the lock, so another's entry
+// written meanwhile is kept, never dropped nor taken as this one's to remove; an entry ended goes, and with none
+// left the file goes.
+class FisierAtasari : public MediuTest {};
+
+TEST_F(FisierAtasari, AleAltuiProcesRamanInFisier) {
+    using bd::InfoAtasare;
+    const InfoAtasare aici{7, 100, QStringLiteral("2026-01-02 03:04:05.0006"), QByteArray("baza\x01")};
+    const InfoAtasare alta{7, 200, QStringLiteral("2026-01-02 03:04:05.0006"), QByteArray("baza\x01")};
+    bd::atasaripierdute::adauga(aici);
+    // the other process, writing its own entry as this one does (read, add, write whole)
+    QFile f(bd::atasaripierdute::fisier());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray continut = f.readAll();
+    f.close();
+    continut += "7\t200\t" + alta.inceput.toUtf8().toPercentEncoding() + '\t' + alta.baza.toHex() + '\n';
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(continut);
+    f.close();
+
+    EXPECT_EQ(bd::atasaripierdute::toate(), (QList<InfoAtasare>{aici, alta}));
+    bd::atasaripierdute::uitaInMemorie();
+    EXPECT_EQ(bd::atasaripierdute::toate(), (QList<InfoAtasare>{aici, alta})) << "a new start reads both";
+    bd::atasaripierdute::scoate(aici);
+    EXPECT_EQ(bd::atasaripierdute::toate(), QList<InfoAtasare>{alta});
+    bd::atasaripierdute::scoate(alta);
+    EXPECT_TRUE(bd::atasaripierdute::toate().isEmpty());
+    EXPECT_FALSE(QFile::exists(bd::atasaripierdute::fisier()));
+}
+
+// The program's connection to a server of the test's own through a relay that breaks its link while the server keeps
+// its side; an administrator's connection straight to the server looks and acts on the server's side.
+class AtasarePierdutaTest : public MediuTest {
+protected:
+    AtasarePierdutaTest() : srv_(true) {}
+    void SetUp() override {
+        MediuTest::SetUp();
+        if (!ServerTest::dinMediu().disponibil()) TARVELO_FARA_SERVER("no test Firebird server (TARVELO_FB_HOST)");
+        ASSERT_TRUE(srv_.porneste()) << srv_.eroare().toStdString();
+        releu_ = std::make_unique<ReleuCommit>(srv_.date().port.toInt());
+        ASSERT_NE(releu_->port(), 0);
+        cale_ = srv_.bazaNoua(QStringLiteral("pierdute"));
+        ASSERT_FALSE(cale_.isEmpty());
+        QSqlDatabase a = srv_.date().deschide(cale_, admin);
+        ASSERT_TRUE(a.isOpen()) << a.lastError().text().toStdString();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(terminaActiunea());
+        modBazaDate::inchideConexiune();
+        if (QSqlDatabase::contains(admin)) bd::inchideConexiuneNoua(admin);
+        releu_.reset();
+        srv_.opreste();
+        MediuTest::TearDown();
+    }
+    static QSqlDatabase adm() { return QSqlDatabase::database(admin, false); }
+
+    // The program's connection through the relay, as `utilizator` (SYSDBA when empty).
+    void deschide(const QString& utilizator = {}) {
+        ServerTest prin = srv_.date();
+        prin.port = QString::number(releu_->port());
+        QString sir = prin.sirConexiune(cale_);
+        if (!utilizator.isEmpty())
+            sir.replace(QStringLiteral("UID=SYSDBA;PWD=") + prin.parola,
+                        QStringLiteral("UID=%1;PWD=%1").arg(utilizator));
+        const auto r = modBazaDate::deschideConexiune(sir);
+        ASSERT_TRUE(r) << r.descriere.toStdString();
+    }
+    // A user the server lets end no attachment but its own current one, who may change the currencies.
+    void casier() {
+        bd::executa(adm(), QStringLiteral("create user casier password 'casier'"));
+        bd::executa(adm(), QStringLiteral("grant all on monezi to user casier"));
+        deschide(QStringLiteral("casier"));
+    }
+
+    // The program's connection loses its link at its next request: inside a transaction that changed a row of its
+    // own, or with none begun. The server keeps the attachment (and that transaction). Its id.
+    qlonglong pierde(bool cuTranzactie) {
+        const qlonglong id = bd::scalar(QStringLiteral("select current_connection from rdb$database")).toLongLong();
+        std::unique_ptr<bd::Tranzactie> t;
+        if (cuTranzactie) {
+            const QString rand = QStringLiteral("P%1").arg(++randuri_);
+            bd::executa(adm(), QStringLiteral("insert into monezi(nume) values(?)"), {rand});
+            t = std::make_unique<bd::Tranzactie>();
+            EXPECT_EQ(bd::executa(QStringLiteral("update monezi set curs=2 where nume=?"), {rand}), 1);
+        }
+        releu_->pierde(ReleuCommit::Pierdere::Urmatoarea);
+        EXPECT_THROW(bd::scalar(QStringLiteral("select 1 from rdb$database")), EroareConexiune);
+        EXPECT_TRUE(releu_->facut());
+        t.reset();
+        EXPECT_EQ(exista(id), 1) << "the server keeps it";
+        EXPECT_EQ(tranzactii(id), cuTranzactie ? 1 : 0);
+        return id;
+    }
+    // The next action attaches again: the noted attachments are ended then.
+    static void reataseaza() {
+        ASSERT_TRUE(terminaActiunea());
+        EXPECT_GT(bd::scalar(QStringLiteral("select current_connection from rdb$database")).toLongLong(), 0);
+    }
+    // Looks at the server as it is now (a snapshot of its own each time).
+    static qlonglong exista(qlonglong id) {
+        return bd::scalar(adm(), QStringLiteral("select count(*) from mon$attachments where mon$attachment_id=?"), {id})
+            .toLongLong();
+    }
+    static qlonglong tranzactii(qlonglong id) {
+        return bd::scalar(adm(),
+                          QStringLiteral("select count(*) from mon$transactions where mon$attachment_id=? and "
+                                         "mon$read_only=0"),
+                          {id})
+            .toLongLong();
+    }
+    static QList<QByteArray> intrari() {
+        QFile f(bd::atasaripierdute::fisier());
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        QList<QByteArray> l = f.readAll().split('\n');
+        l.removeAll(QByteArray());
+        return l;
+    }
+    static void scrieIntrari(const QList<QByteArray>& l) {
+        QFile f(bd::atasaripierdute::fisier());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (const QByteArray& x : l) f.write(x + '\n');
+    }
+    // The one noted entry, its fields changed by `f` (id, process, start, database).
+    static void schimbaIntrarea(const std::function<void(QList<QByteArray>&)>& f) {
+        const QList<QByteArray> l = intrari();
+        ASSERT_EQ(l.size(), 1);
+        QList<QByteArray> campuri = l.first().split('\t');
+        ASSERT_EQ(campuri.size(), 4);
+        f(campuri);
+        scrieIntrari({campuri.join('\t')});
+    }
+    static int refuzuriInJurnal() {
+        QFile f(QDir(folderprogram::cale()).filePath(QStringLiteral("error.log")));
+        if (!f.open(QIODevice::ReadOnly)) return 0;
+        return int(f.readAll().count("terminaAtasarilePierdute"));
+    }
+
+    ServerPrivat srv_;
+    std::unique_ptr<ReleuCommit> releu_;
+    QString cale_;
+    int randuri_ = 0;
+};
+
+// Another attachment with the noted one's id and process but not its start (a database put back from an earlier
+// copy counts its ids again; an attachment of this same process) is never ended, and its entry, matching nothing, is
+// dropped; the noted attachment itself is ended at the next attach, its transaction with it.
+TEST_F(AtasarePierdutaTest, NumaiAtasareaNotataIntreagaSeIncheie) {
+    deschide();
+    const qlonglong pid = QCoreApplication::applicationPid();
+    const qlonglong primul = pierde(true);
+    ASSERT_EQ(intrari().size(), 1);
+    EXPECT_EQ(intrari().first().split('\t').value(1).toLongLong(), pid);
+    schimbaIntrarea([](QList<QByteArray>& c) { c[2] = QByteArray("2001-02-03 04:05:06.0007").toPercentEncoding(); });
+    reataseaza();
+    EXPECT_EQ(exista(primul), 1) << "the same id and process, another start";
+    EXPECT_TRUE(intrari().isEmpty());
+
+    // the administrator's attachment is one of this process: the entry names its id, with the lost one's start
+    const qlonglong administrator =
+        bd::scalar(adm(), QStringLiteral("select current_connection from rdb$database")).toLongLong();
+    pierde(true);
+    schimbaIntrarea([&](QList<QByteArray>& c) { c[0] = QByteArray::number(administrator); });
+    reataseaza();
+    EXPECT_EQ(exista(administrator), 1);
+    EXPECT_TRUE(adm().isOpen());
+    EXPECT_NO_THROW(bd::scalar(adm(), QStringLiteral("select 1 from rdb$database")));
+    EXPECT_TRUE(intrari().isEmpty());
+
+    const qlonglong al3lea = pierde(true);
+    reataseaza();
+    EXPECT_EQ(exista(al3lea), 0) << "the noted attachment is ended";
+    EXPECT_TRUE(intrari().isEmpty());
+    EXPECT_FALSE(bd::atasarePierdutaRamasa());
+}
+
+// The program ended with a lost attachment noted: the next start's attach ends it from the file, and drops an entry
+// whose attachment is gone. The file is the owner's alone.
+TEST_F(AtasarePierdutaTest, LaPornireaUrmatoareSeIncheieCeaNotataInFisier) {
+    deschide();
+    const qlonglong pierduta = pierde(true);
+    QList<QByteArray> l = intrari();
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(QFile::permissions(bd::atasaripierdute::fisier()),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    QList<QByteArray> disparuta = l.first().split('\t');
+    disparuta[0] = "999999";
+    l.append(disparuta.join('\t'));
+    scrieIntrari(l);
+
+    ASSERT_TRUE(terminaActiunea());
+    modBazaDate::inchideConexiune();
+    bd::atasaripierdute::uitaInMemorie();
+    EXPECT_EQ(exista(pierduta), 1);
+    deschide();
+    EXPECT_EQ(exista(pierduta), 0) << "ended at the start's attach";
+    EXPECT_TRUE(intrari().isEmpty()) << intrari().join('|').toStdString();
+    EXPECT_FALSE(QFile::exists(bd::atasaripierdute::fisier()));
+}
+
+// A write cut at its bound names its cause from what holds the rows: this desk's lost attachment only while the
+// server still has it with a transaction open (a user the server refuses its end to); gone, or idle, the rows are
+// another operation's.
+TEST_F(AtasarePierdutaTest, CauzaTaieriiDupaCeTineRandurile) {
+    casier();
+    const qlonglong tinuta = pierde(true);
+    reataseaza();
+    ASSERT_EQ(exista(tinuta), 1) << "the server refused its end";
+    EXPECT_TRUE(bd::atasarePierdutaRamasa()) << "alive, its transaction open";
+
+    // the server noticed it: another desk holds the rows now
+    releu_->renunta();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return exista(tinuta) == 0; }, 30000));
+    bd::Tranzactie alta(adm());
+    bd::executa(adm(), QStringLiteral("update monezi set nume=nume where nume='RON'"));
+    EXPECT_FALSE(bd::atasarePierdutaRamasa()) << "gone";
+    EXPECT_TRUE(intrari().isEmpty()) << "found gone: let go";
+
+    const qlonglong inactiva = pierde(false);
+    reataseaza();
+    ASSERT_EQ(exista(inactiva), 1);
+    ASSERT_EQ(intrari().size(), 1);
+    EXPECT_FALSE(bd::atasarePierdutaRamasa()) << "alive, with no transaction";
+    alta.rollback();
+}
+
+// A user the server refuses the end to: the refusal goes to error.log once, however many times the desk attaches
+// again meanwhile, in the operator's words beside the engine's.
+TEST_F(AtasarePierdutaTest, EndulRefuzatSeScrieOdata) {
+    casier();
+    const qlonglong tinuta = pierde(true);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        reataseaza();
+        EXPECT_EQ(exista(tinuta), 1);
+        // an administrator ends the program's attachment now: the next action attaches again
+        const qlonglong acum = bd::scalar(QStringLiteral("select current_connection from rdb$database")).toLongLong();
+        ASSERT_EQ(bd::executa(adm(), QStringLiteral("delete from mon$attachments where mon$attachment_id=?"), {acum}),
+                  1);
+        EXPECT_THROW(bd::scalar(QStringLiteral("select 1 from rdb$database")), EroareConexiune);
+    }
+    reataseaza();
+    EXPECT_EQ(refuzuriInJurnal(), 1);
+    QFile f(QDir(folderprogram::cale()).filePath(QStringLiteral("error.log")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString jurnal = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(jurnal.contains(QStringLiteral("atasarea %1 a legaturii pierdute nu a putut fi incheiata").arg(tinuta)))
+        << jurnal.toStdString();
+    EXPECT_EQ(intrari().size(), 1) << "the attachments the administrator ended are let go";
+}
