@@ -9,6 +9,8 @@
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cstdio>
+#include "core/fisierobisnuit.h"
+#include "core/jurnal.h"
 
 namespace {
 // What a run says, as the archive tool prints it; the window's events run meanwhile.
@@ -177,17 +179,81 @@ QString CGZipFiles::GetLastMessage() const { return mesaj_; }
 
 namespace modZip {
 
+QString textEroareZip(zip_error_t* e, const QString& procedura, const QString& context) {
+    if (!e) return QStringLiteral("eroare la arhivare");
+    modErrorHandling::scrieEroare(QString::number(eroare::AccesFisier), QString::fromUtf8(zip_error_strerror(e)),
+                                  procedura, context);
+    const int cod = zip_error_code_zip(e);
+    QString operatie;
+    switch (cod) {
+        case ZIP_ER_OPEN:
+            operatie = QStringLiteral("fisierul nu poate fi deschis");
+            break;
+        case ZIP_ER_READ:
+        case ZIP_ER_SEEK:
+            operatie = QStringLiteral("fisierul nu poate fi citit");
+            break;
+        case ZIP_ER_WRITE:
+        case ZIP_ER_CLOSE:
+            operatie = QStringLiteral("arhiva nu poate fi scrisa");
+            break;
+        case ZIP_ER_TMPOPEN:
+            operatie = QStringLiteral("fisierul temporar nu poate fi creat");
+            break;
+        case ZIP_ER_RENAME:
+            operatie = QStringLiteral("arhiva nu poate fi pusa in locul ei");
+            break;
+        case ZIP_ER_REMOVE:
+            operatie = QStringLiteral("fisierul nu poate fi sters");
+            break;
+        case ZIP_ER_EXISTS:
+            return QStringLiteral("fisierul exista deja");
+        case ZIP_ER_NOENT:
+            return QStringLiteral("fisierul nu exista");
+        case ZIP_ER_MEMORY:
+            return textEroareSistem(ENOMEM);
+        case ZIP_ER_NOZIP:
+            return QStringLiteral("fisierul nu este o arhiva zip");
+        case ZIP_ER_INCONS:
+        case ZIP_ER_CRC:
+        case ZIP_ER_ZLIB:
+        case ZIP_ER_EOF:
+            return QStringLiteral("arhiva este deteriorata");
+        case ZIP_ER_COMPNOTSUPP:
+        case ZIP_ER_ENCRNOTSUPP:
+            return QStringLiteral("arhiva foloseste o compresie sau o criptare necunoscuta");
+        case ZIP_ER_NOPASSWD:
+        case ZIP_ER_WRONGPASSWD:
+            return QStringLiteral("arhiva este protejata cu parola");
+        case ZIP_ER_RDONLY:
+            return QStringLiteral("arhiva poate fi doar citita");
+        case ZIP_ER_CANCELLED:
+            return QStringLiteral("operatia a fost oprita");
+        default:
+            return QStringLiteral("eroare la arhivare (%1)").arg(cod);
+    }
+    // the system's error says it better than the step it stopped
+    if (zip_error_system_type(e) == ZIP_ET_SYS && zip_error_code_system(e) != 0)
+        return textEroareSistem(zip_error_code_system(e));
+    return operatie;
+}
+
 void arhiveazaUnFisier(const QString& sursa, const QString& arhiva, int nivel,
                        const std::function<bool(double)>& progres) {
     const QByteArray caleArhiva = QFile::encodeName(arhiva);
     int err = 0;
+    const QString procedura = QStringLiteral("arhiveazaUnFisier");
     zip_t* z = zip_open(caleArhiva.constData(), ZIP_CREATE | ZIP_EXCL, &err);
     if (!z) {
+        const int sistem = errno;
         zip_error_t ze;
         zip_error_init_with_code(&ze, err);
-        const QString t = QString::fromUtf8(zip_error_strerror(&ze));
+        // the code alone carries no system error: the open's own is still in errno
+        if (zip_error_system_type(&ze) == ZIP_ET_SYS && ze.sys_err == 0) ze.sys_err = sistem;
+        const QString t = textEroareZip(&ze, procedura, arhiva);
         zip_error_fini(&ze);
-        throw Eroare(ZE_CREAT, QStringLiteral("zip error: ") + t + QStringLiteral(" (") + arhiva + QLatin1Char(')'));
+        throw Eroare(ZE_CREAT,
+                     QStringLiteral("Arhiva %1 nu poate fi creata: %2").arg(QDir::toNativeSeparators(arhiva), t));
     }
     auto renunta = [&](long cod, const QString& text) {
         zip_discard(z);
@@ -198,13 +264,16 @@ void arhiveazaUnFisier(const QString& sursa, const QString& arhiva, int nivel,
     zip_source_t* src = zip_source_file(z, QFile::encodeName(sursa).constData(), 0, -1);
     zip_int64_t index = src ? zip_file_add(z, nume.constData(), src, ZIP_FL_ENC_UTF_8) : -1;
     if (index < 0) {
-        const QString t = QString::fromUtf8(zip_strerror(z));
+        const QString t = textEroareZip(zip_get_error(z), procedura, sursa);
         if (src) zip_source_free(src);
-        renunta(ZE_OPEN, QStringLiteral("zip error: ") + t + QStringLiteral(" (") + sursa + QLatin1Char(')'));
+        renunta(ZE_OPEN,
+                QStringLiteral("Fisierul %1 nu poate fi pus in arhiva: %2").arg(QDir::toNativeSeparators(sursa), t));
     }
     if (zip_set_file_compression(z, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
                                  static_cast<zip_uint32_t>(std::clamp(nivel, 1, 9))) < 0)
-        renunta(ZE_PARMS, QStringLiteral("zip error: ") + QString::fromUtf8(zip_strerror(z)));
+        renunta(ZE_PARMS,
+                QStringLiteral("Arhiva %1 nu poate fi facuta: %2")
+                    .arg(QDir::toNativeSeparators(arhiva), textEroareZip(zip_get_error(z), procedura, arhiva)));
     // the progress at each hundredth; the stop is asked for there and honoured while writing
     struct Stare {
         const std::function<bool(double)>* progres;
@@ -222,8 +291,8 @@ void arhiveazaUnFisier(const QString& sursa, const QString& arhiva, int nivel,
             z, [](zip_t*, void* p) { return static_cast<Stare*>(p)->opreste ? 1 : 0; }, nullptr, &stare);
     }
     if (zip_close(z) < 0) {
-        const QString t = QString::fromUtf8(zip_strerror(z));
-        renunta(ZE_WRITE, QStringLiteral("zip I/O error: ") + t + QStringLiteral(" (") + arhiva + QLatin1Char(')'));
+        const QString t = textEroareZip(zip_get_error(z), procedura, arhiva);
+        renunta(ZE_WRITE, QStringLiteral("Arhiva %1 nu poate fi scrisa: %2").arg(QDir::toNativeSeparators(arhiva), t));
     }
 }
 

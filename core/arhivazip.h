@@ -5,6 +5,8 @@
 #include <functional>
 #include "core/eroare.h"
 
+struct zip_error;
+
 // An error of the zip-list class, with the member that raised it ("CGZip::AddFile").
 struct EroareZip : Eroare {
     QString sursa;
@@ -85,9 +87,13 @@ struct Optiuni {
 long arhiveazaFisiere(const QString& arhiva, const QStringList& nume, const Optiuni& o, QString& mesaj);
 // One file under its bare name into a new archive at `arhiva` (which must not exist), deflated at `nivel`
 // (1 fastest … 9 smallest). Touches no shared state, so it runs on any thread. `progres` gets the fraction
-// written and returns false to stop. Throws Eroare with the library's message; a stopped or failed run
-// leaves nothing at `arhiva`.
+// written and returns false to stop. Throws Eroare with the reason in the operator's words (textEroareZip); a
+// stopped or failed run leaves nothing at `arhiva`.
 void arhiveazaUnFisier(const QString& sursa, const QString& arhiva, int nivel,
                        const std::function<bool(double)>& progres = {});
+
+// The reason for a failure the library reported in `e` (nullptr: none given), in the operator's words (a system
+// error by textEroareSistem); the library's own text goes to the error log under `procedura` and `context`.
+QString textEroareZip(zip_error* e, const QString& procedura, const QString& context);
 
 }  // namespace modZip

@@ -40,6 +40,7 @@
 #include "core/fundal.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
+#include "core/motivdeschidere.h"
 #include "core/observatorbd.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
@@ -1281,8 +1282,10 @@ std::optional<RezultatConectare> pregatesteDeschiderea(QSqlDatabase& db, const Q
     bd::inchide(db);
     const PartiConexiune p = parseaza(sir);
     if (!p.refuz.isEmpty())
-        return RezultatConectare{false, eroare::FaraNumar,
-                                 QStringLiteral("Setarea ConnectionString din Tarvelo.ini nu este valida: ") + p.refuz};
+        return RezultatConectare{false,
+                                 eroare::FaraNumar,
+                                 QStringLiteral("Setarea ConnectionString din Tarvelo.ini nu este valida: ") + p.refuz,
+                                 {}};
     db.setUserName(p.utilizator.isEmpty() ? QStringLiteral("SYSDBA") : p.utilizator);
     db.setPassword(p.parola);
     db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
@@ -1293,8 +1296,10 @@ std::optional<RezultatConectare> pregatesteDeschiderea(QSqlDatabase& db, const Q
         db.setHostName(QString());
         db.setPort(-1);
         if (!QFileInfo::exists(p.cale)) {
-            return RezultatConectare{false, 335544344 /* Firebird's I/O error code */,
-                                     QStringLiteral("Fisierul bazei de date nu exista: ") + p.cale};
+            return RezultatConectare{false,
+                                     335544344 /* Firebird's I/O error code */,
+                                     QStringLiteral("Fisierul bazei de date nu exista: ") + p.cale,
+                                     {}};
         }
     }
     db.setDatabaseName(p.cale);
@@ -1306,11 +1311,12 @@ RezultatConectare rezultatDeschidere(const QSqlDatabase& db, bool deschisa) {
         const QSqlError e = db.lastError();
         bool ok = false;
         const long numar = e.nativeErrorCode().toLong(&ok);
-        return {false, ok ? numar : -1, (e.databaseText().isEmpty() ? e.text() : e.databaseText()).trimmed()};
+        const QString motor = (e.databaseText().isEmpty() ? e.text() : e.databaseText()).trimmed();
+        return {false, ok ? numar : -1, motivDeschidere(motor, db.databaseName()), motor};
     }
     conexiuneDeschisa = true;
     bd::anuntaAtasarea(db);
-    return {true, 0, {}};
+    return {true, 0, {}, {}};
 }
 }  // namespace
 

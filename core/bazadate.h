@@ -218,7 +218,8 @@ extern bool conexiuneDeschisa;
 struct RezultatConectare {
     bool reusita = false;
     long numar = 0;
-    QString descriere;
+    QString descriere;  // in the operator's words
+    QString textMotor;  // the engine's own text of a refusal, for the error log only
     explicit operator bool() const { return reusita; }
 };
 

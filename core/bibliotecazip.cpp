@@ -88,6 +88,11 @@ int zip_fclose(zip_file_t* f) {
     return real ? real(f) : ZIP_ER_INTERNAL;
 }
 
+zip_error_t* zip_file_get_error(zip_file_t* f) {
+    ZIP_REAL(zip_file_get_error)
+    return real ? real(f) : nullptr;
+}
+
 const char* zip_file_strerror(zip_file_t* f) {
     ZIP_REAL(zip_file_strerror)
     return real ? real(f) : faraBiblioteca;
@@ -162,6 +167,16 @@ void zip_error_fini(zip_error_t* e) {
 int zip_error_code_zip(const zip_error_t* e) {
     ZIP_REAL(zip_error_code_zip)
     return real ? real(e) : e->zip_err;
+}
+
+int zip_error_code_system(const zip_error_t* e) {
+    ZIP_REAL(zip_error_code_system)
+    return real ? real(e) : e->sys_err;
+}
+
+int zip_error_system_type(const zip_error_t* e) {
+    ZIP_REAL(zip_error_system_type)
+    return real ? real(e) : ZIP_ET_NONE;
 }
 
 const char* zip_error_strerror(zip_error_t* e) {

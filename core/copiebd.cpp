@@ -15,6 +15,7 @@
 #include <functional>
 #include "core/bazadate.h"
 #include "core/eroare.h"
+#include "core/fisierobisnuit.h"
 
 using namespace Firebird;
 
@@ -149,7 +150,8 @@ public:
                         maiEste = true;
                         if (f && f->write(reinterpret_cast<const char*>(p), lung) != lung)
                             throw Eroare(eroare::FaraNumar,
-                                         QStringLiteral("Nu pot scrie copia temporara: ") + f->errorString());
+                                         QStringLiteral("Nu pot scrie copia temporara: ") +
+                                             motivFisier(*f, QStringLiteral("copiebd"), f->fileName()));
                     } else {
                         terminat = true;
                     }
@@ -293,8 +295,8 @@ void copiaza(const QString& tinta, const Sursa& sursa, const Progres& progres) {
             const bool local = sursa.gazda.isEmpty();
             QFile f(fbk);
             if (!local && !f.open(QIODevice::WriteOnly))
-                throw Eroare(eroare::FaraNumar,
-                             QStringLiteral("Nu pot scrie ") + fbk + QStringLiteral(": ") + f.errorString());
+                throw Eroare(eroare::FaraNumar, QStringLiteral("Nu pot scrie ") + fbk + QStringLiteral(": ") +
+                                                    motivFisier(f, QStringLiteral("copiebd"), fbk));
             Serviciu s(master, &st, numeServiciu(sursa), sursa.utilizator, sursa.parola, local ? eticheta : QString(),
                        local ? std::function<void()>([&] { inchideAtasarile(sursa, eticheta); }) : nullptr);
             IXpbBuilder* start = util->getXpbBuilder(&st, IXpbBuilder::SPB_START, nullptr, 0);

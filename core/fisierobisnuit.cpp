@@ -11,6 +11,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "core/eroare.h"
+#include "core/jurnal.h"
 #endif
 
 bool deschideFisierObisnuit(QFile& f, const QString& cale, bool faraLegaturi, QString* motiv) {
@@ -130,6 +132,55 @@ QString textEroareSistem(int cod) {
             return QStringLiteral("resursa este ocupata, incercati din nou");
         default:
             return QStringLiteral("eroare de sistem ") + QString::number(cod);
+    }
+}
+
+namespace {
+// The errors textEroareSistem names, by which a system text is known again.
+constexpr int coduriNumite[] = {EACCES, EPERM,  EROFS,   ENOSPC,
+#ifdef EDQUOT
+                                EDQUOT,
+#endif
+                                EIO,    ENOENT, ENOTDIR, EISDIR,  EEXIST, ENAMETOOLONG, ELOOP,
+                                EMFILE, ENFILE, EBUSY,   ETXTBSY, EXDEV,  ENOMEM,       EFBIG,
+#ifdef ESTALE
+                                ESTALE,
+#endif
+                                EAGAIN};
+
+void jurnalizeazaSistem(const QString& text, const QString& procedura, const QString& context) {
+    modErrorHandling::scrieEroare(QString::number(eroare::AccesFisier), text, procedura, context);
+}
+}  // namespace
+
+QString motivSistem(int cod, const QString& procedura, const QString& context) {
+    jurnalizeazaSistem(QString::fromLocal8Bit(std::strerror(cod)), procedura, context);
+    return textEroareSistem(cod);
+}
+
+QString motivFisier(const QFileDevice& f, const QString& procedura, const QString& context) {
+    const QString t = f.errorString();
+    jurnalizeazaSistem(t, procedura, context);
+    // Qt gives the system's text, alone or after words of its own
+    for (const int cod : coduriNumite)
+        if (t.contains(QString::fromLocal8Bit(std::strerror(cod)), Qt::CaseInsensitive)) return textEroareSistem(cod);
+    switch (f.error()) {
+        case QFileDevice::ReadError:
+            return QStringLiteral("fisierul nu poate fi citit");
+        case QFileDevice::OpenError:
+            return QStringLiteral("fisierul nu poate fi deschis");
+        case QFileDevice::RemoveError:
+            return QStringLiteral("fisierul nu poate fi sters");
+        case QFileDevice::RenameError:
+            return QStringLiteral("fisierul nu poate fi redenumit");
+        case QFileDevice::CopyError:
+            return QStringLiteral("fisierul nu poate fi copiat");
+        case QFileDevice::PermissionsError:
+            return QStringLiteral("drepturile fisierului nu pot fi schimbate");
+        case QFileDevice::ResizeError:
+            return QStringLiteral("marimea fisierului nu poate fi schimbata");
+        default:
+            return QStringLiteral("fisierul nu poate fi scris");
     }
 }
 

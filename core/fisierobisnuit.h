@@ -33,6 +33,12 @@ inline constexpr QFileDevice::Permissions permisiuniImplicite = QFileDevice::Rea
 
 // A system error in words the operator reads ("nu mai este loc pe disc"); the reasons below are made of these.
 QString textEroareSistem(int cod);
+// The reason for a failed system call, textEroareSistem(cod), for the operator; the system's own text goes to the error
+// log (error.log), with `procedura` and `context` (the file), for whoever looks into it.
+QString motivSistem(int cod, const QString& procedura, const QString& context);
+// The same for a failed operation of `f` (a QFile, a QSaveFile): the system error its text names, or else the kind
+// of failure, in the operator's words; f.errorString() to the log.
+QString motivFisier(const QFileDevice& f, const QString& procedura, const QString& context);
 
 // Writes `continut` whole under `cale`: into a new file of the same folder (O_EXCL|O_NOFOLLOW, mode `permisiuni`
 // less the umask), synced, renamed over `cale` and the folder synced. A link at `cale` is replaced, never

@@ -10,7 +10,7 @@ namespace modBazaDate {
 namespace {
 const std::array<QString, 3> numeRanduri = {QStringLiteral("adresa serverului (randul 1)"),
                                             QStringLiteral("portul (randul 2)"),
-                                            QStringLiteral("calea bazei de date (randul 3)")};
+                                            QStringLiteral("folderul bazei de date (randul 3)")};
 
 // each line on its own and whole: a code-page letter ending it is read, not dropped
 QString text(const QByteArray& rand) { return modGeneral::textUtf8SauAnsi(rand); }
@@ -31,8 +31,8 @@ std::optional<ServerDinFisier> citesteServer(const QByteArray& continut, const Q
         if (linii[i].endsWith('\r')) linii[i].chop(1);
         if (linii[i].size() > lungimeRandServer) return refuz(QStringLiteral("nu este valid: un rand este prea lung!"));
     }
-    const QString faraTreiRanduri =
-        QStringLiteral("trebuie sa contina pe primele trei randuri adresa serverului, portul si calea bazei de date!");
+    const QString faraTreiRanduri = QStringLiteral(
+        "trebuie sa contina pe primele trei randuri adresa serverului, portul si folderul bazei de date!");
     if (linii.size() < 3) return refuz(faraTreiRanduri);
     const ServerDinFisier s{text(linii[0]).trimmed(), text(linii[1]).trimmed(), text(linii[2]).trimmed()};
     // a blank line is no part of a settings file (an empty folder would store the server's root as the database, an

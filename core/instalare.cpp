@@ -18,6 +18,7 @@
 #include "core/fisierblocat.h"
 #include "core/fisierobisnuit.h"
 #include "core/folderprogram.h"
+#include "core/jurnal.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "core/versiune.h"
@@ -258,7 +259,7 @@ void creeazaBazaLocala(const QString& cale, bool cuTabeleGestiune, const Progres
     // the engine lets go of the file before it is renamed or opened again (see asteaptaEliberarea)
     asteaptaEliberarea(cale);
     if (!sincronizeaza(cale)) {
-        const QString motiv = QString::fromLocal8Bit(std::strerror(errno));
+        const QString motiv = motivSistem(errno, QStringLiteral("creeazaBazaLocala"), cale);
         QFile::remove(cale);
         throw Eroare(eroare::AccesFisier, QStringLiteral("Baza de date nu a putut fi scrisa pe disc: ") + motiv);
     }
@@ -298,6 +299,36 @@ QString mesajPusaDeoparte(const QString& cale) {
 
 namespace {
 
+QString caleNotaDeoparte() { return QDir(folderprogram::cale()).filePath(numeDeoparteDeSpus); }
+
+// The names the note holds, whether or not their files are there.
+QStringList numeInNota() {
+    const auto b = citesteFisierObisnuit(caleNotaDeoparte(), 64 * 1024, true);
+    if (!b) return {};
+    QStringList r;
+    for (const QString& l : QString::fromUtf8(*b).split(u'\n', Qt::SkipEmptyParts))
+        if (const QString n = l.trimmed(); !n.isEmpty() && !n.contains(u'/') && !r.contains(n)) r << n;
+    return r;
+}
+
+// `nume` added to the note, written whole before the file goes aside; the names whose files are gone are dropped.
+void noteazaDeoparte(const QString& nume) {
+    const QDir folder(folderprogram::cale());
+    QByteArray continut;
+    for (const QString& n : numeInNota() << nume)
+        if (n == nume || QFileInfo::exists(folder.filePath(n))) continut += n.toUtf8() + '\n';
+    QString motiv, tehnic;
+    if (!scrieFisierIntreg(caleNotaDeoparte(), continut, permisiuniImplicite, &motiv, &tehnic)) {
+        if (!tehnic.isEmpty())
+            modErrorHandling::scrieEroare(QString::number(eroare::AccesFisier), tehnic,
+                                          QStringLiteral("pregatesteBaza"), caleNotaDeoparte());
+        throw Eroare(eroare::AccesFisier, QStringLiteral("Baza de date incompleta nu a putut fi pusa deoparte: "
+                                                         "fisierul ") +
+                                              numeDeoparteDeSpus + QStringLiteral(" nu poate fi scris (") + motiv +
+                                              QLatin1Char(')'));
+    }
+}
+
 // The first name of the kept-aside file that holds nothing yet: a file kept aside earlier is never replaced.
 QString numeDeoparte(const QDir& folder) {
     QString cale = folder.filePath(numeBazaIncompleta);
@@ -332,6 +363,19 @@ bool bazaIntreaga(const QString& cale) {
 
 }  // namespace
 
+QStringList deoparteDeSpus() {
+    const QDir folder(folderprogram::cale());
+    QStringList r;
+    for (const QString& n : numeInNota())
+        if (QFileInfo::exists(folder.filePath(n))) r << folder.filePath(n);
+    return r;
+}
+
+void deoparteSpuse() {
+    if (QFileInfo::exists(caleNotaDeoparte()) || QFileInfo(caleNotaDeoparte()).isSymLink())
+        QFile::remove(caleNotaDeoparte());
+}
+
 bool primaPornire() { return !(setari::exista() && tabelsetari::Cale.exista()); }
 
 void pregatesteBaza(const Progres& progres, QString* pusaDeoparte) {
@@ -348,9 +392,11 @@ void pregatesteBaza(const Progres& progres, QString* pusaDeoparte) {
         // start connected, so it holds no work made here; it is kept aside all the same (the operator is told
         // where), and made again
         const QString deoparte = numeDeoparte(folder);
+        // noted before it goes: a start ended before its box tells it at the next start
+        noteazaDeoparte(QFileInfo(deoparte).fileName());
         if (std::rename(QFile::encodeName(baza).constData(), QFile::encodeName(deoparte).constData()) != 0)
             throw Eroare(eroare::AccesFisier, QStringLiteral("Baza de date incompleta nu a putut fi mutata: ") +
-                                                  QString::fromLocal8Bit(std::strerror(errno)));
+                                                  motivSistem(errno, QStringLiteral("pregatesteBaza"), baza));
         if (pusaDeoparte) *pusaDeoparte = deoparte;
     }
     // settings left by a first start that ended before its database was made (an earlier release wrote them first)
@@ -362,7 +408,7 @@ void pregatesteBaza(const Progres& progres, QString* pusaDeoparte) {
     QFile::remove(inCurs);  // what a start ended midway left
     creeazaBazaLocala(inCurs, true, progres);
     if (std::rename(QFile::encodeName(inCurs).constData(), QFile::encodeName(baza).constData()) != 0) {
-        const QString motiv = QString::fromLocal8Bit(std::strerror(errno));
+        const QString motiv = motivSistem(errno, QStringLiteral("pregatesteBaza"), baza);
         QFile::remove(inCurs);
         throw Eroare(eroare::AccesFisier, QStringLiteral("Baza de date nu a putut fi pusa in locul ei: ") + motiv);
     }

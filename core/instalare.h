@@ -25,8 +25,9 @@ bool serverNenumit();
 // What the start tells of serverNenumit: which settings to fill, and where.
 inline const QString mesajServerNenumit = QStringLiteral(
     "Setarea ModLucru din Tarvelo.ini cere lucrul in retea, dar setarea ConnectionString nu numeste serverul. "
-    "Scrieti-l in ConnectionString (DBNAME=adresa/port:calea bazei de date) sau in fisierul setari server "
-    "Tarvelo.ini din folderul programului (adresa serverului, portul si calea bazei de date, cate una pe rand).");
+    "Scrieti-l in ConnectionString (DBNAME=adresa/port:calea fisierului bazei de date) sau in fisierul setari "
+    "server Tarvelo.ini din folderul programului (adresa serverului, portul si folderul bazei de date, fiecare pe "
+    "randul lui).");
 
 // The settings a new installation starts with: the local database, the work mode, the default due
 // term and VAT rate (so that the first start has what the document editor fills its boxes from).
@@ -62,6 +63,13 @@ inline const QString numeBazaIncompleta = QStringLiteral("date.fdb.incompleta");
 void pregatesteBaza(const Progres& progres = {}, QString* pusaDeoparte = nullptr);
 // What the operator is told of a "date.fdb" kept aside at `cale`.
 QString mesajPusaDeoparte(const QString& cale);
+// The note of the kept-aside files the operator has not been told of yet, their names one a line: written before a
+// file goes aside, removed once the operator saw where it went, so that a start ended in between tells it at the next.
+inline const QString numeDeoparteDeSpus = QStringLiteral("date.fdb.pusa-deoparte");
+// The kept-aside files of the note that are there (full paths), in the order they went aside.
+QStringList deoparteDeSpus();
+// The operator was told: the note goes.
+void deoparteSpuse();
 // A first start's settings: only the seeded keys the file lacks are written (a server's desk gets ModLucru "Retea"
 // and, lacking it, conexiuneFaraServer rather than the local database's ConnectionString); a value the file holds
 // (an empty one included) stays. Nothing on an installation a start connected to. Throws Eroare.

@@ -266,14 +266,11 @@ std::span<const Setare> toate() {
 }
 
 Mod modLucru() {
-    switch (ModLucru.cuvant({QStringLiteral("Local"), QStringLiteral("Retea")})) {
-        case 0:
-            return Mod::Local;
-        case 1:
-            return Mod::Retea;
-        default:
-            return Mod::Altul;
-    }
+    // written by hand as often as by the options: "retea" is the server's mode too
+    const QString t = ModLucru.text();
+    if (t.compare(QLatin1String("Local"), Qt::CaseInsensitive) == 0) return Mod::Local;
+    if (t.compare(QLatin1String("Retea"), Qt::CaseInsensitive) == 0) return Mod::Retea;
+    return Mod::Altul;
 }
 
 bool programCasaFprint() { return ProgramCasaMarcat.text() == QLatin1String("FPRINT"); }

@@ -317,7 +317,7 @@ inline const QStringList modeleCasaMarcat = {QStringLiteral("PARTNER"),
                                              QStringLiteral("ORGTECH"),
                                              QStringLiteral("ACTIVA ROYAL EJ")};
 enum class Mod { Local, Retea, Altul };
-Mod modLucru();                   // "Local", "Retea", anything else Altul
+Mod modLucru();                   // "Local", "Retea" (in any case), anything else Altul
 bool programCasaFprint();         // ProgramCasaMarcat "FPRINT"; anything else is DATPRINT
 bool programCasaVersiuneVeche();  // ProgramCasaMarcatVersiune "Mai veche de 2.96"; anything else newer
 // AdresaWeb without trailing "/" (the base of the maker's pages).

@@ -120,11 +120,11 @@ void adauga(const QString& fisier, const QString& linie) {
     QFile f;
     if (!f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        esecFisier(QStringLiteral("Nu se poate scrie fisierul"), cale, f.errorString());
+        esecFisier(QStringLiteral("Nu se poate scrie fisierul"), cale, motivFisier(f, QStringLiteral("adauga"), cale));
     }
     const QByteArray b = ansi(linie);
     if (f.write(b) != b.size() || !f.flush())
-        esecFisier(QStringLiteral("Nu se poate scrie fisierul"), cale, f.errorString());
+        esecFisier(QStringLiteral("Nu se poate scrie fisierul"), cale, motivFisier(f, QStringLiteral("adauga"), cale));
 }
 
 // Removes a file, also a read-only one; an absent file is no failure.
@@ -132,7 +132,8 @@ void sterge(const QString& cale) {
     if (!QFileInfo::exists(cale) && !QFileInfo(cale).isSymLink()) return;
     QFile f(cale);
     f.setPermissions(f.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-    if (!f.remove()) esecFisier(QStringLiteral("Nu se poate sterge fisierul"), cale, f.errorString());
+    if (!f.remove())
+        esecFisier(QStringLiteral("Nu se poate sterge fisierul"), cale, motivFisier(f, QStringLiteral("sterge"), cale));
 }
 
 // The file of that name in the folder, whatever the case of its letters; "" when none.

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include "core/arhivazip.h"
 #include "core/bazadate.h"
@@ -15,6 +16,7 @@
 #include "core/clepsidra.h"
 #include "core/copiebd.h"
 #include "core/eroare.h"
+#include "core/fisierobisnuit.h"
 #include "core/folderprogram.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
@@ -115,7 +117,9 @@ QString arhiveazaCuProgres(const QString& sursa, const QString& destinatie,
     if (!QFile::setPermissions(temp, QFile::ReadOwner | QFile::WriteOwner))
         throw Eroare(eroare::AccesFisier, QStringLiteral("Nu pot restrange drepturile arhivei ") + tinta);
     if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(tinta).constData()) != 0)
-        throw Eroare(eroare::AccesFisier, QStringLiteral("Nu pot scrie arhiva ") + QDir::toNativeSeparators(tinta));
+        throw Eroare(eroare::AccesFisier, QStringLiteral("Nu pot scrie arhiva ") + QDir::toNativeSeparators(tinta) +
+                                              QStringLiteral(": ") +
+                                              motivSistem(errno, QStringLiteral("salveazaBazaDate"), tinta));
     return tinta;
 }
 
@@ -211,7 +215,9 @@ QString executaSalvare(const PregatireSalvare& p, const ProgresSalvare& progres)
     raporteaza(100, textArhivare);
     // rename(2) replaces an older archive in one step
     if (std::rename(QFile::encodeName(arhiva).constData(), QFile::encodeName(tinta).constData()) != 0)
-        throw Eroare(eroare::AccesFisier, QStringLiteral("Nu pot scrie arhiva ") + QDir::toNativeSeparators(tinta));
+        throw Eroare(eroare::AccesFisier, QStringLiteral("Nu pot scrie arhiva ") + QDir::toNativeSeparators(tinta) +
+                                              QStringLiteral(": ") +
+                                              motivSistem(errno, QStringLiteral("salveazaBazaDate"), tinta));
     return tinta;
 }
 

@@ -17,6 +17,7 @@
 #include "core/bazadate.h"
 #include "core/eroare.h"
 #include "core/fisierobisnuit.h"
+#include "core/jurnal.h"
 #include "core/numere.h"
 #include "printing/limitacitire.h"
 
@@ -1447,14 +1448,21 @@ QString Neplasat::descriere() const {
 void Raport::exportaPdf(const QString& fisier, QList<Neplasat>* neplasate, PeDisc peDisc) const {
     // written to a new file beside the target (never through a link) and renamed over it once whole: a failed
     // export leaves no half file, and a link at the name is replaced, its target untouched
-    QString temporar, motiv;
-    const int fd = creeazaTemporarPentru(fisier, permisiuniImplicite, &temporar, &motiv);
-    if (fd < 0) eroare(QStringLiteral("Fisierul %1 nu poate fi scris: %2").arg(fisier, motiv));
+    QString temporar, motiv, tehnic;
+    // the operator reads the reason in words of the program; the system's own text goes to the log
+    const auto esec = [&](const QString& deCe) {
+        if (!tehnic.isEmpty())
+            modErrorHandling::scrieEroare(QString::number(eroare::AccesFisier), tehnic, QStringLiteral("exportaPdf"),
+                                          fisier);
+        eroare(QStringLiteral("Fisierul %1 nu poate fi scris: %2").arg(fisier, deCe));
+    };
+    const int fd = creeazaTemporarPentru(fisier, permisiuniImplicite, &temporar, &motiv, &tehnic);
+    if (fd < 0) esec(motiv);
     QFile f;
     if (!f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         QFile::remove(temporar);
-        eroare(QStringLiteral("Fisierul %1 nu poate fi scris: %2").arg(fisier, f.errorString()));
+        esec(motivFisier(f, QStringLiteral("exportaPdf"), fisier));
     }
     try {
         QPdfWriter w(&f);
@@ -1470,10 +1478,9 @@ void Raport::exportaPdf(const QString& fisier, QList<Neplasat>* neplasate, PeDis
     f.close();
     if (f.error() != QFileDevice::NoError) {
         QFile::remove(temporar);
-        eroare(QStringLiteral("Fisierul %1 nu poate fi scris: %2").arg(fisier, f.errorString()));
+        esec(motivFisier(f, QStringLiteral("exportaPdf"), fisier));
     }
-    if (!puneInLoc(temporar, fisier, &motiv, nullptr, peDisc))
-        eroare(QStringLiteral("Fisierul %1 nu poate fi scris: %2").arg(fisier, motiv));
+    if (!puneInLoc(temporar, fisier, &motiv, &tehnic, peDisc)) esec(motiv);
 }
 
 }  // namespace tiparire

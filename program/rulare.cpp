@@ -16,6 +16,7 @@ int ruleaza(const std::function<void()>& dupaPornire) {
     } catch (const Eroare& e) {
         mesaje::arata(QStringLiteral("Eroare creare baza de date: \r\n") + e.descriere, mesaje::Butoane::Ok,
                       mesaje::Icon::Critic);
+        instalare::deoparteSpuse();  // the error named every file kept aside
         iesire::terminaProgram(1);
     }
     inregistreazaSubsistemele();

@@ -177,10 +177,15 @@ void initializeazaInstalarea(bool terminaLaSemnal) {
         anunta(linie);
         if (oprit()) throw instalare::Oprita{};
     };
-    // a "date.fdb" kept aside is told once, where it went, after the installation or with its failure
-    QString pusaDeoparte;
+    // a "date.fdb" kept aside is told once, where it went, after the installation or with its failure; one kept
+    // aside by a start that ended before it told it is told now
+    const auto deoparte = [] {
+        QStringList texte;
+        for (const QString& cale : instalare::deoparteDeSpus()) texte << instalare::mesajPusaDeoparte(cale);
+        return texte.join(QStringLiteral("\r\n"));
+    };
     try {
-        instalare::pregatesteBaza(progres, &pusaDeoparte);
+        instalare::pregatesteBaza(progres);
         if (oprit()) termina();
         anunta(QStringLiteral("Setari"));
         if (oprit()) termina();
@@ -190,8 +195,9 @@ void initializeazaInstalarea(bool terminaLaSemnal) {
     } catch (const Eroare& e) {
         if (oprit()) termina();
         if (terminaLaSemnal) semnale::instaleaza(&terminaPornireaLaSemnal);
-        if (pusaDeoparte.isEmpty()) throw;
-        throw Eroare(e.numar, e.descriere + QStringLiteral("\r\n") + instalare::mesajPusaDeoparte(pusaDeoparte));
+        const QString spus = deoparte();
+        if (spus.isEmpty()) throw;
+        throw Eroare(e.numar, e.descriere + QStringLiteral("\r\n") + spus);
     } catch (...) {
         if (oprit()) termina();
         if (terminaLaSemnal) semnale::instaleaza(&terminaPornireaLaSemnal);
@@ -201,10 +207,14 @@ void initializeazaInstalarea(bool terminaLaSemnal) {
     if (oprit()) termina();
     // until the start's own handler, a signal ends the program at once
     if (terminaLaSemnal) semnale::instaleaza(&terminaPornireaLaSemnal);
-    if (!pusaDeoparte.isEmpty())
-        mesaje::arata(instalare::mesajPusaDeoparte(pusaDeoparte) +
-                          QStringLiteral("\r\nProgramul a creat in locul lui o baza de date noua, goala."),
+    if (const QString spus = deoparte(); !spus.isEmpty()) {
+        const bool creata = QFileInfo::exists(QDir(folderprogram::cale()).filePath(QStringLiteral("date.fdb")));
+        mesaje::arata(spus + (creata ? QStringLiteral("\r\nProgramul a creat in locul lui o baza de date noua, goala.")
+                                     : QString()),
                       mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+    }
+    // told, or nothing left to tell of (a start ended before the file went aside)
+    instalare::deoparteSpuse();
 }
 
 void arataLogin(QWidget* fereastraPrincipala) {

@@ -31,7 +31,9 @@ void autentificare(QWidget* fereastraPrincipala);
 // knows it is a first one, before the engine attaches) ends the program with 0 and nothing shown: the creation stops at
 // its next statement, the half-made file goes, an error the signal caused is not shown. The window stays shown
 // whatever close request it gets. A "date.fdb" the installation kept aside is told once, naming where it went: in a box
-// once the installation is made, or in the Eroare of its failure. Throws Eroare.
+// once the installation is made (then the note instalare::numeDeoparteDeSpus goes), or in the Eroare of its failure
+// (whose shower calls instalare::deoparteSpuse); one a start ended before it told it is told by the next start alike.
+// Throws Eroare.
 void initializeazaInstalarea(bool terminaLaSemnal);
 // `f` hears a first start's moments: "Prima pornire" once the start knows it is one (before any file is made), each
 // step of the creation once its window shows it, and "Setari" before the settings are written (nothing: no one

@@ -19,9 +19,14 @@ namespace {
 const QString procedura = QStringLiteral("conecteazaLaPornire");
 const QString numeFisierServer = QStringLiteral("setari server Tarvelo.ini");
 
+// What the log keeps of a failed open: the operator's words and the engine's own text.
+QString deJurnal(const modBazaDate::RezultatConectare& r) {
+    return r.textMotor.isEmpty() ? r.descriere : r.descriere + QStringLiteral(" (") + r.textMotor + QLatin1Char(')');
+}
+
 // never the connection string: it holds the password
 void jurnalizeaza(const modBazaDate::RezultatConectare& r) {
-    modErrorHandling::scrieEroare(QString::number(r.numar), r.descriere, procedura, QString());
+    modErrorHandling::scrieEroare(QString::number(r.numar), deJurnal(r), procedura, QString());
 }
 
 [[noreturn]] void terminaCu(const QString& text, long numar, const QString& deJurnal) {
@@ -70,19 +75,32 @@ QString cauza(const QString& sir, const modBazaDate::RezultatConectare& esec) {
     return text;
 }
 
-// The question after a failed open: what failed, then what each button does, named as the buttons read.
-QString intrebare(const QString& sir, const modBazaDate::RezultatConectare& esec) {
+// Whether the program folder holds a local database to offer for this run.
+bool existaBazaLocala() { return QFileInfo::exists(modBazaDate::parseaza(modBazaDate::getConexiuneDateReale()).cale); }
+
+const QString textFisierServer = QStringLiteral("setarile existente in fisierul Tarvelo\\") + numeFisierServer;
+
+// The question after a failed open: what failed, then what each button does, named as the buttons read. With no
+// local database in the folder only the server's file and the way out are offered (Ok, the default, the file).
+QString intrebare(const QString& sir, const modBazaDate::RezultatConectare& esec, bool cuBazaLocala) {
     const modBazaDate::PartiConexiune p = modBazaDate::parseaza(sir);
+    const bool alServerului = p.server || !p.refuz.isEmpty() || faraServerNumit(p);
+    const QString inceput = QStringLiteral("Eroare conectare la baza de date!\r\n") + cauza(sir, esec);
+    if (!cuBazaLocala)
+        return inceput +
+               (alServerului ? QStringLiteral("\r\nIn folderul programului nu exista o baza de date locala.")
+                             : QString()) +
+               QStringLiteral("\r\nApasati OK pentru a incarca ") + textFisierServer +
+               QStringLiteral("\r\nsau Anuleaza pentru a iesi din aplicatie.");
     const QString da =
-        p.server || !p.refuz.isEmpty() || faraServerNumit(p)
+        alServerului
             ? QStringLiteral(
                   "Apasati Da pentru a lucra doar acum pe baza de date locala din folderul programului. Aceasta este "
                   "o alta baza de date decat cea de pe server: documentele emise in ea au numerotarea lor si nu "
                   "ajung pe server. Setarile serverului raman neschimbate, iar la urmatoarea pornire programul "
                   "incearca din nou serverul.")
             : QStringLiteral("Apasati Da pentru a deschide din nou baza de date locala din folderul programului.");
-    return QStringLiteral("Eroare conectare la baza de date!\r\n") + cauza(sir, esec) + QStringLiteral("\r\n") + da +
-           QStringLiteral("\r\nNu pentru a incarca setarile existente in fisierul Tarvelo\\") + numeFisierServer +
+    return inceput + QStringLiteral("\r\n") + da + QStringLiteral("\r\nNu pentru a incarca ") + textFisierServer +
            QStringLiteral("\r\nsau Anuleaza pentru a iesi din aplicatie.");
 }
 
@@ -105,7 +123,7 @@ void dinFisierulServerului() {
                       QStringLiteral("\r\nSetarile din fisierul ") + numeFisierServer +
                       QStringLiteral(" nu au fost salvate: setarile existente raman neschimbate."),
                   esec.numar,
-                  esec.descriere + QStringLiteral(" (") + modBazaDate::valoareCheie(sir, QStringLiteral("DBNAME")) +
+                  deJurnal(esec) + QStringLiteral(" (") + modBazaDate::valoareCheie(sir, QStringLiteral("DBNAME")) +
                       QLatin1Char(')'));
     modBazaDate::salveazaSetariConexiune(true, s->adresa, s->port, s->cale);
 }
@@ -118,20 +136,20 @@ QString sirLaPornire(bool modLocal) {
 // The open of the start: a server's desk whose settings name no server opens nothing (the local database its
 // ConnectionString may still name is not the server's) and fails naming the settings to fill.
 modBazaDate::RezultatConectare deschide(const QString& sir) {
-    if (instalare::serverNenumit()) return {false, eroare::FaraNumar, instalare::mesajServerNenumit};
+    if (instalare::serverNenumit()) return {false, eroare::FaraNumar, instalare::mesajServerNenumit, {}};
     return modBazaDate::deschideConexiune(sir);
 }
 }  // namespace
 
 void incepeConectarea() {
     if (modBazaDate::conexiuneDeschisa || instalare::serverNenumit()) return;
-    modBazaDate::incepeDeschidereaConexiunii(sirLaPornire(tabelsetari::ModLucru.text() == QLatin1String("Local")));
+    modBazaDate::incepeDeschidereaConexiunii(sirLaPornire(tabelsetari::modLucru() == tabelsetari::Mod::Local));
 }
 
 void conecteazaLaPornire() {
     if (modBazaDate::conexiuneDeschisa) return;
     sesiune().seteazaLocalDoarInAceastaRulare(false);
-    const bool modLocal = tabelsetari::ModLucru.text() == QLatin1String("Local");
+    const bool modLocal = tabelsetari::modLucru() == tabelsetari::Mod::Local;
     QString sirConexiune = sirLaPornire(modLocal);
     if (const auto esec = deschide(sirConexiune); !esec) {
         jurnalizeaza(esec);
@@ -139,14 +157,18 @@ void conecteazaLaPornire() {
             mesaje::arata(modBazaDate::mesajProgramPornit, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
             iesire::terminaProgram(1);
         }
-        const auto r = mesaje::arata(intrebare(sirConexiune, esec), mesaje::Butoane::YesNoCancel, mesaje::Icon::Critic);
-        if (r == mesaje::Yes) {
+        // a local database that is not there is never offered: the default answer leads where the start can go on
+        const bool cuBazaLocala = existaBazaLocala();
+        const auto r = mesaje::arata(intrebare(sirConexiune, esec, cuBazaLocala),
+                                     cuBazaLocala ? mesaje::Butoane::YesNoCancel : mesaje::Butoane::OkCancel,
+                                     mesaje::Icon::Critic);
+        if (r == mesaje::Yes && cuBazaLocala) {
             // the folder's own database, for this run: the stored server stays, so that the workstation
             // does not go on filing invoices apart from the server's once the server is back
             sirConexiune = modBazaDate::getConexiuneDateReale();
             if (const auto iar = modBazaDate::deschideConexiune(sirConexiune); !iar) eroareConectare(iar);
             sesiune().seteazaLocalDoarInAceastaRulare(!modLocal);
-        } else if (r == mesaje::No) {
+        } else if (r == (cuBazaLocala ? mesaje::No : mesaje::Ok)) {
             dinFisierulServerului();
             sirConexiune = tabelsetari::ConnectionString.text();
         } else {
@@ -154,7 +176,7 @@ void conecteazaLaPornire() {
         }
     }
     // the local form is written back at every local start
-    if (tabelsetari::ModLucru.text() == QLatin1String("Local")) tabelsetari::ConnectionString.scrieText(sirConexiune);
+    if (tabelsetari::modLucru() == tabelsetari::Mod::Local) tabelsetari::ConnectionString.scrieText(sirConexiune);
 }
 
 }  // namespace modConectare

@@ -13,7 +13,9 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include "core/eroare.h"
 #include "core/fisierobisnuit.h"
+#include "core/jurnal.h"
 #include "core/numere.h"
 #include "spreadsheet/foaiecalcul_intern.h"
 
@@ -353,6 +355,32 @@ void RegistruNou::scrie(int rand, int coloana, const Valoare& v) {
         celule_[{rand, coloana}] = v;
 }
 
+namespace {
+// A writer's error in the operator's words; the library's own text goes to the error log.
+QString textLxw(lxw_error e, const QString& cale) {
+    modErrorHandling::scrieEroare(QString::number(eroare::AccesFisier), QString::fromUtf8(lxw_strerror(e)),
+                                  QStringLiteral("salveaza"), cale);
+    switch (e) {
+        case LXW_ERROR_MEMORY_MALLOC_FAILED:
+            return textEroareSistem(ENOMEM);
+        case LXW_ERROR_CREATING_XLSX_FILE:
+            return QStringLiteral("registrul nu poate fi creat");
+        case LXW_ERROR_CREATING_TMPFILE:
+        case LXW_ERROR_READING_TMPFILE:
+            return QStringLiteral("fisierul temporar nu poate fi scris sau citit");
+        case LXW_ERROR_32_STRING_LENGTH_EXCEEDED:
+        case LXW_ERROR_128_STRING_LENGTH_EXCEEDED:
+        case LXW_ERROR_255_STRING_LENGTH_EXCEEDED:
+        case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED:
+            return QStringLiteral("un text este prea lung pentru o celula");
+        case LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE:
+            return QStringLiteral("o celula este in afara foii de calcul");
+        default:
+            return QStringLiteral("registrul nu poate fi scris (cod %1)").arg(int(e));
+    }
+}
+}  // namespace
+
 void RegistruNou::salveaza(const QString& cale) const {
     auto esec = [&](const QString& motiv) {
         return EroareFoaie(eroareAccesFisier, QStringLiteral("Fisierul nu poate fi salvat: %1 (%2)").arg(cale, motiv));
@@ -360,7 +388,11 @@ void RegistruNou::salveaza(const QString& cale) const {
     // The library writes to a name, following a link there: it writes in a folder of this process's own, and the
     // workbook takes its place whole (a link at the name replaced, never written through), keeping its mode.
     const QTemporaryDir lucru;
-    if (!lucru.isValid()) throw esec(QStringLiteral("folderul de lucru nu poate fi creat: ") + lucru.errorString());
+    if (!lucru.isValid()) {
+        modErrorHandling::scrieEroare(QString::number(eroare::AccesFisier), lucru.errorString(),
+                                      QStringLiteral("salveaza"), cale);
+        throw esec(QStringLiteral("folderul de lucru nu poate fi creat"));
+    }
     const QString temp = lucru.filePath(QStringLiteral("registru.xlsx"));
 
     lxw_workbook* wb = workbook_new(QFile::encodeName(temp).constData());
@@ -414,8 +446,8 @@ void RegistruNou::salveaza(const QString& cale) const {
         }
     }
     const lxw_error inchis = workbook_close(wb);
-    if (prima != LXW_NO_ERROR) throw esec(QString::fromUtf8(lxw_strerror(prima)));
-    if (inchis != LXW_NO_ERROR) throw esec(QString::fromUtf8(lxw_strerror(inchis)));
+    if (prima != LXW_NO_ERROR) throw esec(textLxw(prima, cale));
+    if (inchis != LXW_NO_ERROR) throw esec(textLxw(inchis, cale));
     QString motiv;
     bool intreg = false;
     const auto continut = citesteFisierObisnuit(temp, std::numeric_limits<qint32>::max(), true, &motiv, &intreg);

@@ -31,6 +31,8 @@ QString textFreexl(int cod) {
             return QStringLiteral("memorie insuficienta");
         case FREEXL_CRAFTED_FILE:
             return QStringLiteral("fisier alterat");
+        case FREEXL_FILE_NOT_FOUND:
+            return QStringLiteral("fisierul nu exista");
         default:
             return QStringLiteral("cod freexl %1").arg(cod);
     }
@@ -592,12 +594,12 @@ Foaie citesteXls(const QString& cale) {
 
     const QByteArray caleLocala = QFile::encodeName(cale);
     int tub[2];
-    if (::pipe2(tub, O_CLOEXEC) != 0) xlsDeteriorat(cale, QString::fromLocal8Bit(std::strerror(errno)));
+    if (::pipe2(tub, O_CLOEXEC) != 0) xlsDeteriorat(cale, motivSistem(errno, QStringLiteral("citesteXls"), cale));
     const pid_t pid = ::fork();
     if (pid < 0) {
         ::close(tub[0]);
         ::close(tub[1]);
-        xlsDeteriorat(cale, QString::fromLocal8Bit(std::strerror(errno)));
+        xlsDeteriorat(cale, motivSistem(errno, QStringLiteral("citesteXls"), cale));
     }
     if (pid == 0) {
         ::close(tub[0]);
@@ -623,7 +625,7 @@ Foaie citesteXls(const QString& cale) {
         pollfd p{tub[0], POLLIN, 0};
         const int r = ::poll(&p, 1, int(std::min<qint64>(ramas, 1000)));
         if (r < 0 && errno != EINTR) {
-            motiv = QString::fromLocal8Bit(std::strerror(errno));
+            motiv = motivSistem(errno, QStringLiteral("citesteXls"), cale);
             break;
         }
         if (r <= 0) continue;

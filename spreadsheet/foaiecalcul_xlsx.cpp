@@ -5,11 +5,15 @@
 #include <QMap>
 #include <QXmlStreamReader>
 #include <cmath>
+#include "core/arhivazip.h"
+#include "core/jurnal.h"
 #include "spreadsheet/foaiecalcul_intern.h"
 
 namespace foaiecalcul::intern {
 
 namespace {
+
+const QString procedura = QStringLiteral("citesteXlsx");
 
 // All the parts read from one package together.
 constexpr qint64 marimeMaximaPachet = 2 * marimeMaximaParte;
@@ -26,9 +30,12 @@ public:
         int cod = 0;
         z_ = zip_open(QFile::encodeName(cale).constData(), ZIP_RDONLY, &cod);
         if (!z_) {
+            const int sistem = errno;
             zip_error_t e;
             zip_error_init_with_code(&e, cod);
-            const QString motiv = QString::fromLocal8Bit(zip_error_strerror(&e));
+            // the code alone carries no system error: the open's own is still in errno
+            if (zip_error_system_type(&e) == ZIP_ET_SYS && e.sys_err == 0) e.sys_err = sistem;
+            const QString motiv = modZip::textEroareZip(&e, procedura, cale);
             zip_error_fini(&e);
             deteriorat(cale, motiv);
         }
@@ -47,13 +54,13 @@ public:
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(z_, zip_uint64_t(idx), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
-            deteriorat(cale_, nume + QStringLiteral(": ") + QString::fromLocal8Bit(zip_strerror(z_)));
+            deteriorat(cale_, nume + QStringLiteral(": ") + modZip::textEroareZip(zip_get_error(z_), procedura, cale_));
         if (st.size > zip_uint64_t(marimeMaximaParte))
             deteriorat(cale_, QStringLiteral("%1 depaseste %2 MB").arg(nume).arg(marimeMaximaParte / (1024 * 1024)));
         if (citit_ + qint64(st.size) > marimeMaximaPachet)
             deteriorat(cale_, QStringLiteral("registrul depaseste %1 MB").arg(marimeMaximaPachet / (1024 * 1024)));
         zip_file_t* f = zip_fopen_index(z_, zip_uint64_t(idx), 0);
-        if (!f) deteriorat(cale_, QString::fromLocal8Bit(zip_strerror(z_)));
+        if (!f) deteriorat(cale_, modZip::textEroareZip(zip_get_error(z_), procedura, cale_));
         QByteArray tot;
         tot.reserve(qsizetype(std::min<zip_uint64_t>(st.size, 16 * 1024 * 1024)));
         char buf[65536];
@@ -66,7 +73,7 @@ public:
             }
             tot.append(buf, qsizetype(n));
         }
-        const QString eroare = n < 0 ? QString::fromLocal8Bit(zip_file_strerror(f)) : QString();
+        const QString eroare = n < 0 ? modZip::textEroareZip(zip_file_get_error(f), procedura, cale_) : QString();
         zip_fclose(f);
         if (n < 0) deteriorat(cale_, nume + QStringLiteral(": ") + eroare);
         if (preaLung || zip_uint64_t(tot.size()) != st.size)
@@ -89,7 +96,11 @@ private:
 };
 
 void verificaXml(const QXmlStreamReader& x, const QString& cale, const QString& parte) {
-    if (x.hasError()) deteriorat(cale, parte + QStringLiteral(": ") + x.errorString());
+    if (!x.hasError()) return;
+    // the reader's own words go to the log
+    modErrorHandling::scrieEroare(QString::number(eroareContinut), parte + QStringLiteral(": ") + x.errorString(),
+                                  procedura, cale);
+    deteriorat(cale, QStringLiteral("%1: continutul XML nu este valid (randul %2)").arg(parte).arg(x.lineNumber()));
 }
 
 struct Relatie {

@@ -15,7 +15,7 @@ namespace {
 const QString nume = "setari server Tarvelo.ini";
 const QString faraTrei =
     "Fisierul setari server Tarvelo.ini trebuie sa contina pe primele trei randuri adresa serverului, portul si "
-    "calea bazei de date!";
+    "folderul bazei de date!";
 const QString prea = "Fisierul setari server Tarvelo.ini nu este valid: un rand este prea lung!";
 QString invalid(const QString& parte) { return "Fisierul setari server Tarvelo.ini nu este valid: " + parte + "!"; }
 }  // namespace
@@ -70,8 +70,8 @@ TEST(FisierServer, TreiRanduriSauUnRefuzClar) {
         {"\n\n\n", {}, {}, {}, faraTrei},
         {"srv/3179:\n3050\n/b\n", {}, {}, {}, invalid("adresa serverului (randul 1) contine '/'")},
         {"srv\n99999\n/b\n", {}, {}, {}, invalid("portul (randul 2) nu este un numar intre 1 si 65535")},
-        {"srv\n3050\n/b;x\n", {}, {}, {}, invalid("calea bazei de date (randul 3) contine ';'")},
-        {"srv\n3050\n/b\x01\n", {}, {}, {}, invalid("calea bazei de date (randul 3) contine caractere de control")},
+        {"srv\n3050\n/b;x\n", {}, {}, {}, invalid("folderul bazei de date (randul 3) contine ';'")},
+        {"srv\n3050\n/b\x01\n", {}, {}, {}, invalid("folderul bazei de date (randul 3) contine caractere de control")},
     };
     for (const Caz& c : cazuri) {
         SCOPED_TRACE(c.continut.left(40).toStdString());

@@ -172,6 +172,12 @@ TEST_F(PrimaInstalare, OPrimaPornireScrieDoarSetarileLipsa) {
          {{"ConnectionString", instalare::conexiuneFaraServer},
           {"ModLucru", "Retea"},
           {"TiparireFacturaSimpla", "True"}}},
+        // the mode's word read without regard to case, as a hand-written file has it
+        {"doar retea, scris mic",
+         {{"ModLucru", "retea"}},
+         false,
+         {{"ConnectionString", instalare::conexiuneFaraServer}, {"ModLucru", "retea"}}},
+        {"LOCAL cu server", {{"ModLucru", "LOCAL"}, {"ConnectionString", sirServer}}, true, {{"ModLucru", "LOCAL"}}},
         {"Retea cu baza locala numita",
          {{"ModLucru", "Retea"}, {"ConnectionString", instalare::conexiuneImplicita}},
          false,

@@ -130,8 +130,16 @@ TEST_F(TabelSetariMediu, ValoriNumericeSiCuvinte) {
     EXPECT_EQ(CasaMarcat.cuvant(modeleCasaMarcat), 4 - 1);
     ASSERT_TRUE(CasaMarcat.scrieText("eltrade"));
     EXPECT_EQ(CasaMarcat.cuvant(modeleCasaMarcat), -1);
-    ASSERT_TRUE(ModLucru.scrieText("Retea"));
-    EXPECT_EQ(modLucru(), Mod::Retea);
+    // the work mode is one word whatever its case, as a hand-written file has it
+    for (const auto& [text, mod] : {std::pair{"Retea", Mod::Retea},
+                                    {"retea", Mod::Retea},
+                                    {"RETEA", Mod::Retea},
+                                    {"local", Mod::Local},
+                                    {"Local", Mod::Local},
+                                    {"Retele", Mod::Altul}}) {
+        ASSERT_TRUE(ModLucru.scrieText(text));
+        EXPECT_EQ(modLucru(), mod) << text;
+    }
     ASSERT_TRUE(ProgramCasaMarcat.scrieText("FPRINT"));
     EXPECT_TRUE(programCasaFprint());
     ASSERT_TRUE(ProgramCasaMarcatVersiune.scrieText("Mai veche de 2.96"));

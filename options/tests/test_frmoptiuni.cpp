@@ -445,7 +445,7 @@ TEST_F(FereastraOptiuni, FisierulDeSetariServer) {
     EXPECT_EQ(f.txtIP->text(), "10.0.0.5") << "a refused file changes nothing";
     EXPECT_EQ(raspunsuri->ultimulText(), "Fisierul " + cale("scurt.ini") +
                                              " trebuie sa contina pe primele trei randuri adresa serverului, portul "
-                                             "si calea bazei de date!");
+                                             "si folderul bazei de date!");
     // a blank port line is a line missing, never the default port over the one typed
     raspunsuri->fisier(scrie("faraport.ini", "altul\r\n\r\n/srv/alta\r\n"));
     f.cmdSetariServer->click();
@@ -453,7 +453,7 @@ TEST_F(FereastraOptiuni, FisierulDeSetariServer) {
     EXPECT_EQ(f.txtIP->text(), "10.0.0.5");
     EXPECT_TRUE(
         raspunsuri->ultimulText().endsWith("trebuie sa contina pe primele trei randuri adresa serverului, "
-                                           "portul si calea bazei de date!"));
+                                           "portul si folderul bazei de date!"));
     f.cmdSetariServer->click();  // cancelled
     EXPECT_EQ(f.txtIP->text(), "10.0.0.5");
     f.reject();

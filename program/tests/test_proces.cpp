@@ -626,6 +626,35 @@ TEST_F(PrimaPornireProces, InstalareaNeterminataAVersiuniiAnterioareEsteRefacuta
     EXPECT_FALSE(tabelsetari::Cale.text().isEmpty()) << "the start did not connect";
 }
 
+// A first start ended by a session's ending after it kept a damaged "date.fdb" aside, before it could tell where: the
+// next start tells it, once, and the one after says nothing of it.
+TEST_F(PrimaPornireProces, FisierulPusDeoparteDeOPornireOpritaEsteSpusLaUrmatoarea) {
+    const QDir d(folder());
+    {
+        QFile f(d.filePath(QStringLiteral("date.fdb")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(20000, 'x'));
+    }
+    QProcessEnvironment mediu = QProcessEnvironment::systemEnvironment();
+    mediu.insert(QString::fromLatin1(variabilaSemnalLa), QStringLiteral("Crearea bazei de date: schema.sql: 1 din"));
+    mediu.insert(QString::fromLatin1(variabilaSemnal), QString::number(SIGTERM));
+    {
+        Program p(folder(), {}, mediu);
+        ASSERT_FALSE(p.asteaptaLinia(QStringLiteral("terminat")).isEmpty()) << p.jurnal().toStdString();
+        verificaOprireaCu0(p, d);
+    }
+    const QString deoparte = d.filePath(instalare::numeBazaIncompleta);
+    ASSERT_EQ(QFileInfo(deoparte).size(), 20000);
+    ASSERT_FALSE(d.exists(QStringLiteral("date.fdb")));
+    verificaPornireaUrmatoare(folder(), QProcessEnvironment::systemEnvironment(),
+                              {instalare::mesajPusaDeoparte(deoparte) +
+                               QStringLiteral("\r\nProgramul a creat in locul lui o baza de date noua, goala.")});
+    EXPECT_FALSE(d.exists(instalare::numeDeoparteDeSpus)) << "told, the note stays";
+    const QString urmatoarea = pornesteLaFereastraPrincipala();
+    EXPECT_FALSE(urmatoarea.contains(QStringLiteral("pus deoparte"))) << urmatoarea.toStdString();
+    EXPECT_EQ(QFileInfo(deoparte).size(), 20000);
+}
+
 // A desk's settings an administrator wrote before its first start (a server's ConnectionString and ModLucru "Retea",
 // nothing else): the start makes no local database, keeps both values, seeds the rest and connects to that server.
 TEST_F(PrimaPornireProces, SetarileUneiStatiiDeServerRaman) {

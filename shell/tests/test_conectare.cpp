@@ -2,7 +2,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QScopeGuard>
 #include <QStringEncoder>
+#include <QTest>
 #include "core/bazadate.h"
 #include "core/eroare.h"
 #include "core/iesire.h"
@@ -14,8 +17,10 @@
 #include "shell/modConectare.h"
 #include "shell/modMain.h"
 #include "shell/tests/mediumain.h"
+#include "testsupport/ferestre.h"
 #include "testsupport/mediutest.h"
 #include "testsupport/mutatii.h"
+#include "ui/dialoguri.h"
 
 namespace {
 const QString cap = "DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=masterkey;";
@@ -52,15 +57,83 @@ TEST_F(Pornire, LocalSeDeschideSiSeRescrie) {
     EXPECT_TRUE(raspunsuri->afisate.isEmpty());
 }
 
-TEST_F(Pornire, DaDarLocalulLipsesteSeTermina) {
+// A local database that is not there is never offered: the question has only the server's file (Ok) and the way out.
+TEST_F(Pornire, LocalulLipsaNuEsteOferit) {
     QFile::remove(cale("date.fdb"));
     setari::scrie("ConnectionString", cap + "DBNAME=date.fdb;CLIENT=fbclient.dll");
     setari::scrie("ModLucru", "Local");
-    raspunsuri->raspuns(mesaje::Yes);
+    raspunsuri->raspuns(mesaje::Ok);
     EXPECT_THROW(modConectare::conecteazaLaPornire(), iesire::ProgramTerminat);
     ASSERT_EQ(raspunsuri->afisate.size(), 2);
-    EXPECT_TRUE(raspunsuri->afisate[1].text.startsWith("Eroare conectare la baza de date!\r\n"));
+    EXPECT_EQ(raspunsuri->afisate[0].text,
+              "Eroare conectare la baza de date!\r\nBaza de date locala nu a putut fi deschisa: Fisierul bazei de date "
+              "nu exista: " +
+                  cale("date.fdb") +
+                  "\r\nApasati OK pentru a incarca setarile existente in fisierul Tarvelo\\setari server Tarvelo.ini"
+                  "\r\nsau Anuleaza pentru a iesi din aplicatie.");
+    EXPECT_EQ(raspunsuri->afisate[0].butoane, mesaje::Butoane::OkCancel);
+    EXPECT_EQ(raspunsuri->ultimulText(), "Fisierul setari server Tarvelo.ini nu exista in directorul aplicatiei!");
     EXPECT_FALSE(modBazaDate::conexiuneDeschisa);
+}
+
+// An open the engine refuses is told in the operator's words, the engine's own text kept for error.log: a database's
+// file written where its folder goes (the server's file, line 3), and a server that refuses the stored account.
+TEST_F(Pornire, DeschidereaRefuzataSeSpuneInRomana) {
+    const ServerTest s = ServerTest::dinMediu();
+    if (!s.disponibil()) TARVELO_FARA_SERVER("no test Firebird server (TARVELO_FB_HOST)");
+    const QString baza = s.bazaNoua("refuz_", folder());
+    ASSERT_FALSE(baza.isEmpty());
+    const auto curata = qScopeGuard([&] { QDir(QFileInfo(baza).path()).removeRecursively(); });
+    // a file where the folder goes: the engine's path runs through it
+    const QString fisierBaza = cale("srv.fdb");
+    {
+        QFile f(fisierBaza);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    const QString cont = "DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=" + s.parola;
+    struct Caz {
+        QString nume, conexiune, fisierServer;
+        mesaje::Raspuns raspuns;
+        QString romana, motor;
+    };
+    const Caz cazuri[] = {
+        {"calea fisierului in locul folderului", cont + ";DBNAME=127.0.0.1/1:/nu/exista/date.fdb;CLIENT=fbclient.dll",
+         s.host + "\r\n" + s.port + "\r\n" + fisierBaza + "\r\n", mesaje::No,
+         "Baza de date de pe serverul " + s.host + " (portul " + s.port + ") nu a putut fi deschisa: " + fisierBaza +
+             " nu este un folder (se scrie folderul bazei de date, fara numele fisierului)",
+         "Not a directory"},
+        {"parola refuzata",
+         QString(s.sirConexiune(baza)).replace("PWD=" + s.parola, "PWD=nu-este-parola"),
+         {},
+         mesaje::Cancel,
+         "Baza de date de pe serverul " + s.host + " (portul " + s.port +
+             ") nu a putut fi deschisa: utilizatorul sau parola din ConnectionString nu sunt acceptate",
+         "password"},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.nume.toStdString());
+        setari::scrie("ConnectionString", c.conexiune);
+        setari::scrie("ModLucru", "Retea");
+        QFile::remove(cale("setari server Tarvelo.ini"));
+        if (!c.fisierServer.isEmpty()) {
+            QFile f(cale("setari server Tarvelo.ini"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.fisierServer.toUtf8());
+        }
+        QFile::remove(cale("error.log"));
+        raspunsuri->afisate.clear();
+        raspunsuri->raspuns(c.raspuns);
+        EXPECT_THROW(modConectare::conecteazaLaPornire(), iesire::ProgramTerminat);
+        EXPECT_FALSE(modBazaDate::conexiuneDeschisa);
+        const QString aratat = raspunsuri->ultimulText();
+        EXPECT_TRUE(aratat.contains(c.romana)) << aratat.toStdString();
+        for (const char* englez : {"I/O error", "Not a directory", "password", "Firebird login", "Error while"})
+            EXPECT_FALSE(aratat.contains(QLatin1String(englez))) << aratat.toStdString();
+        EXPECT_TRUE(continut(cale("error.log")).contains(c.motor.toUtf8()))
+            << continut(cale("error.log")).toStdString();
+        EXPECT_EQ(setari::citeste("ConnectionString"), c.conexiune);
+    }
 }
 
 TEST_F(Pornire, NuFaraFisierulServerului) {
@@ -113,7 +186,7 @@ TEST_F(Pornire, NuCuFisierulServeruluiCareFaceDinConexiuneOCaleLocala) {
     const Caz cazuri[] = {
         {"srv\r\n03;1\r\n/srv/baze\r\n", "portul (randul 2) contine ';'"},
         {"srv;DBNAME=x\r\n3050\r\n/srv/baze\r\n", "adresa serverului (randul 1) contine ';'"},
-        {"srv\r\n3050\r\n/srv/a;b\r\n", "calea bazei de date (randul 3) contine ';'"},
+        {"srv\r\n3050\r\n/srv/a;b\r\n", "folderul bazei de date (randul 3) contine ';'"},
         {QByteArray("127.0.0.1\0\r\n3050\r\n/srv/baze\r\n", 26),
          "adresa serverului (randul 1) contine caractere de control"},
         {"srv\x7f"
@@ -131,7 +204,7 @@ TEST_F(Pornire, NuCuFisierulServeruluiCareFaceDinConexiuneOCaleLocala) {
         {"srv\r\n3050\t1\r\n/srv/baze\r\n", "portul (randul 2) contine caractere de control"},
         {"srv\r\n3050\r\n/srv/\x01"
          "baze\r\n",
-         "calea bazei de date (randul 3) contine caractere de control"},
+         "folderul bazei de date (randul 3) contine caractere de control"},
     };
     for (const Caz& c : cazuri) {
         SCOPED_TRACE(c.continut.toStdString());
@@ -165,29 +238,29 @@ TEST_F(Pornire, NuCitesteFisierulServeruluiCaOptiunile) {
         {"127.0.0.1\r\n2\r\n",
          {},
          "Fisierul setari server Tarvelo.ini trebuie sa contina pe primele trei randuri adresa serverului, portul si "
-         "calea bazei de date!"},
+         "folderul bazei de date!"},
         {"127.0.0.1\r\n1\r\n/srv/b\xE2z\xBA\r\n", "127.0.0.1/1:/srv/b\u00E2z\u015F/date.fdb", {}},
         {"127.0.0.1\r\n1\r\n/srv/firm\xE3\r\n", "127.0.0.1/1:/srv/firm\u0103/date.fdb", {}},
         {"127.0.0.1\r\n1\r\n/srv/firm\xE3", "127.0.0.1/1:/srv/firm\u0103/date.fdb", {}},
         {"127.0.0.1\r\n\r\n/srv/baze\r\n",
          {},
          "Fisierul setari server Tarvelo.ini trebuie sa contina pe primele trei randuri adresa serverului, portul si "
-         "calea bazei de date!"},
+         "folderul bazei de date!"},
         {"127.0.0.1\r\n3420\r\n\r\n",
          {},
          "Fisierul setari server Tarvelo.ini trebuie sa contina pe primele trei randuri adresa serverului, portul si "
-         "calea bazei de date!"},
+         "folderul bazei de date!"},
         {"  \r\n3050\r\n/srv/baze\r\n",
          {},
          "Fisierul setari server Tarvelo.ini trebuie sa contina pe primele trei randuri adresa serverului, portul si "
-         "calea bazei de date!"},
+         "folderul bazei de date!"},
         {"127.0.0.1\r\n1\r\n/" + QByteArray(1024, 'a') + "\r\n",
          {},
          "Fisierul setari server Tarvelo.ini nu este valid: un rand este prea lung!"},
         {"",
          {},
          "Fisierul setari server Tarvelo.ini trebuie sa contina pe primele trei randuri adresa serverului, portul si "
-         "calea bazei de date!"},
+         "folderul bazei de date!"},
     };
     for (const Caz& c : cazuri) {
         SCOPED_TRACE(c.continut.left(40).toStdString());
@@ -210,6 +283,63 @@ TEST_F(Pornire, NuCitesteFisierulServeruluiCaOptiunile) {
         EXPECT_EQ(setari::citeste("ConnectionString"), serverMort);
         EXPECT_FALSE(modBazaDate::conexiuneDeschisa);
     }
+}
+
+// A desk set to a server by ModLucru "Retea" alone, with no local database: the question offers no local database,
+// names the server's file by its lines (the folder on the third), and its default answer (Enter on the real box)
+// takes the server's file, so the start connects.
+TEST_F(Pornire, StatiaDeServerFaraBazaLocalaImplicitulDuceLaServer) {
+    ASSERT_TRUE(QFile::remove(cale("date.fdb")));
+    setari::scrie("ModLucru", "Retea");
+    setari::scrie("ConnectionString", instalare::conexiuneFaraServer);
+    raspunsuri->raspuns(mesaje::Cancel);
+    EXPECT_THROW(modConectare::conecteazaLaPornire(), iesire::ProgramTerminat);
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    const mesaje::Mesaj m = raspunsuri->afisate[0];
+    EXPECT_EQ(m.butoane, mesaje::Butoane::OkCancel);
+    EXPECT_EQ(m.text, "Eroare conectare la baza de date!\r\n" + instalare::mesajServerNenumit +
+                          "\r\nIn folderul programului nu exista o baza de date locala.\r\nApasati OK pentru a incarca "
+                          "setarile existente in fisierul Tarvelo\\setari server Tarvelo.ini\r\nsau Anuleaza pentru a "
+                          "iesi din aplicatie.");
+    // the file's third line is the database's folder; ConnectionString's DBNAME is the file's path
+    EXPECT_TRUE(
+        m.text.contains("in fisierul setari server Tarvelo.ini din folderul programului (adresa serverului, "
+                        "portul si folderul bazei de date"))
+        << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains("DBNAME=adresa/port:calea fisierului bazei de date")) << m.text.toStdString();
+
+    const ServerTest s = ServerTest::dinMediu();
+    if (!s.disponibil()) TARVELO_FARA_SERVER("no test Firebird server (TARVELO_FB_HOST)");
+    const QString baza = s.bazaNoua("implicit_", folder());
+    ASSERT_FALSE(baza.isEmpty());
+    const auto curata = qScopeGuard([&] { QDir(QFileInfo(baza).path()).removeRecursively(); });
+    setari::scrie("ConnectionString",
+                  QString(instalare::conexiuneFaraServer).replace("PWD=masterkey", "PWD=" + s.parola));
+    {
+        QFile f(cale("setari server Tarvelo.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((s.host + "\r\n" + s.port + "\r\n" + QFileInfo(baza).path() + "\r\n").toUtf8());
+    }
+    // the real box, answered by Enter; any box after it by the script (its default answer)
+    mesaje::instaleazaRaspunzator(nullptr);
+    mesaje::instaleazaDialoguriReale();
+    const auto inapoi = qScopeGuard([&] {
+        mesaje::seteazaRaspunzatorDeBaza(nullptr);
+        mesaje::instaleazaRaspunzator(raspunsuri.get());
+    });
+    raspunsuri->afisate.clear();
+    ferestre::SoferModal sofer([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        mesaje::instaleazaRaspunzator(raspunsuri.get());
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_NO_THROW(modConectare::conecteazaLaPornire()) << raspunsuri->ultimulText().toStdString();
+    ASSERT_TRUE(sofer.aRulat());
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    ASSERT_TRUE(modBazaDate::conexiuneDeschisa);
+    EXPECT_EQ(setari::citeste("ConnectionString"), s.sirConexiune(baza));
+    EXPECT_FALSE(QFileInfo::exists(cale("date.fdb")));
 }
 
 TEST_F(Pornire, CancelIese) {
@@ -274,7 +404,7 @@ TEST_F(Pornire, NuStocheazaServerulFisieruluiDupaCeSeDeschide) {
     EXPECT_THROW(modConectare::conecteazaLaPornire(), iesire::ProgramTerminat);
     EXPECT_EQ(raspunsuri->ultimulText(),
               "Fisierul setari server Tarvelo.ini trebuie sa contina pe primele trei randuri adresa serverului, portul "
-              "si calea bazei de date!");
+              "si folderul bazei de date!");
     EXPECT_EQ(setari::citeste("ConnectionString"), stocat);
     EXPECT_FALSE(modBazaDate::conexiuneDeschisa);
 

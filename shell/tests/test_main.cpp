@@ -212,7 +212,8 @@ TEST_F(Shell, ZecimaleSiValorileCopiateLaPornire) {
     EXPECT_TRUE(tabelsetari::TVAPerProdus.da());
     EXPECT_FALSE(tabelsetari::PreturiRON.da());
     // the work mode goes into the session
-    for (const auto& [text, retea] : {std::pair{"Retea", true}, {"Local", false}, {"retea", false}}) {
+    for (const auto& [text, retea] :
+         {std::pair{"Retea", true}, {"Local", false}, {"retea", true}, {"RETEA", true}, {"local", false}}) {
         setari::scrie("ModLucru", text);
         modMain::initializeazaAplicatia();
         EXPECT_EQ(sesiune_.esteRetea(), retea) << text;
