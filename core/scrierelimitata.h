@@ -28,9 +28,10 @@ void scrieLimitat(const std::function<void()>& scrie, QSqlDatabase db = conexiun
 // The error of a write that was not made and says so itself (a cut above all): nothing of it was kept, a batch run goes
 // on without it.
 bool taiataLaAsteptare(const std::exception& e);
-// What a batch run says of an item it did not write because its wait was spent.
+// What a batch run says of an item it did not try because the run's wait was spent (not an item the server held
+// back: that one is told in its cut's words); the caller adds that it is left for the next run.
 inline const QString mesajBugetEpuizat =
-    QStringLiteral("nu s-a mai asteptat: serverul nu a eliberat la timp datele de care are nevoie.");
+    QStringLiteral("nu s-a incercat acum: timpul de asteptare a serverului pentru aceasta rulare s-a consumat.");
 // One item of a batch run written under its shared wait: empty when it ran, else why it was left for the next run
 // (not tried, the wait spent: mesajBugetEpuizat; or its write cut, in its cause's words). Any other failure rises.
 QString scrieInLot(const std::function<void()>& scrie, QSqlDatabase db, BugetAsteptare& buget);
