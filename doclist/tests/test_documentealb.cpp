@@ -1,8 +1,8 @@
-#include <QFile>
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
