@@ -1,5 +1,6 @@
 #include "catalogue/modCoteTVA.h"
 #include "core/bazadate.h"
+#include "core/scrierelimitata.h"
 
 namespace modCoteTVA {
 
@@ -41,40 +42,46 @@ QString mesajFolosire(Folosire f) {
 }
 
 void adaugaCota(int cota) {
-    bd::Tranzactie t;
-    bd::executa(QStringLiteral("insert into cotetva(id,cota) values (gen_id(gen_cotetva_id,1),?)"), {cota});
-    t.commit();
+    bd::limitat([&] {
+        bd::Tranzactie t;
+        bd::executa(QStringLiteral("insert into cotetva(id,cota) values (gen_id(gen_cotetva_id,1),?)"), {cota});
+        t.commit();
+    });
 }
 
 void stergeCota(double cota) {
-    bd::Tranzactie t;
-    bd::executa(QStringLiteral("delete from cotetva where cota=?"), {cota});
-    t.commit();
+    bd::limitat([&] {
+        bd::Tranzactie t;
+        bd::executa(QStringLiteral("delete from cotetva where cota=?"), {cota});
+        t.commit();
+    });
 }
 
 void schimbaCoteTVAPeriodice(double sursa, double destinatie) {
-    bd::Tranzactie t;
-    // The templates are picked once, by their old rate, before anything changes.
-    QList<int> sabloane;
-    {
-        bd::Interogare q(QStringLiteral("select id from facturi where cotatva=? and tip=6 and anulat=0"), {sursa});
-        while (q.next()) sabloane << int(q.intreg(QStringLiteral("id")));
-    }
-    for (int id : sabloane) {
-        bd::executa(QStringLiteral("update facturiproduse set cotatva=? where idfactura=? and cotatva=?"),
-                    {destinatie, id, sursa});
-        bd::executa(QStringLiteral("update facturiproduse set tva=cast(cast(cotatva as double "
-                                   "precision)*pret*cantitate/100 as numeric(15,2)) "
-                                   "where idfactura=?"),
-                    {id});
-        bd::executa(
-            QStringLiteral(
-                "update facturi set cotatva=?, "
-                "totaltva=(select coalesce(sum(tva),0) from facturiproduse where idfactura=?), "
-                "discounttva=cast(cast(? as double precision)*discountvaloare/100 as numeric(15,2)) where id=?"),
-            {destinatie, id, destinatie, id});
-    }
-    t.commit();
+    bd::limitat([&] {
+        bd::Tranzactie t;
+        // The templates are picked once, by their old rate, before anything changes.
+        QList<int> sabloane;
+        {
+            bd::Interogare q(QStringLiteral("select id from facturi where cotatva=? and tip=6 and anulat=0"), {sursa});
+            while (q.next()) sabloane << int(q.intreg(QStringLiteral("id")));
+        }
+        for (int id : sabloane) {
+            bd::executa(QStringLiteral("update facturiproduse set cotatva=? where idfactura=? and cotatva=?"),
+                        {destinatie, id, sursa});
+            bd::executa(QStringLiteral("update facturiproduse set tva=cast(cast(cotatva as double "
+                                       "precision)*pret*cantitate/100 as numeric(15,2)) "
+                                       "where idfactura=?"),
+                        {id});
+            bd::executa(
+                QStringLiteral(
+                    "update facturi set cotatva=?, "
+                    "totaltva=(select coalesce(sum(tva),0) from facturiproduse where idfactura=?), "
+                    "discounttva=cast(cast(? as double precision)*discountvaloare/100 as numeric(15,2)) where id=?"),
+                {destinatie, id, destinatie, id});
+        }
+        t.commit();
+    });
 }
 
 }  // namespace modCoteTVA

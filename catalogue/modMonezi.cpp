@@ -1,6 +1,7 @@
 #include "catalogue/modMonezi.h"
 #include "core/bazadate.h"
 #include "core/numere.h"
+#include "core/scrierelimitata.h"
 
 namespace modMonezi {
 
@@ -48,21 +49,27 @@ bool existaMoneda(const QString& cod) {
 }
 
 void adaugaMoneda(const QString& cod, double curs) {
-    bd::Tranzactie t;
-    bd::executa(QStringLiteral("insert into monezi(nume,curs) values (?,?)"), {cod.trimmed().toUpper(), curs});
-    t.commit();
+    bd::limitat([&] {
+        bd::Tranzactie t;
+        bd::executa(QStringLiteral("insert into monezi(nume,curs) values (?,?)"), {cod.trimmed().toUpper(), curs});
+        t.commit();
+    });
 }
 
 void modificaCurs(int idMoneda, double curs) {
-    bd::Tranzactie t;
-    bd::executa(QStringLiteral("update monezi set curs=? where idmoneda=?"), {curs, idMoneda});
-    t.commit();
+    bd::limitat([&] {
+        bd::Tranzactie t;
+        bd::executa(QStringLiteral("update monezi set curs=? where idmoneda=?"), {curs, idMoneda});
+        t.commit();
+    });
 }
 
 void stergeMoneda(int idMoneda) {
-    bd::Tranzactie t;
-    bd::executa(QStringLiteral("delete from monezi where idmoneda=?"), {idMoneda});
-    t.commit();
+    bd::limitat([&] {
+        bd::Tranzactie t;
+        bd::executa(QStringLiteral("delete from monezi where idmoneda=?"), {idMoneda});
+        t.commit();
+    });
 }
 
 }  // namespace modMonezi

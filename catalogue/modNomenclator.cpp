@@ -1,5 +1,6 @@
 #include "catalogue/modNomenclator.h"
 #include "core/bazadate.h"
+#include "core/scrierelimitata.h"
 
 namespace modNomenclator {
 
@@ -30,47 +31,51 @@ static QVariant nulSau(const std::optional<double>& v) {
 }
 
 int salveazaProdus(const ProdusEditat& p) {
-    const QVariant explicatie = p.cotaTVA == 0 ? nulSau(p.idExplicatie) : QVariant(QMetaType(QMetaType::Int));
-    const QVariant taxa = p.tip == 2 ? nulSau(p.procentTaxa) : QVariant(QMetaType(QMetaType::Double));
-    if (p.id <= 0) {
-        return int(bd::insereaza(
-            QStringLiteral(
-                "insert into produse (tip,denumire,cod,um,pret,idmoneda,cotatva,idexplicatietva,cont,procenttaxa) "
-                "values (?,?,?,?,?,?,?,?,?,?) returning id"),
-            {p.tip, p.denumire, p.cod, p.um, p.pret, p.idmoneda, p.cotaTVA, explicatie, p.cont, taxa}));
-    }
-    bd::Tranzactie t;
-    // An explanation or tax not written keeps the stored one, as the column stays out of the update.
-    QString sql =
-        QStringLiteral("update produse set denumire=?, cod=?, um=?, cotatva=?, pret=?, idmoneda=?, tip=?, cont=?");
-    QVariantList v{p.denumire, p.cod, p.um, p.cotaTVA, p.pret, p.idmoneda, p.tip, p.cont};
-    if (p.cotaTVA == 0 && p.idExplicatie) {
-        sql += QStringLiteral(", idexplicatietva=?");
-        v << *p.idExplicatie;
-    }
-    if (p.tip == 2 && p.procentTaxa) {
-        sql += QStringLiteral(", procenttaxa=?");
-        v << *p.procentTaxa;
-    }
-    sql += QStringLiteral(" where id=?");
-    v << p.id;
-    bd::executa(sql, v);
-    if (!p.codLaSelectie.isEmpty() && p.cod != p.codLaSelectie) {
-        bd::executa(QStringLiteral("update facturiproduse set codprodus=? where codprodus=?"),
-                    {p.cod, p.codLaSelectie});
-        if (modBazaDate::existaTabela(QStringLiteral("reteteproduse")))
-            bd::executa(QStringLiteral("update reteteproduse set codprodus=? where codprodus=?"),
+    return bd::limitat([&] {
+        const QVariant explicatie = p.cotaTVA == 0 ? nulSau(p.idExplicatie) : QVariant(QMetaType(QMetaType::Int));
+        const QVariant taxa = p.tip == 2 ? nulSau(p.procentTaxa) : QVariant(QMetaType(QMetaType::Double));
+        if (p.id <= 0) {
+            return int(bd::insereaza(
+                QStringLiteral(
+                    "insert into produse (tip,denumire,cod,um,pret,idmoneda,cotatva,idexplicatietva,cont,procenttaxa) "
+                    "values (?,?,?,?,?,?,?,?,?,?) returning id"),
+                {p.tip, p.denumire, p.cod, p.um, p.pret, p.idmoneda, p.cotaTVA, explicatie, p.cont, taxa}));
+        }
+        bd::Tranzactie t;
+        // An explanation or tax not written keeps the stored one, as the column stays out of the update.
+        QString sql =
+            QStringLiteral("update produse set denumire=?, cod=?, um=?, cotatva=?, pret=?, idmoneda=?, tip=?, cont=?");
+        QVariantList v{p.denumire, p.cod, p.um, p.cotaTVA, p.pret, p.idmoneda, p.tip, p.cont};
+        if (p.cotaTVA == 0 && p.idExplicatie) {
+            sql += QStringLiteral(", idexplicatietva=?");
+            v << *p.idExplicatie;
+        }
+        if (p.tip == 2 && p.procentTaxa) {
+            sql += QStringLiteral(", procenttaxa=?");
+            v << *p.procentTaxa;
+        }
+        sql += QStringLiteral(" where id=?");
+        v << p.id;
+        bd::executa(sql, v);
+        if (!p.codLaSelectie.isEmpty() && p.cod != p.codLaSelectie) {
+            bd::executa(QStringLiteral("update facturiproduse set codprodus=? where codprodus=?"),
                         {p.cod, p.codLaSelectie});
-    }
-    t.commit();
-    return p.id;
+            if (modBazaDate::existaTabela(QStringLiteral("reteteproduse")))
+                bd::executa(QStringLiteral("update reteteproduse set codprodus=? where codprodus=?"),
+                            {p.cod, p.codLaSelectie});
+        }
+        t.commit();
+        return p.id;
+    });
 }
 
 void stergeProdus(int id) {
-    bd::Tranzactie t;
-    bd::executa(QStringLiteral("delete from preturidiferentiate where idprodus=?"), {id});
-    bd::executa(QStringLiteral("delete from produse where id=?"), {id});
-    t.commit();
+    bd::limitat([&] {
+        bd::Tranzactie t;
+        bd::executa(QStringLiteral("delete from preturidiferentiate where idprodus=?"), {id});
+        bd::executa(QStringLiteral("delete from produse where id=?"), {id});
+        t.commit();
+    });
 }
 
 bool existaProduseDeExportat() {

@@ -1,6 +1,7 @@
 #include "catalogue/modPreturiPreferentiale.h"
 #include <cmath>
 #include "core/bazadate.h"
+#include "core/scrierelimitata.h"
 #include "core/tabelsetari.h"
 #include "spreadsheet/foaiecalcul.h"
 
@@ -56,19 +57,23 @@ std::optional<Pret> pretPreferential(int idProdus, int idClient) {
 }
 
 void seteazaPret(int idClient, int idProdus, int idMoneda, double pretNet) {
-    bd::Tranzactie t;
-    bd::executa(QStringLiteral("delete from preturidiferentiate where idprodus=? and idclient=?"),
-                {idProdus, idClient});
-    bd::executa(QStringLiteral("insert into preturidiferentiate (id, idclient, idprodus, idmoneda, pret) "
-                               "values (gen_id(GEN_PRETURIDIFERENTIATE_ID, 1), ?, ?, ?, ?)"),
-                {idClient, idProdus, idMoneda > 0 ? QVariant(idMoneda) : QVariant(QMetaType(QMetaType::Int)),
-                 std::round(pretNet * 1e6) / 1e6});
-    t.commit();
+    bd::limitat([&] {
+        bd::Tranzactie t;
+        bd::executa(QStringLiteral("delete from preturidiferentiate where idprodus=? and idclient=?"),
+                    {idProdus, idClient});
+        bd::executa(QStringLiteral("insert into preturidiferentiate (id, idclient, idprodus, idmoneda, pret) "
+                                   "values (gen_id(GEN_PRETURIDIFERENTIATE_ID, 1), ?, ?, ?, ?)"),
+                    {idClient, idProdus, idMoneda > 0 ? QVariant(idMoneda) : QVariant(QMetaType(QMetaType::Int)),
+                     std::round(pretNet * 1e6) / 1e6});
+        t.commit();
+    });
 }
 
 void stergePret(int idClient, int idProdus) {
-    bd::executa(QStringLiteral("delete from preturidiferentiate where idprodus=? and idclient=?"),
-                {idProdus, idClient});
+    bd::limitat([&] {
+        bd::executa(QStringLiteral("delete from preturidiferentiate where idprodus=? and idclient=?"),
+                    {idProdus, idClient});
+    });
 }
 
 int exportaNomenclator(const QString& cale) {

@@ -6,6 +6,7 @@
 #include "core/eroare.h"
 #include "core/jurnal.h"
 #include "core/ordinescanare.h"
+#include "core/scrierelimitata.h"
 #include "core/trigrame.h"
 
 namespace modProduse {
@@ -446,7 +447,9 @@ double getPretPreferential(int idProdus, int idClient) {
 }
 
 void schimbaCotaTVA(double sursa, double destinatie) {
-    bd::executa(QStringLiteral("update produse set cotatva=? where cotatva=?"), {destinatie, sursa});
+    bd::limitat([&] {
+        bd::executa(QStringLiteral("update produse set cotatva=? where cotatva=?"), {destinatie, sursa});
+    });
 }
 
 int numaraProduseCuCota(double cota) {

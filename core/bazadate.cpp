@@ -4,6 +4,8 @@
 #include <firebird/Interface.h>
 #include <ibase.h>
 #include <iberror.h>
+#include <pthread.h>
+#include <time.h>
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -148,7 +150,8 @@ private:
     Progres* p_;
 };
 
-// A statement that makes no progress this long is taken for a wait on rows another transaction holds.
+// A statement that makes no progress this long is taken for a wait on rows another transaction holds, unless the
+// engine shows it working.
 constexpr qint64 msPrag = 1000;
 
 // A cancel that found its statement already ended stays on the attachment for the next one: a statement of no
@@ -160,12 +163,115 @@ void absoarbeAnularea(QSqlDatabase db) {
     }
 }
 
+// The engine's own count of the pages the write's attachment has fetched or changed, looked at from an attachment of
+// its own (made at the first look, by the watchdog's thread): a statement that works moves it, one that waits on a row
+// another transaction holds does not. Nothing when it cannot be looked at; then stillness alone decides.
+class Sonda {
+public:
+    Sonda(const QSqlDatabase& db, isc_db_handle h) {
+        static const char cerere[] = {isc_info_attachment_id, isc_info_end};
+        char raspuns[64];
+        ISC_STATUS_ARRAY st{};
+        if (isc_database_info(st, &h, sizeof cerere, cerere, sizeof raspuns, raspuns) ||
+            raspuns[0] != isc_info_attachment_id)
+            return;
+        const short lungime = short(isc_vax_integer(raspuns + 1, 2));
+        if (lungime <= 0 || lungime > 8) return;
+        m_id = isc_portable_integer(reinterpret_cast<const ISC_UCHAR*>(raspuns + 3), lungime);
+        m_tinta =
+            (db.hostName().isEmpty() ? db.databaseName()
+                                     : db.hostName() + (db.port() > 0 ? u'/' + QString::number(db.port()) : QString()) +
+                                           u':' + db.databaseName())
+                .toUtf8();
+        m_utilizator = db.userName().toUtf8();
+        m_parola = db.password().toUtf8();
+    }
+    ~Sonda() {
+        ISC_STATUS_ARRAY st{};
+        if (m_h) isc_detach_database(st, &m_h);
+    }
+    Sonda(const Sonda&) = delete;
+    Sonda& operator=(const Sonda&) = delete;
+
+    std::optional<qint64> citeste() {
+        if (!ataseaza()) return std::nullopt;
+        // the monitoring tables are a snapshot per transaction: one of its own for each look
+        static const char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_nowait};
+        ISC_STATUS_ARRAY st{};
+        isc_tr_handle tr = 0;
+        isc_stmt_handle s = 0;
+        const auto inchide = qScopeGuard([&] {
+            ISC_STATUS_ARRAY x{};
+            if (s) isc_dsql_free_statement(x, &s, DSQL_drop);
+            if (tr) isc_commit_transaction(x, &tr);
+        });
+        static const char sql[] =
+            "select cast(i.mon$page_fetches + i.mon$page_marks as bigint) from mon$attachments a "
+            "join mon$io_stats i on i.mon$stat_id = a.mon$stat_id where a.mon$attachment_id = ?";
+        ISC_INT64 id = m_id, valoare = 0;
+        short nulIn = 0, nulOut = 0;
+        XSQLDA in{}, out{};
+        in.version = out.version = SQLDA_VERSION1;
+        in.sqln = in.sqld = out.sqln = out.sqld = 1;
+        in.sqlvar[0].sqltype = SQL_INT64 + 1;
+        in.sqlvar[0].sqllen = sizeof id;
+        in.sqlvar[0].sqldata = reinterpret_cast<char*>(&id);
+        in.sqlvar[0].sqlind = &nulIn;
+        out.sqlvar[0].sqltype = SQL_INT64 + 1;
+        out.sqlvar[0].sqllen = sizeof valoare;
+        out.sqlvar[0].sqldata = reinterpret_cast<char*>(&valoare);
+        out.sqlvar[0].sqlind = &nulOut;
+        if (isc_start_transaction(st, &tr, 1, &m_h, sizeof tpb, tpb) || isc_dsql_allocate_statement(st, &m_h, &s) ||
+            isc_dsql_prepare(st, &tr, &s, 0, sql, 3, nullptr) || isc_dsql_execute(st, &tr, &s, 3, &in) ||
+            isc_dsql_fetch(st, &s, 3, &out) != 0 || nulOut)
+            return std::nullopt;
+        return valoare;
+    }
+
+private:
+    bool ataseaza() {
+        if (m_h) return true;
+        if (m_id <= 0 || m_esuata) return false;
+        m_esuata = true;  // one try: a probe that cannot attach is not asked for again
+        QByteArray dpb;
+        dpb.append(char(isc_dpb_version1));
+        for (const auto& [cod, valoare] :
+             {std::pair{isc_dpb_user_name, &m_utilizator}, {isc_dpb_password, &m_parola}}) {
+            if (valoare->isEmpty() || valoare->size() > 255) continue;
+            dpb.append(char(cod));
+            dpb.append(char(valoare->size()));
+            dpb.append(*valoare);
+        }
+        ISC_STATUS_ARRAY st{};
+        if (isc_attach_database(st, 0, m_tinta.constData(), &m_h, short(dpb.size()), dpb.constData())) {
+            m_h = 0;
+            return false;
+        }
+        m_esuata = false;
+        return true;
+    }
+    qint64 m_id = 0;
+    QByteArray m_tinta, m_utilizator, m_parola;
+    isc_db_handle m_h = 0;
+    bool m_esuata = false;
+};
+
 enum class Felie { Gata, Anulata };
 
 // `f` run once, a statement of it that moves no further for `prag` ms cancelled (with `prag` at the whole bound, on
-// time alone: inside an open transaction nothing runs again).
-Felie felie(QSqlDatabase db, isc_db_handle h, Progres& progres, qint64 prag, bool doarTimp,
+// time alone: inside an open transaction nothing runs again), unless the engine shows it working (`sonda`: a slow
+// statement is not a blocked one).
+Felie felie(QSqlDatabase db, isc_db_handle h, Progres& progres, qint64 prag, bool doarTimp, Sonda* sonda,
             const std::function<void()>& f) {
+    // the embedded engine runs the statement on this thread: its processor time grows while it works, not while it
+    // waits on another's row
+    clockid_t ceasFir{};
+    const bool areCeasFir = pthread_getcpuclockid(pthread_self(), &ceasFir) == 0;
+    const auto timpFir = [&]() -> qint64 {
+        timespec t{};
+        if (!areCeasFir || clock_gettime(ceasFir, &t) != 0) return -1;
+        return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+    };
     std::mutex m;
     std::condition_variable cv;
     bool gata = false;
@@ -174,21 +280,43 @@ Felie felie(QSqlDatabase db, isc_db_handle h, Progres& progres, qint64 prag, boo
         std::unique_lock<std::mutex> l(m);
         quint64 ultim = progres.pasi.load();
         auto schimbat = std::chrono::steady_clock::now();
+        // the engine's count at the last look in this stillness, and this thread's processor time then (-1: none)
+        qint64 pagini = -1, procesor = -1;
+        const auto citestePagini = [&] { return sonda ? sonda->citeste().value_or(-1) : -1; };
         while (!cv.wait_for(l, std::chrono::milliseconds(50), [&] { return gata; })) {
             const auto acum = std::chrono::steady_clock::now();
             const quint64 p = progres.pasi.load();
             if (!doarTimp && p != ultim) {
                 ultim = p;
                 schimbat = acum;
+                pagini = procesor = -1;
                 continue;
             }
-            if (acum - schimbat < std::chrono::milliseconds(prag) || progres.inMotor.load() <= 0) continue;
+            if (progres.inMotor.load() <= 0) continue;
+            const auto still = acum - schimbat;
+            if (procesor < 0 && still >= std::chrono::milliseconds(prag / 2)) {
+                procesor = timpFir();
+                pagini = citestePagini();
+            }
+            if (still < std::chrono::milliseconds(prag)) continue;
+            const qint64 acumProcesor = timpFir();
+            const qint64 acumPagini = pagini >= 0 ? citestePagini() : -1;
+            // working, not waiting (a tenth of the time on the processor, or pages fetched): looked at again half a
+            // bound later
+            if ((procesor >= 0 && acumProcesor >= 0 && acumProcesor - procesor >= prag / 20) ||
+                (pagini >= 0 && acumPagini >= 0 && acumPagini != pagini)) {
+                procesor = acumProcesor;
+                pagini = acumPagini;
+                schimbat = acum - std::chrono::milliseconds(prag / 2);
+                continue;
+            }
             ISC_STATUS_ARRAY st{};
             if (!fb_cancel_operation(st, &h, fb_cancel_raise)) {
                 anulat = true;
                 return;
             }
             if (!doarTimp) schimbat = acum;  // nothing under way to cancel: between two statements
+            pagini = procesor = -1;
         }
     });
     bool oprit = false;
@@ -220,15 +348,17 @@ Felie felie(QSqlDatabase db, isc_db_handle h, Progres& progres, qint64 prag, boo
 
 }  // namespace
 
-QString textAsteptare(qint64 ms) {
-    return QStringLiteral("Se asteapta serverul: datele sunt folosite de alta operatie... ") +
-           QString::number((ms + 500) / 1000) + QStringLiteral(" s\r\nTastele apasate acum nu ajung in formular.");
+QString textAsteptare(qint64 ms, qint64 msLimita, const QString& motiv) {
+    return QStringLiteral("Se asteapta serverul: ") + motiv + QStringLiteral("... ") + QString::number(ms / 1000) +
+           QStringLiteral(" s din cel mult ") + QString::number((msLimita + 999) / 1000) +
+           QStringLiteral(" s\r\nTastele apasate acum nu ajung in formular.");
 }
 
 bool cuAsteptareLimitata(QSqlDatabase db, int secunde, const std::function<void()>& f, qint64* msAsteptate) {
     if (msAsteptate) *msAsteptate = 0;
     isc_db_handle h = handleAtasare(db);
-    if (!h) {
+    // a step of a write already bounded (a series saved with its supplier): the outer one waits for it
+    if (!h || progresUrmarit) {
         f();
         return false;
     }
@@ -237,9 +367,10 @@ bool cuAsteptareLimitata(QSqlDatabase db, int secunde, const std::function<void(
     Progres* const dinainte = progresUrmarit;
     progresUrmarit = &progres;
     const auto restabileste = qScopeGuard([&] { progresUrmarit = dinainte; });
+    Sonda sonda(db, h);
     // f joins a transaction it cannot begin again: one try, cut at the bound
     if (tranzactieDeschisa(db)) {
-        const bool taiata = felie(db, h, progres, limita, true, f) == Felie::Anulata;
+        const bool taiata = felie(db, h, progres, limita, true, &sonda, f) == Felie::Anulata;
         if (taiata && msAsteptate) *msAsteptate = limita;
         return taiata;
     }
@@ -250,7 +381,7 @@ bool cuAsteptareLimitata(QSqlDatabase db, int secunde, const std::function<void(
         if (aratata) mesaje::arataAsteptarea({});
     });
     for (;;) {
-        const Felie r = felie(db, h, progres, prag, false, f);
+        const Felie r = felie(db, h, progres, prag, false, &sonda, f);
         if (r == Felie::Gata) {
             if (msAsteptate) *msAsteptate = asteptat;
             return false;
@@ -263,10 +394,15 @@ bool cuAsteptareLimitata(QSqlDatabase db, int secunde, const std::function<void(
         QElapsedTimer pauza;
         pauza.start();
         aratata = true;
-        mesaje::arataAsteptarea(textAsteptare(asteptat));
+        mesaje::arataAsteptarea(textAsteptare(asteptat, limita));
         asteptat += std::max<qint64>(pauza.elapsed(), 0);
-        // each try given as long as all the earlier ones: a statement slow by itself ends in one of them
-        prag = std::min(std::max(msPrag, asteptat), limita - asteptat);
+        // a try of a second each, the wait counted between them, while a working statement can be told from a
+        // waiting one (the embedded engine's work is this thread's, a server's is looked at); where it cannot, each
+        // try is given as long as all the earlier ones, so that a statement slow by itself ends in one of them
+        const bool deosebite = db.hostName().isEmpty() || sonda.citeste().has_value();
+        // (the next try ends at the next whole second of the wait, so that the count goes one by one)
+        prag = std::min(deosebite ? std::max(msPrag - asteptat % msPrag, msPrag / 2) : std::max(msPrag, asteptat),
+                        limita - asteptat);
         if (prag <= 0) {
             if (msAsteptate) *msAsteptate = asteptat;
             return true;
@@ -376,6 +512,10 @@ QList<Revendicare> insereazaChei(QSqlDatabase db, const QString& sql, const QStr
     const qint64 limita = qint64(std::max(secunde, 1)) * 1000;
     const qint64 ramas = limita - ceas.elapsed();
     if (ramas <= 0) return r;
+    bool aratata = false;
+    const auto ascunde = qScopeGuard([&] {
+        if (aratata) mesaje::arataAsteptarea({});
+    });
     std::atomic<bool> oprit{false};
     std::mutex m;
     std::condition_variable cv;
@@ -396,7 +536,15 @@ QList<Revendicare> insereazaChei(QSqlDatabase db, const QString& sql, const QStr
         paznic.join();
         if (oprit) absoarbeAnularea(db);
     });
-    treceChei(h, sql, chei, tinute, int((ramas + 999) / 1000), &oprit, r);
+    // passes of a second each, the wait shown and counted between them once it lasts; a key answered stays answered
+    while (!tinute.isEmpty() && !oprit.load() && ceas.elapsed() < limita) {
+        if (ceas.elapsed() >= msPrag) {
+            aratata = true;
+            mesaje::arataAsteptarea(textAsteptare(ceas.elapsed(), limita));
+        }
+        treceChei(h, sql, chei, tinute, 1, &oprit, r);
+        tinute.removeIf([&](int i) { return r[i] != Revendicare::Ocupata; });
+    }
     return r;
 }
 
@@ -561,6 +709,10 @@ bool terminaAtasarea(QSqlDatabase db, const InfoAtasare& x, const QDeadlineTimer
             if (!ramasa()) return true;
             if (termen.hasExpired()) break;
             QThread::msleep(20);
+            // past a second the wait is shown and counted
+            if (const qint64 trecut = msTerminare - termen.remainingTime(); trecut >= msPrag && peFirulPrincipal())
+                mesaje::arataAsteptarea(
+                    textAsteptare(trecut, msTerminare, QStringLiteral("se inchide legatura pierduta mai devreme")));
         }
     } catch (const std::exception& e) {
         // refused (a user the server lets end no attachment) or the link broke again: unless already gone, it stays
@@ -587,6 +739,9 @@ AtasarePierduta terminaAtasarilePierdute(QSqlDatabase db) {
     if (!aici) return AtasarePierduta::Ramasa;
     bool terminata = false, ramasa = false;
     const QDeadlineTimer termen(msTerminare);
+    const auto ascunde = qScopeGuard([&] {
+        if (msTerminare - termen.remainingTime() >= msPrag) mesaje::arataAsteptarea({});
+    });
     for (const InfoAtasare& x : notate) {
         if (x.baza != aici->baza) continue;  // another database's: ended when that one is reached
         // one noted with the id this attachment has now is gone: the server gives a live attachment's id to no other

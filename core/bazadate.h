@@ -128,22 +128,26 @@ private:
 
 // Rows of a text key inserted, each claiming its key, all in one transaction and one commit, within one deadline of
 // `secunde` for rows of the same keys other transactions still hold (the driver's transactions wait for as long as
-// those live). `sql` is an insert with the key as its one parameter. Facuta: claimed; Existenta: a committed row
-// holds the key (or the key was held and the holder ended); Ocupata: a live transaction still held it when the
-// deadline came. A broken attachment throws EroareConexiune, any other failure EroareBd.
+// those live), the wait shown once it passed a second. `sql` is an insert with the key as its one parameter. Facuta:
+// claimed; Existenta: a committed row holds the key (or the key was held and the holder ended); Ocupata: a live
+// transaction still held it when the deadline came. A broken attachment throws EroareConexiune, any other failure
+// EroareBd.
 enum class Revendicare { Facuta, Existenta, Ocupata };
 QList<Revendicare> insereazaChei(QSqlDatabase db, const QString& sql, const QStringList& chei, int secunde);
 
 // Runs the write `f` on `db` so that it waits at most `secunde` in all on rows other transactions hold (the driver's
-// transactions wait for as long as those live). A statement of it that makes no progress for a moment is cancelled
-// (it fails, and `f`'s transaction rolls back), the wait is shown (mesaje::arataAsteptarea, the windows painted and
-// the keys typed kept from them) and `f` runs again, each time given longer, until it ends or the bound is reached:
+// transactions wait for as long as those live). A statement of it that makes no progress for a second, while the
+// engine shows its attachment fetching no page (looked at from an attachment of its own: a slow statement works on),
+// is cancelled (it fails, and `f`'s transaction rolls back), the wait is shown from its first second and counted each
+// second with its bound (mesaje::arataAsteptarea, the windows painted and the keys typed kept from them) and `f` runs
+// again, until it ends or the bound is reached:
 // true then, the write cut and nothing of it kept. `f` must begin and end its own transaction and ask nothing; inside
 // a transaction already open on `db` it cannot run again and is cut once at the bound. A commit is never cut.
 // `msAsteptate`: how long it waited.
 bool cuAsteptareLimitata(QSqlDatabase db, int secunde, const std::function<void()>& f, qint64* msAsteptate = nullptr);
-// The text the wait shows after `ms` of it.
-QString textAsteptare(qint64 ms);
+// The text the wait shows after `ms` of it, at most `msLimita` in all (`motiv`: what is awaited).
+QString textAsteptare(qint64 ms, qint64 msLimita,
+                      const QString& motiv = QStringLiteral("datele sunt folosite de alta operatie"));
 
 // The program's connection to a server: its attachment is noted at each attach (its id, process and start, which no
 // other attachment shares, and the database's identity). When its link breaks, the server keeps that attachment, and

@@ -30,6 +30,36 @@ inline constexpr long ScriereNelamurita = 3004;     // an earlier write the serv
 inline constexpr long DateOcupate = 3005;           // a write cut: another operation held its rows too long
 }  // namespace eroare
 
+// An operation not made, whose own words say so and what the operator does next (a write cut at its bound on rows
+// another transaction holds, a repeat held back while an earlier write is unsettled): met in ordinary work by two
+// desks on one document, so told in one warning box in those words alone, never logged as an error
+// (mesaje::arataEroare, modErrorHandling::raporteaza).
+struct EroareNefacuta : EroareBd {
+    EroareNefacuta(long n, const QString& d) : EroareBd(n, d, {}) {}
+};
+
+// A write cut after waiting its bound on rows another transaction holds, none of which this desk's lost work may hold:
+// nothing of it was kept and it can be made again once the other is done.
+struct EroareDateOcupate : EroareNefacuta {
+    EroareDateOcupate()
+        : EroareNefacuta(
+              eroare::DateOcupate,
+              QStringLiteral("Datele de care are nevoie aceasta operatie sunt folosite de alta operatie (de pe alt "
+                             "calculator sau din alta fereastra a programului), care nu le-a eliberat la timp. Nu "
+                             "s-a facut nimic: repetati operatia dupa ce se incheie cealalta.")) {}
+};
+
+// The same, while this desk's link lost earlier still holds them: the server has not let it go and the desk could not
+// end it.
+struct EroareLegaturaTinuta : EroareNefacuta {
+    EroareLegaturaTinuta()
+        : EroareNefacuta(
+              eroare::ScriereNelamurita,
+              QStringLiteral("Datele de care are nevoie aceasta operatie sunt tinute inca de legatura cu serverul "
+                             "pierduta mai devreme de acest calculator: serverul nu a inchis-o inca, iar programul "
+                             "nu a putut sa o inchida. Nu s-a facut nimic: repetati operatia peste cateva minute.")) {}
+};
+
 // What the operator is told, once per action, when the database's attachment broke.
 inline const QString mesajLegaturaPierduta = QStringLiteral(
     "Legatura cu serverul de baze de date s-a pierdut. Verificati reteaua si serverul, apoi repetati operatia.");

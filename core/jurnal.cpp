@@ -40,6 +40,11 @@ void raporteaza(const QString& mesaj, long numar, const QString& descriere, cons
 
 void raporteaza(const QString& mesaj, const std::exception& e, const QString& procedura, const QString& context,
                 mesaje::Icon icon) {
+    // not a fault: two desks on one document meet it in ordinary work, and its own words say what to do
+    if (dynamic_cast<const EroareNefacuta*>(&e)) {
+        mesaje::arataEroare({}, e);
+        return;
+    }
     const QString descriere = descriereEroare(e);
     scrieEroare(QString::number(numarEroare(e)), descriere, procedura, context);
     mesaje::arataEroare(mesaj + QStringLiteral("\r\n") + descriere, e, mesaje::Butoane::Ok, icon);

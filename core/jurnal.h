@@ -12,7 +12,8 @@ namespace modErrorHandling {
 bool scrieEroare(const QString& numar, const QString& descriere, const QString& procedura, const QString& context);
 QString formatLinie(const QString& numar, const QString& descriere, const QString& procedura, const QString& context);
 
-// The common handler pattern: log the error, then show mesaj + CR LF + description (OK, no icon unless given).
+// The common handler pattern: log the error, then show mesaj + CR LF + description (OK, no icon unless given). An
+// operation not made (EroareNefacuta) is no fault: nothing logged, its own words shown as a warning.
 void raporteaza(const QString& mesaj, long numar, const QString& descriere, const QString& procedura,
                 const QString& context, mesaje::Icon icon = mesaje::Icon::Nimic);
 void raporteaza(const QString& mesaj, const std::exception& e, const QString& procedura, const QString& context,

@@ -201,6 +201,9 @@ Raspuns arata(const QString& text, Butoane b, Icon i, const QString& titluPropri
 }
 
 Raspuns arataEroare(const QString& text, const std::exception& e, Butoane b, Icon i) {
+    // an operation not made says so itself, and what to do: its words alone, a warning, whatever heading came with it
+    if (const auto* n = dynamic_cast<const EroareNefacuta*>(&e))
+        return arataMesaj(Mesaj{n->descriere, titluCurent(), b, Icon::Atentie});
     const Mesaj m{text, titluCurent(), b, i};
     if (dynamic_cast<const EroareConexiune*>(&e)) return arataLegaturaPierduta(m);
     return arataMesaj(m);

@@ -69,7 +69,8 @@ QString titlu();
 // error's box: see arataEroare.
 Raspuns arata(const QString& text, Butoane b = Butoane::Ok, Icon i = Icon::Nimic, const QString& titluPropriu = {});
 // A box reporting the failure `e` (the text holds its description). A broken attachment's (EroareConexiune) is told
-// once per action: the later ones of the same action are skipped, answered as raspunsImplicit.
+// once per action: the later ones of the same action are skipped, answered as raspunsImplicit. An operation not made
+// (EroareNefacuta: a write cut at its bound) is told in its own words alone, with the warning icon.
 Raspuns arataEroare(const QString& text, const std::exception& e, Butoane b = Butoane::Ok, Icon i = Icon::Nimic);
 inline Raspuns intreaba(const QString& text, Icon i = Icon::Intrebare) { return arata(text, Butoane::YesNo, i); }
 // A report no input of the operator asked for (what the server answered later): keys typed for the form under it do

@@ -250,18 +250,19 @@ void frmDocumenteAlb::inregistreazaDocumente(bool tipareste) {
             const Clepsidra clepsidra;
             r = modFacturi::inregistreazaDocumentAlb(idFurnizor_, int(numar), serie, data, tip, cota);
         } catch (const std::exception& e) {
-            modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)),
-                                          modErrorHandling::descriereEroare(e),
-                                          QStringLiteral("inregistreazaDocumente"), cine);
             if (scriere::taiataLaAsteptare(e)) {
-                // the numbers before it are stored: the range goes on from this one when sent again
-                critic(QStringLiteral("Nu s-a emis ") + cine.chopped(1) + QStringLiteral(": ") +
-                       modErrorHandling::descriereEroare(e) +
-                       QStringLiteral("\r\nDocumentele de dinainte sunt emise; emiterea se poate relua de la acest "
-                                      "numar."));
+                // not a fault, told as a cut is; the numbers before it are stored: the range goes on from this one
+                mesaje::arata(QStringLiteral("Nu s-a emis ") + cine.chopped(1) + QStringLiteral(": ") +
+                                  modErrorHandling::descriereEroare(e) +
+                                  QStringLiteral("\r\nDocumentele de dinainte sunt emise; emiterea se poate relua de "
+                                                 "la acest numar."),
+                              mesaje::Butoane::Ok, mesaje::Icon::Atentie);
                 propuneNumere();
                 return;
             }
+            modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)),
+                                          modErrorHandling::descriereEroare(e),
+                                          QStringLiteral("inregistreazaDocumente"), cine);
             critic(QStringLiteral("Eroare emitere ") + cine);
             return;
         }

@@ -582,6 +582,11 @@ void instaleaza() {
     if (instalat) return;
     instalat = true;
     bd::laAtasare(lamureste);
+    // a write cut at its bound while one of this desk's is pending on that database: that one may hold the rows
+    bd::laTaiere([](QSqlDatabase) {
+        for (const Intrare& x : intrari())
+            if (!x.raspuns && aceeasiBaza(x.n.baza)) throw EroareScriereNelamurita(x.n.operatia);
+    });
 }
 
 void laLamurire(QObject* fereastra, std::function<void()> f) {
@@ -710,36 +715,6 @@ bool legaturaPierdutaIn(const std::function<void()>& scrie, QSqlDatabase db) {
         return true;  // the commit may have reached the server: the journal says, once out of this catch
     }
     return false;
-}
-
-void scrieLimitat(const std::function<void()>& scrie, QSqlDatabase db, BugetAsteptare* buget) {
-    qint64 asteptat = 0;
-    const int secunde = buget ? int(std::max<qint64>(buget->ms / 1000, 1)) : secundeAsteptareScriere;
-    const bool taiata = bd::cuAsteptareLimitata(db, secunde, scrie, &asteptat);
-    if (buget) buget->ms -= asteptat;
-    if (!taiata) return;
-    // who holds the rows, as far as the desk knows once the wait is over: its own write still pending (a commit of
-    // it may land), its lost link the server keeps, or else another operation
-    for (const Intrare& x : intrari())
-        if (!x.raspuns && aceeasiBaza(x.n.baza)) throw EroareScriereNelamurita(x.n.operatia);
-    if (bd::atasarePierdutaRamasa()) throw EroareLegaturaTinuta();
-    throw EroareDateOcupate();
-}
-
-QString scrieInLot(const std::function<void()>& scrie, QSqlDatabase db, BugetAsteptare& buget) {
-    if (buget.epuizat()) return mesajBugetEpuizat;
-    try {
-        scrieLimitat(scrie, db, &buget);
-    } catch (const EroareBd& e) {
-        if (!taiataLaAsteptare(e)) throw;
-        return e.descriere;
-    }
-    return {};
-}
-
-bool taiataLaAsteptare(const std::exception& e) {
-    return dynamic_cast<const EroareDateOcupate*>(&e) || dynamic_cast<const EroareLegaturaTinuta*>(&e) ||
-           dynamic_cast<const EroareScriereNelamurita*>(&e);
 }
 
 DupaPierdere dupaPierdere(Cheie& cheie, const QString& operatia, const QString& inainte, const QString& dupa) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include "core/eroare.h"
+#include "core/scrierelimitata.h"
 #include "documents/modInregistrare.h"
 
 // The key of one write and the one road of a keyed write whose answer was lost. A key stands for one write's
@@ -79,32 +80,19 @@ struct DupaPierdere {
     modInregistrare::ScriereConfirmata scriere;
 };
 
-// Runs a keyed write on `db` (scrieLimitat): true when its connection was lost in it (EroareConexiune, caught here), so
-// that its outcome is asked through `dupaPierdere` after it, out of the catch; every other failure goes on to the
-// caller.
+// Runs a keyed write on `db` (bd::scrieLimitat): true when its connection was lost in it (EroareConexiune, caught
+// here), so that its outcome is asked through `dupaPierdere` after it, out of the catch; every other failure goes on to
+// the caller.
 bool legaturaPierdutaIn(const std::function<void()>& scrie, QSqlDatabase db = bd::conexiune());
-inline int secundeAsteptareScriere = 15;  // tests shorten it
-// The wait a batch run (the penalty run, the recurring issue, a shop's invoices) shares among its writes: each write
-// waits at most what is left of it, and once it is spent the run writes no more now.
-struct BugetAsteptare {
-    qint64 ms = secundeAsteptareScriere * 1000LL;
-    bool epuizat() const { return ms < 1000; }
-};
-// Runs a write of the program (keyed or batch) on `db` so that it waits at most `secundeAsteptareScriere` in all (or
-// what is left of `buget`) on rows another transaction holds, the wait shown (bd::cuAsteptareLimitata: `scrie` begins
-// and ends its own transaction and asks nothing). Past that it is cut, nothing of it kept, and throws the error that
-// names why: this desk's earlier write not settled yet (EroareScriereNelamurita), its lost link the server has not let
-// go (EroareLegaturaTinuta), else another operation of this desk or another that holds them (EroareDateOcupate).
-void scrieLimitat(const std::function<void()>& scrie, QSqlDatabase db = bd::conexiune(),
-                  BugetAsteptare* buget = nullptr);
-// The error of a write scrieLimitat cut: nothing of it was kept, a batch run goes on without it.
-bool taiataLaAsteptare(const std::exception& e);
-// What a batch run says of an item it did not write because its wait was spent.
-inline const QString mesajBugetEpuizat =
-    QStringLiteral("nu s-a mai asteptat: serverul nu a eliberat la timp datele de care are nevoie.");
-// One item of a batch run written under its shared wait: empty when it ran, else why it was left for the next run
-// (the wait spent, or its write cut). Any other failure rises.
-QString scrieInLot(const std::function<void()>& scrie, QSqlDatabase db, BugetAsteptare& buget);
+// The bounded write, the program's one (core/scrierelimitata.h), under the names the keyed writes use: past its bound
+// a write's own cause comes first, a write of this desk still pending on that database (EroareScriereNelamurita,
+// hooked by `instaleaza`).
+using bd::BugetAsteptare;
+using bd::mesajBugetEpuizat;
+using bd::scrieInLot;
+using bd::scrieLimitat;
+using bd::secundeAsteptareScriere;
+using bd::taiataLaAsteptare;
 
 // After a write with the key failed with EroareConexiune: the journal asked at once on an attachment of its own.
 // Not stored and not known are told here (`operatia`: "inregistrarea incasarii"), in one box that is this loss's
@@ -125,43 +113,22 @@ std::optional<modInregistrare::ScriereConfirmata> scrisaInainte(Cheie& cheie, QS
 // (`scrisaInainte`). Then the operator is told what became of it and its key goes.
 // The earlier write under a key is not settled yet (a transaction of a lost attachment may still commit it), or
 // can no longer be checked: the repeat is not made, and the operator is told why.
-struct EroareScriereNelamurita : EroareBd {
+struct EroareScriereNelamurita : EroareNefacuta {
     explicit EroareScriereNelamurita(const QString& operatia, bool neverificabila = false)
-        : EroareBd(eroare::ScriereNelamurita,
-                   neverificabila
-                       ? QStringLiteral("Nu se mai poate verifica daca ") + operatia +
-                             QStringLiteral(" de dinainte de pierderea legaturii s-a facut (a trecut prea mult timp). "
-                                            "Verificati in program; daca nu s-a facut, repetati operatia.")
-                       : QStringLiteral("Serverul nu a lamurit inca ") + operatia +
-                             QStringLiteral(" de dinainte de pierderea legaturii: poate fi inca in curs. Ca sa nu se "
-                                            "faca de doua ori, nu se face acum. Incercati din nou peste cateva "
-                                            "minute."),
-                   {}) {}
-};
-
-// A write cut after waiting its bound on rows another transaction holds, none of which this desk's lost work may hold:
-// nothing of it was kept and it can be made again once the other is done.
-struct EroareDateOcupate : EroareBd {
-    EroareDateOcupate()
-        : EroareBd(
-              eroare::DateOcupate,
-              QStringLiteral("Datele de care are nevoie aceasta operatie sunt folosite de alta operatie (de pe alt "
-                             "calculator sau din alta fereastra a programului), care nu le-a eliberat la timp. Nu "
-                             "s-a facut nimic: repetati operatia dupa ce se incheie cealalta."),
-              {}) {}
-};
-
-// The same, while this desk's link lost earlier still holds them: the server has not let it go and the desk could not
-// end it.
-struct EroareLegaturaTinuta : EroareBd {
-    EroareLegaturaTinuta()
-        : EroareBd(
+        : EroareNefacuta(
               eroare::ScriereNelamurita,
-              QStringLiteral("Datele de care are nevoie aceasta operatie sunt tinute inca de legatura cu serverul "
-                             "pierduta mai devreme de acest calculator: serverul nu a inchis-o inca, iar programul "
-                             "nu a putut sa o inchida. Nu s-a facut nimic: repetati operatia peste cateva minute."),
-              {}) {}
+              neverificabila
+                  ? QStringLiteral("Nu se mai poate verifica daca ") + operatia +
+                        QStringLiteral(" de dinainte de pierderea legaturii s-a facut (a trecut prea mult timp). "
+                                       "Verificati in program; daca nu s-a facut, repetati operatia.")
+                  : QStringLiteral("Serverul nu a lamurit inca ") + operatia +
+                        QStringLiteral(" de dinainte de pierderea legaturii: poate fi inca in curs. Ca sa nu se "
+                                       "faca de doua ori, nu se face acum. Incercati din nou peste cateva "
+                                       "minute.")) {}
 };
+
+using ::EroareDateOcupate;
+using ::EroareLegaturaTinuta;
 
 struct Nelamurita {
     QString cheie;

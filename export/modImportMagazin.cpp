@@ -460,7 +460,9 @@ Rezultat importaRanduri(const ParametriMagazin& p, const QList<RandBrut>& randur
                 if (const QString taiata = scriere::scrieInLot([&] { soarta = importaComanda(p, c.randuri, motiv); },
                                                                bd::conexiune(), buget);
                     !taiata.isEmpty())
-                    motiv = taiata.trimmed();
+                    motiv = taiata == scriere::mesajBugetEpuizat
+                                ? taiata + QStringLiteral(" Se preia la urmatorul import.")
+                                : taiata.trimmed();
                 switch (soarta) {
                     case Soarta::Importata:
                         ++rez.importate;

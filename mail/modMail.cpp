@@ -10,6 +10,7 @@
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/parolamail.h"
+#include "core/scrierelimitata.h"
 #include "core/tabelsetari.h"
 
 namespace modMail {
@@ -45,13 +46,16 @@ std::optional<ModelEmail> citesteModel(int id) {
 }
 
 int salveazaModel(const ModelEmail& m) {
-    if (m.id <= 0)
-        return int(bd::insereaza(QStringLiteral("insert into modelemail(id, nume, sursa, destinatie, subiect, text) "
-                                                "values (gen_id(GEN_MODELEMAIL_ID, 1), ?, ?, ?, ?, ?) returning id"),
-                                 {m.nume, m.sursa, m.destinatie, m.subiect, m.text}));
-    bd::executa(QStringLiteral("update modelemail set nume=?, sursa=?, destinatie=?, subiect=?, text=? where id=?"),
-                {m.nume, m.sursa, m.destinatie, m.subiect, m.text, m.id});
-    return m.id;
+    return bd::limitat([&] {
+        if (m.id <= 0)
+            return int(
+                bd::insereaza(QStringLiteral("insert into modelemail(id, nume, sursa, destinatie, subiect, text) "
+                                             "values (gen_id(GEN_MODELEMAIL_ID, 1), ?, ?, ?, ?, ?) returning id"),
+                              {m.nume, m.sursa, m.destinatie, m.subiect, m.text}));
+        bd::executa(QStringLiteral("update modelemail set nume=?, sursa=?, destinatie=?, subiect=?, text=? where id=?"),
+                    {m.nume, m.sursa, m.destinatie, m.subiect, m.text, m.id});
+        return m.id;
+    });
 }
 
 QString getSursaDinModel(int idModel) { return coloana(idModel, "sursa"); }

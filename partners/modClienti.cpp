@@ -6,6 +6,7 @@
 #include "core/jurnal.h"
 #include "core/numere.h"
 #include "core/ordinescanare.h"
+#include "core/scrierelimitata.h"
 #include "core/tabelsetari.h"
 #include "core/trigrame.h"
 #include "spreadsheet/foaiecalcul.h"
@@ -319,26 +320,30 @@ int numaraDuplicate(const QString& denumire, const QString& cif, int exceptId) {
 }
 
 int adaugaClient(const RandClient& c, int idFurnizor) {
-    const DateClient& d = c.d;
-    return int(bd::insereaza(
-        QStringLiteral(
-            "insert into clienti (denumire,cif,nrregcom,tara,sediu,punctlucru,judet,banca,cont,persoanacontact,"
-            "telefon,altedate,adresacorespondenta,email,pf,idfurnizor) values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?) "
-            "returning id"),
-        {d.denumire, d.cif, d.nrregcom, d.tara, d.sediu, d.punctlucru, d.judet, d.banca, d.cont, c.persoanacontact,
-         d.telefon, d.altedate, c.adresacorespondenta, d.email, d.pf ? 1 : 0, idFurnizor}));
+    return bd::limitat([&] {
+        const DateClient& d = c.d;
+        return int(bd::insereaza(
+            QStringLiteral(
+                "insert into clienti (denumire,cif,nrregcom,tara,sediu,punctlucru,judet,banca,cont,persoanacontact,"
+                "telefon,altedate,adresacorespondenta,email,pf,idfurnizor) values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?) "
+                "returning id"),
+            {d.denumire, d.cif, d.nrregcom, d.tara, d.sediu, d.punctlucru, d.judet, d.banca, d.cont, c.persoanacontact,
+             d.telefon, d.altedate, c.adresacorespondenta, d.email, d.pf ? 1 : 0, idFurnizor}));
+    });
 }
 
 void modificaClient(int id, const RandClient& c, const BlocareEditare* blocare) {
-    const DateClient& d = c.d;
-    bd::Tranzactie t;
-    if (blocare) blocare->verificaDetinuta();
-    bd::executa(
-        QStringLiteral("update clienti set denumire=?,cif=?,nrregcom=?,tara=?,sediu=?,punctlucru=?,judet=?,banca=?,"
-                       "cont=?,persoanacontact=?,telefon=?,email=?,altedate=?,pf=?,adresacorespondenta=? where id=?"),
-        {d.denumire, d.cif, d.nrregcom, d.tara, d.sediu, d.punctlucru, d.judet, d.banca, d.cont, c.persoanacontact,
-         d.telefon, d.email, d.altedate, d.pf ? 1 : 0, c.adresacorespondenta, id});
-    t.commit();
+    bd::limitat([&] {
+        const DateClient& d = c.d;
+        bd::Tranzactie t;
+        if (blocare) blocare->verificaDetinuta();
+        bd::executa(QStringLiteral(
+                        "update clienti set denumire=?,cif=?,nrregcom=?,tara=?,sediu=?,punctlucru=?,judet=?,banca=?,"
+                        "cont=?,persoanacontact=?,telefon=?,email=?,altedate=?,pf=?,adresacorespondenta=? where id=?"),
+                    {d.denumire, d.cif, d.nrregcom, d.tara, d.sediu, d.punctlucru, d.judet, d.banca, d.cont,
+                     c.persoanacontact, d.telefon, d.email, d.altedate, d.pf ? 1 : 0, c.adresacorespondenta, id});
+        t.commit();
+    });
 }
 
 bool citesteClient(int id, RandClient& c) {
@@ -466,42 +471,52 @@ QString motivRefuzStergere(int idClient) {
 }
 
 bool stergeClient(int idClient, QString* motiv) {
-    bd::Tranzactie t;
-    const QString m = motivRefuzStergere(idClient);
-    if (motiv) *motiv = m;
-    if (!m.isEmpty()) return false;
-    bd::executa(QStringLiteral("delete from delegati where idclient=?"), {idClient});
-    bd::executa(QStringLiteral("delete from preturidiferentiate where idclient=?"), {idClient});
-    bd::executa(QStringLiteral("delete from clienti where id=?"), {idClient});
-    t.commit();
-    return true;
+    return bd::limitat([&] {
+        bd::Tranzactie t;
+        const QString m = motivRefuzStergere(idClient);
+        if (motiv) *motiv = m;
+        if (!m.isEmpty()) return false;
+        bd::executa(QStringLiteral("delete from delegati where idclient=?"), {idClient});
+        bd::executa(QStringLiteral("delete from preturidiferentiate where idclient=?"), {idClient});
+        bd::executa(QStringLiteral("delete from clienti where id=?"), {idClient});
+        t.commit();
+        return true;
+    });
 }
 
 bool existaDelegat(int id) { return bd::scalar(QStringLiteral("select id from delegati where id=?"), {id}).isValid(); }
 
 int adaugaDelegat(int idClient, const DateDelegat& d) {
-    return int(bd::insereaza(QStringLiteral("insert into delegati(idclient,nume,biseria,binumar,mijloctransport,"
-                                            "delegati.\"GLOBAL\") values (?,?,?,?,?,0) returning id"),
-                             {idClient, d.nume, d.biseria, d.binumar, d.mijloctransport}));
+    return bd::limitat([&] {
+        return int(bd::insereaza(QStringLiteral("insert into delegati(idclient,nume,biseria,binumar,mijloctransport,"
+                                                "delegati.\"GLOBAL\") values (?,?,?,?,?,0) returning id"),
+                                 {idClient, d.nume, d.biseria, d.binumar, d.mijloctransport}));
+    });
 }
 
 void modificaDelegat(int id, const DateDelegat& d) {
-    bd::executa(QStringLiteral("update delegati set nume=?,biseria=?,binumar=?,mijloctransport=? where id=?"),
-                {d.nume, d.biseria, d.binumar, d.mijloctransport, id});
+    bd::limitat([&] {
+        bd::executa(QStringLiteral("update delegati set nume=?,biseria=?,binumar=?,mijloctransport=? where id=?"),
+                    {d.nume, d.biseria, d.binumar, d.mijloctransport, id});
+    });
 }
 
 QString stergeDelegat(int id) {
-    bd::Interogare q(QStringLiteral("select first 1 serie,numar,data from facturi where iddelegat=?"), {id});
-    if (q.next())
-        return QStringLiteral("Delegatul nu poate fi sters deoarece apare pe factura cu seria ") +
-               faraNull(q.valoare(0)) + QStringLiteral(" nr. ") + faraNull(q.valoare(1)) + QStringLiteral(" din ") +
-               dataDocument(q.valoare(2));
-    bd::executa(QStringLiteral("delete from delegati where id=?"), {id});
-    return {};
+    return bd::limitat([&]() -> QString {
+        bd::Interogare q(QStringLiteral("select first 1 serie,numar,data from facturi where iddelegat=?"), {id});
+        if (q.next())
+            return QStringLiteral("Delegatul nu poate fi sters deoarece apare pe factura cu seria ") +
+                   faraNull(q.valoare(0)) + QStringLiteral(" nr. ") + faraNull(q.valoare(1)) + QStringLiteral(" din ") +
+                   dataDocument(q.valoare(2));
+        bd::executa(QStringLiteral("delete from delegati where id=?"), {id});
+        return {};
+    });
 }
 
 void seteazaDelegatGlobal(int id, bool global) {
-    bd::executa(QStringLiteral("update delegati set delegati.\"GLOBAL\"=? where id=?"), {global ? 1 : 0, id});
+    bd::limitat([&] {
+        bd::executa(QStringLiteral("update delegati set delegati.\"GLOBAL\"=? where id=?"), {global ? 1 : 0, id});
+    });
 }
 
 bool esteDelegatGol(int id) {

@@ -14,6 +14,7 @@
 #include "core/fisierobisnuit.h"
 #include "core/jurnal.h"
 #include "core/numere.h"
+#include "core/scrierelimitata.h"
 #include "core/sistem.h"
 #include "core/tabelsetari.h"
 #include "partners/modSerii.h"
@@ -111,9 +112,11 @@ void pune(int idFurnizor, const QString& cale, Imagine tip) {
     try {
         const Clepsidra clepsidra;
         const QByteArray date = citesteFisier(cale);
-        bd::Tranzactie t;
-        scrieImagine(idFurnizor, tip, date);
-        t.commit();
+        bd::limitat([&] {
+            bd::Tranzactie t;
+            scrieImagine(idFurnizor, tip, date);
+            t.commit();
+        });
     } catch (const std::exception& e) {
         modErrorHandling::raporteaza(
             antet ? QStringLiteral("Eroare salvare imagine antet furnizor in baza de date: ")
@@ -279,41 +282,43 @@ ImaginePregatita pregatesteImagine(const QString& alegere, bool adaugare) {
 int salveazaFurnizor(std::optional<int> idFurnizor, const DateFurnizor& d, const QString& imagineAntet,
                      const QString& imagineFundal, const BlocareEditare* blocare,
                      const modSerii::SeriiNesalvate& nesalvate) {
-    const bool adaugare = !idFurnizor;
-    // the files are read before anything is written: an unreadable file stops the save whole
-    const ImaginePregatita antet = pregatesteImagine(imagineAntet, adaugare);
-    const ImaginePregatita fundal = pregatesteImagine(imagineFundal, adaugare);
+    return bd::limitat([&] {
+        const bool adaugare = !idFurnizor;
+        // the files are read before anything is written: an unreadable file stops the save whole
+        const ImaginePregatita antet = pregatesteImagine(imagineAntet, adaugare);
+        const ImaginePregatita fundal = pregatesteImagine(imagineFundal, adaugare);
 
-    bd::Tranzactie t;
-    if (blocare && !adaugare) blocare->verificaDetinuta();
-    int id = idFurnizor.value_or(0);
-    if (adaugare) {
-        id = int(
-            bd::insereaza(QStringLiteral("insert into furnizori (") + coloaneRand +
-                              QStringLiteral(",nrmaxproforma) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,0) "
-                                             "returning id"),
-                          valoriRand(d)));
-    } else {
-        QString sql = QStringLiteral("update furnizori set ");
-        const QStringList coloane = coloaneRand.split(',');
-        for (int i = 0; i < coloane.size(); ++i)
-            sql += (i ? QStringLiteral(",") : QString()) + coloane[i] + QStringLiteral("=?");
-        sql += QStringLiteral(" where id=?");
-        QVariantList v = valoriRand(d);
-        v.append(id);
-        if (bd::executa(sql, v) != 1) throw Eroare(0, QStringLiteral("Furnizorul nu mai exista in baza de date!"));
-    }
-    if (antet.schimba) scrieImagine(id, Imagine::Antet, antet.date);
-    if (fundal.schimba) scrieImagine(id, Imagine::Fundal, fundal.date);
-    if (adaugare) modSerii::salveazaSeriiNesalvate(nesalvate, id);
-    bd::executa(QStringLiteral("update facturi set aretva=? where idfurnizor=? and tip=6"),
-                {d.platitorTva ? 1 : 0, id});
-    modSerii::adaugaSerie(id, d.seriefacturi, CodTipSerie::Facturi);
-    modSerii::adaugaSerie(id, d.serieproforme, CodTipSerie::Proforme);
-    modSerii::adaugaSerie(id, d.serieavize, CodTipSerie::Avize);
-    modSerii::adaugaSerie(id, d.seriechitante, CodTipSerie::Chitante);
-    t.commit();
-    return id;
+        bd::Tranzactie t;
+        if (blocare && !adaugare) blocare->verificaDetinuta();
+        int id = idFurnizor.value_or(0);
+        if (adaugare) {
+            id = int(bd::insereaza(
+                QStringLiteral("insert into furnizori (") + coloaneRand +
+                    QStringLiteral(",nrmaxproforma) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,0) "
+                                   "returning id"),
+                valoriRand(d)));
+        } else {
+            QString sql = QStringLiteral("update furnizori set ");
+            const QStringList coloane = coloaneRand.split(',');
+            for (int i = 0; i < coloane.size(); ++i)
+                sql += (i ? QStringLiteral(",") : QString()) + coloane[i] + QStringLiteral("=?");
+            sql += QStringLiteral(" where id=?");
+            QVariantList v = valoriRand(d);
+            v.append(id);
+            if (bd::executa(sql, v) != 1) throw Eroare(0, QStringLiteral("Furnizorul nu mai exista in baza de date!"));
+        }
+        if (antet.schimba) scrieImagine(id, Imagine::Antet, antet.date);
+        if (fundal.schimba) scrieImagine(id, Imagine::Fundal, fundal.date);
+        if (adaugare) modSerii::salveazaSeriiNesalvate(nesalvate, id);
+        bd::executa(QStringLiteral("update facturi set aretva=? where idfurnizor=? and tip=6"),
+                    {d.platitorTva ? 1 : 0, id});
+        modSerii::adaugaSerie(id, d.seriefacturi, CodTipSerie::Facturi);
+        modSerii::adaugaSerie(id, d.serieproforme, CodTipSerie::Proforme);
+        modSerii::adaugaSerie(id, d.serieavize, CodTipSerie::Avize);
+        modSerii::adaugaSerie(id, d.seriechitante, CodTipSerie::Chitante);
+        t.commit();
+        return id;
+    });
 }
 
 int lungimeSerieFactura() {
@@ -455,28 +460,30 @@ QStringList ordineStergere() {
 }
 
 QStringList stergeFurnizor(int idFurnizor) {
-    QStringList rulate;
-    bd::Tranzactie t;
-    // a lock taken since the operator's confirmation still stops the delete
-    if (const auto m = mesajBlocare(idFurnizor)) throw Eroare(0, *m);
-    transferaClientiComuni(idFurnizor);
-    QHash<QString, bool> exista;
-    auto areTabela = [&](const QString& tabela) {
-        auto it = exista.find(tabela);
-        if (it == exista.end()) it = exista.insert(tabela, modBazaDate::existaTabela(tabela));
-        return it.value();
-    };
-    for (const PasStergere& p : pasiStergere()) {
-        if (!std::all_of(p.tabele.cbegin(), p.tabele.cend(), areTabela)) continue;
-        for (const QString& sql : p.instructiuni) {
-            QVariantList valori;
-            for (qsizetype i = 0; i < sql.count(QLatin1Char('?')); ++i) valori.append(idFurnizor);
-            bd::executa(sql, valori);
+    return bd::limitat([&] {
+        QStringList rulate;
+        bd::Tranzactie t;
+        // a lock taken since the operator's confirmation still stops the delete
+        if (const auto m = mesajBlocare(idFurnizor)) throw Eroare(0, *m);
+        transferaClientiComuni(idFurnizor);
+        QHash<QString, bool> exista;
+        auto areTabela = [&](const QString& tabela) {
+            auto it = exista.find(tabela);
+            if (it == exista.end()) it = exista.insert(tabela, modBazaDate::existaTabela(tabela));
+            return it.value();
+        };
+        for (const PasStergere& p : pasiStergere()) {
+            if (!std::all_of(p.tabele.cbegin(), p.tabele.cend(), areTabela)) continue;
+            for (const QString& sql : p.instructiuni) {
+                QVariantList valori;
+                for (qsizetype i = 0; i < sql.count(QLatin1Char('?')); ++i) valori.append(idFurnizor);
+                bd::executa(sql, valori);
+            }
+            rulate.append(p.tabele.first());
         }
-        rulate.append(p.tabele.first());
-    }
-    t.commit();
-    return rulate;
+        t.commit();
+        return rulate;
+    });
 }
 
 }  // namespace modFurnizori

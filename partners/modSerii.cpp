@@ -3,6 +3,7 @@
 #include "core/coduri.h"
 #include "core/eroare.h"
 #include "core/numerotare.h"
+#include "core/scrierelimitata.h"
 
 namespace modSerii {
 
@@ -58,27 +59,29 @@ bool existaSerie(Firma firma, int tipDocument, const QString& serie) {
 }
 
 bool adaugaSerie(Firma firma, const QString& serie, int tipDocument) {
-    verificaTip(tipDocument);
-    if (serie.isEmpty() || existaSerie(firma, tipDocument, serie)) return false;
-    if (SeriiNesalvate* n = firma.nesalvate()) {
-        QStringList& lista = n->serii[tipDocument];
-        if (lista.size() >= maxSeriiNesalvate)
-            throw Eroare(0, QStringLiteral("Se pot defini cel mult %1 serii de acelasi tip inainte de salvarea "
-                                           "furnizorului. Salvati furnizorul si apoi adaugati seria.")
-                                .arg(maxSeriiNesalvate));
-        lista.append(serie);
+    return bd::limitat([&] {
+        verificaTip(tipDocument);
+        if (serie.isEmpty() || existaSerie(firma, tipDocument, serie)) return false;
+        if (SeriiNesalvate* n = firma.nesalvate()) {
+            QStringList& lista = n->serii[tipDocument];
+            if (lista.size() >= maxSeriiNesalvate)
+                throw Eroare(0, QStringLiteral("Se pot defini cel mult %1 serii de acelasi tip inainte de salvarea "
+                                               "furnizorului. Salvati furnizorul si apoi adaugati seria.")
+                                    .arg(maxSeriiNesalvate));
+            lista.append(serie);
+            return true;
+        }
+        if (!areRand(firma)) return false;
+        try {
+            bd::executa(QStringLiteral(
+                            "insert into serii(id,serie,tipdocument,idfurnizor) values (gen_id(GEN_SERII_ID,1),?,?,?)"),
+                        {serie, tipDocument, firma.id()});
+        } catch (const EroareBd& e) {
+            if (esteSerieDublata(e)) return false;
+            throw;
+        }
         return true;
-    }
-    if (!areRand(firma)) return false;
-    try {
-        bd::executa(
-            QStringLiteral("insert into serii(id,serie,tipdocument,idfurnizor) values (gen_id(GEN_SERII_ID,1),?,?,?)"),
-            {serie, tipDocument, firma.id()});
-    } catch (const EroareBd& e) {
-        if (esteSerieDublata(e)) return false;
-        throw;
-    }
-    return true;
+    });
 }
 
 bool esteSerieFolosita(Firma firma, const QString& serie, int tipDocument) {
@@ -92,25 +95,29 @@ bool esteSerieFolosita(Firma firma, const QString& serie, int tipDocument) {
 }
 
 bool stergeSerie(Firma firma, const QString& serie, int tipDocument) {
-    if (esteSerieFolosita(firma, serie, tipDocument)) return false;
-    if (SeriiNesalvate* n = firma.nesalvate()) {
-        n->serii[tipDocument].removeOne(serie);
+    return bd::limitat([&] {
+        if (esteSerieFolosita(firma, serie, tipDocument)) return false;
+        if (SeriiNesalvate* n = firma.nesalvate()) {
+            n->serii[tipDocument].removeOne(serie);
+            return true;
+        }
+        if (!areRand(firma)) return false;
+        bd::executa(QStringLiteral("delete from serii where idfurnizor=? and serie=? and tipdocument=?"),
+                    {firma.id(), serie, tipDocument});
         return true;
-    }
-    if (!areRand(firma)) return false;
-    bd::executa(QStringLiteral("delete from serii where idfurnizor=? and serie=? and tipdocument=?"),
-                {firma.id(), serie, tipDocument});
-    return true;
+    });
 }
 
 void seteazaSerieImplicita(Firma firma, const QString& serie, int tipDocument) {
-    const QString coloana = coloanaCurenta(tipDocument);
-    if (SeriiNesalvate* n = firma.nesalvate()) {
-        n->curenta[tipDocument] = serie;
-        return;
-    }
-    if (!areRand(firma)) return;
-    bd::executa(QStringLiteral("update furnizori set %1=? where id=?").arg(coloana), {serie, firma.id()});
+    bd::limitat([&] {
+        const QString coloana = coloanaCurenta(tipDocument);
+        if (SeriiNesalvate* n = firma.nesalvate()) {
+            n->curenta[tipDocument] = serie;
+            return;
+        }
+        if (!areRand(firma)) return;
+        bd::executa(QStringLiteral("update furnizori set %1=? where id=?").arg(coloana), {serie, firma.id()});
+    });
 }
 
 QString getSerieImplicita(Firma firma, int tipDocument) {
@@ -121,35 +128,37 @@ QString getSerieImplicita(Firma firma, int tipDocument) {
 }
 
 bool redenumesteSerie(Firma firma, const QString& serieVeche, const QString& serieNoua, int tipDocument) {
-    verificaTip(tipDocument);
-    const bool eraCurenta = getSerieImplicita(firma, tipDocument) == serieVeche;
-    if (SeriiNesalvate* n = firma.nesalvate()) {
-        for (QString& s : n->serii[tipDocument])
-            if (s == serieVeche) s = serieNoua;
+    return bd::limitat([&] {
+        verificaTip(tipDocument);
+        const bool eraCurenta = getSerieImplicita(firma, tipDocument) == serieVeche;
+        if (SeriiNesalvate* n = firma.nesalvate()) {
+            for (QString& s : n->serii[tipDocument])
+                if (s == serieVeche) s = serieNoua;
+            if (eraCurenta) seteazaSerieImplicita(firma, serieNoua, tipDocument);
+            return true;
+        }
+        if (!areRand(firma)) return false;
+        const int idFurnizor = firma.id();
+        bd::Tranzactie t;
+        if (tipDocument == CodTipSerie::Chitante)
+            bd::executa(QStringLiteral("update chitante set serie=? where serie=? and idfurnizor=?"),
+                        {serieNoua, serieVeche, idFurnizor});
+        else
+            bd::executa(QStringLiteral("update facturi set serie=? where serie=? and idfurnizor=?") +
+                            conditieDocumente(tipDocument),
+                        {serieNoua, serieVeche, idFurnizor});
+        try {
+            bd::executa(QStringLiteral("update serii set serie=? where serie=? and idfurnizor=? and tipdocument=?"),
+                        {serieNoua, serieVeche, idFurnizor, tipDocument});
+        } catch (const EroareBd& e) {
+            if (esteSerieDublata(e)) return false;  // the documents go back with the transaction
+            throw;
+        }
+        // the current series follows the rename in the same transaction
         if (eraCurenta) seteazaSerieImplicita(firma, serieNoua, tipDocument);
+        t.commit();
         return true;
-    }
-    if (!areRand(firma)) return false;
-    const int idFurnizor = firma.id();
-    bd::Tranzactie t;
-    if (tipDocument == CodTipSerie::Chitante)
-        bd::executa(QStringLiteral("update chitante set serie=? where serie=? and idfurnizor=?"),
-                    {serieNoua, serieVeche, idFurnizor});
-    else
-        bd::executa(QStringLiteral("update facturi set serie=? where serie=? and idfurnizor=?") +
-                        conditieDocumente(tipDocument),
-                    {serieNoua, serieVeche, idFurnizor});
-    try {
-        bd::executa(QStringLiteral("update serii set serie=? where serie=? and idfurnizor=? and tipdocument=?"),
-                    {serieNoua, serieVeche, idFurnizor, tipDocument});
-    } catch (const EroareBd& e) {
-        if (esteSerieDublata(e)) return false;  // the documents go back with the transaction
-        throw;
-    }
-    // the current series follows the rename in the same transaction
-    if (eraCurenta) seteazaSerieImplicita(firma, serieNoua, tipDocument);
-    t.commit();
-    return true;
+    });
 }
 
 QStringList listaSerii(Firma firma, int tipDocument) {
@@ -164,8 +173,10 @@ QStringList listaSerii(Firma firma, int tipDocument) {
 }
 
 void salveazaSeriiNesalvate(const SeriiNesalvate& nesalvate, int idFurnizor) {
-    for (int tip = 0; tip <= 5; ++tip)
-        for (const QString& s : nesalvate.serii[tip]) adaugaSerie(idFurnizor, s, tip);
+    bd::limitat([&] {
+        for (int tip = 0; tip <= 5; ++tip)
+            for (const QString& s : nesalvate.serii[tip]) adaugaSerie(idFurnizor, s, tip);
+    });
 }
 
 }  // namespace modSerii

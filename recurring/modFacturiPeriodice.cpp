@@ -415,9 +415,12 @@ Rulare emiteFacturiPeriodice(const QList<int>& idSabloane, bool cuMail, const Tr
                         [&] { e = emiteFacturaPeriodica(idFP, idSablon, rand.dataUrm, rand.luna, rand.zi, tip, db); },
                         db, buget);
                     if (!neemisa.isEmpty()) {
-                        const QString nota = furnizor + QStringLiteral(": Factura periodica pentru clientul ") +
-                                             client + QStringLiteral(" nu s-a emis acum: ") + neemisa +
-                                             QStringLiteral(" Ramane de emis la urmatoarea emitere.");
+                        // one not tried says so, one cut names what held it
+                        const QString nota =
+                            furnizor + QStringLiteral(": Factura periodica pentru clientul ") + client +
+                            (neemisa == scriere::mesajBugetEpuizat ? QStringLiteral(" ")
+                                                                   : QStringLiteral(" nu s-a emis acum: ")) +
+                            neemisa + QStringLiteral(" Ramane de emis la urmatoarea emitere.");
                         r.neemise << nota;
                         if (!r.rezumat.isEmpty()) r.rezumat += QStringLiteral("\r\n");
                         r.rezumat += nota;

@@ -252,8 +252,9 @@ QString emiteFacturiPenalizare(int idFurnizor, QSqlDatabase db) {
             if (!raport.isEmpty() && (id != 0 || !neemisa.isEmpty())) raport += QStringLiteral("\r\n");
             if (!neemisa.isEmpty())
                 raport += firma + QStringLiteral(": Factura de penalizare pentru clientul ") + c.denumire +
-                          QStringLiteral(" nu s-a emis acum: ") + neemisa +
-                          QStringLiteral(" Se emite la urmatoarea pornire a programului.");
+                          (neemisa == scriere::mesajBugetEpuizat ? QStringLiteral(" ")
+                                                                 : QStringLiteral(" nu s-a emis acum: ")) +
+                          neemisa + QStringLiteral(" Se emite la urmatoarea pornire a programului.");
             if (id < 0)
                 raport += firma + QStringLiteral(": Nu s-a emis factura de penalizare pentru clientul ") + c.denumire +
                           QStringLiteral(": ") + refuz;

@@ -1,6 +1,7 @@
 #include "shell/modUtilizatori.h"
 #include "core/bazadate.h"
 #include "core/parole.h"
+#include "core/scrierelimitata.h"
 #include "core/sesiune.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
@@ -28,24 +29,30 @@ QString parolaServiciu() { return tabelsetari::ParolaServiciu.textSauImplicit();
 void initializeazaUtilizator(DateUtilizator& u) { u = DateUtilizator{}; }
 
 void adaugaUtilizator(const DateUtilizator& u) {
-    bd::executa(QStringLiteral("insert into utilizatori(id,numeutilizator,parola,nume,cnp) "
-                               "values(gen_id(GEN_UTILIZATORI_ID,1),?,?,?,?)"),
-                {u.numeUtilizator, parole::pentruStocare(u.parola), u.nume, u.cnp});
+    bd::limitat([&] {
+        bd::executa(QStringLiteral("insert into utilizatori(id,numeutilizator,parola,nume,cnp) "
+                                   "values(gen_id(GEN_UTILIZATORI_ID,1),?,?,?,?)"),
+                    {u.numeUtilizator, parole::pentruStocare(u.parola), u.nume, u.cnp});
+    });
 }
 
-void stergeUtilizator(int id) { bd::executa(QStringLiteral("delete from utilizatori where id=?"), {id}); }
+void stergeUtilizator(int id) {
+    bd::limitat([&] { bd::executa(QStringLiteral("delete from utilizatori where id=?"), {id}); });
+}
 
 void modificaUtilizator(const DateUtilizator& u, bool faraParola) {
-    if (faraParola) {
-        // '' as the silent login's own row has it, so the login rule and the login read it alike
-        bd::executa(QStringLiteral("update utilizatori set parola='', nume=?, cnp=? where id=?"),
-                    {u.nume, u.cnp, u.id});
-    } else if (u.parola.isEmpty()) {
-        bd::executa(QStringLiteral("update utilizatori set nume=?, cnp=? where id=?"), {u.nume, u.cnp, u.id});
-    } else {
-        bd::executa(QStringLiteral("update utilizatori set parola=?, nume=?, cnp=? where id=?"),
-                    {parole::hash(u.parola), u.nume, u.cnp, u.id});
-    }
+    bd::limitat([&] {
+        if (faraParola) {
+            // '' as the silent login's own row has it, so the login rule and the login read it alike
+            bd::executa(QStringLiteral("update utilizatori set parola='', nume=?, cnp=? where id=?"),
+                        {u.nume, u.cnp, u.id});
+        } else if (u.parola.isEmpty()) {
+            bd::executa(QStringLiteral("update utilizatori set nume=?, cnp=? where id=?"), {u.nume, u.cnp, u.id});
+        } else {
+            bd::executa(QStringLiteral("update utilizatori set parola=?, nume=?, cnp=? where id=?"),
+                        {parole::hash(u.parola), u.nume, u.cnp, u.id});
+        }
+    });
 }
 
 bool administratorFaraParola() {

@@ -35,9 +35,8 @@ bool AplicatieTarvelo::notify(QObject* destinatar, QEvent* eveniment) {
 void AplicatieTarvelo::raporteazaEroareNeprinsa(const std::exception& e) {
     // a write held back until the server settles an earlier one, or cut after waiting on another's rows: its own
     // words are the whole message
-    if (const auto* b = dynamic_cast<const EroareBd*>(&e);
-        b && (b->numar == eroare::ScriereNelamurita || b->numar == eroare::DateOcupate)) {
-        mesaje::arata(b->descriere, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+    if (dynamic_cast<const EroareNefacuta*>(&e)) {
+        mesaje::arataEroare({}, e);
         return;
     }
     // no handler of the step caught it, so nothing names what it was doing beyond this

@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include "catalogue/frmNomenclator.h"
 #include "catalogue/inregistrarecatalog.h"
@@ -8,10 +9,12 @@
 #include "catalogue/modNomenclator.h"
 #include "catalogue/tests/catalog_comun.h"
 #include "core/bazadate.h"
+#include "core/scrierelimitata.h"
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
 #include "testsupport/ferestre.h"
 #include "testsupport/mediutest.h"
+#include "testsupport/statie.h"
 #include "ui/comenzi.h"
 
 namespace ct = catalogtest;
@@ -323,4 +326,37 @@ TEST_F(Nomenclator, EroareaNumesteCitireaEsuata) {
         EXPECT_TRUE(raspunsuri->aAfisat(c.mesaj)) << raspunsuri->ultimulText().toStdString();
         for (const auto& m : raspunsuri->afisate) EXPECT_FALSE(m.text.startsWith("Eroare: ")) << m.text.toStdString();
     }
+}
+
+// A product saved or deleted while another desk holds its row waits a bounded time, the wait shown, then is cut with
+// nothing of it kept and the cause said; once the row is free the save goes through.
+TEST_F(Nomenclator, SalvareaUnuiProdusTinutDeAltaStatieEsteLimitata) {
+    const int vechi = bd::secundeAsteptareScriere;
+    bd::secundeAsteptareScriere = 2;
+    const auto restabileste = qScopeGuard([&] { bd::secundeAsteptareScriere = vechi; });
+    const int id = ct::produs(QStringLiteral("Surub"), QStringLiteral("S1"));
+    StatieSecundara a(QStringLiteral("altaStatie"));
+    ASSERT_TRUE(a.deschisa());
+    ASSERT_TRUE(a.db().transaction());
+    bd::executa(a.db(), QStringLiteral("update produse set pret=pret where id=?"), {id});
+    modNomenclator::ProdusEditat p{.id = id,
+                                   .denumire = QStringLiteral("Surub nou"),
+                                   .cod = QStringLiteral("S1"),
+                                   .um = QStringLiteral("buc"),
+                                   .pret = 2,
+                                   .idmoneda = 1,
+                                   .cotaTVA = 19,
+                                   .idExplicatie = {},
+                                   .tip = 1,
+                                   .procentTaxa = {},
+                                   .cont = {},
+                                   .codLaSelectie = QStringLiteral("S1")};
+    EXPECT_THROW(modNomenclator::salveazaProdus(p), EroareDateOcupate);
+    EXPECT_THROW(modNomenclator::stergeProdus(id), EroareDateOcupate);
+    ASSERT_FALSE(raspunsuri->asteptari.isEmpty());
+    EXPECT_TRUE(raspunsuri->asteptari.first().contains(QStringLiteral("din cel mult 2 s")));
+    EXPECT_EQ(bd::scalar(QStringLiteral("select denumire from produse where id=?"), {id}).toString(), "Surub");
+    ASSERT_TRUE(a.db().rollback());
+    modNomenclator::salveazaProdus(p);
+    EXPECT_EQ(bd::scalar(QStringLiteral("select denumire from produse where id=?"), {id}).toString(), "Surub nou");
 }

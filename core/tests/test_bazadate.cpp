@@ -1,7 +1,11 @@
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QThread>
+#include <functional>
+#include <future>
+#include <thread>
 #include "core/bazadate.h"
 #include "core/coduri.h"
 #include "core/folderprogram.h"
@@ -385,10 +389,13 @@ TEST_F(Baza, AsteptareaLimitataTaieOAsteptareNicioScriereCareLucreaza) {
     EXPECT_TRUE(bd::cuAsteptareLimitata(bd::conexiune(), 3, scrie, &asteptat));
     EXPECT_GE(incercari, 2) << "tried again while it waited";
     EXPECT_GE(asteptat, 3000);
-    ASSERT_GE(raspunsuri->asteptari.size(), 2);
-    EXPECT_TRUE(raspunsuri->asteptari.first().startsWith(
-        "Se asteapta serverul: datele sunt folosite de alta operatie... 1 s\r\n"));
-    EXPECT_EQ(raspunsuri->asteptari.last(), "") << "the wait ends with the write";
+    // shown from its first second, counted each second with its bound
+    EXPECT_EQ(raspunsuri->asteptari,
+              QStringList({"Se asteapta serverul: datele sunt folosite de alta operatie... 1 s din cel mult 3 s\r\n"
+                           "Tastele apasate acum nu ajung in formular.",
+                           "Se asteapta serverul: datele sunt folosite de alta operatie... 2 s din cel mult 3 s\r\n"
+                           "Tastele apasate acum nu ajung in formular.",
+                           ""}));
     tinuta.rollback();
     EXPECT_DOUBLE_EQ(bd::scalar("select curs from monezi where idmoneda=1").toDouble(), curs) << "nothing kept";
     raspunsuri->asteptari.clear();
@@ -417,6 +424,78 @@ TEST_F(Baza, AsteptareaLimitataTaieOAsteptareNicioScriereCareLucreaza) {
                       .toLongLong();
     }));
     EXPECT_GT(ceasuri, 0) << "the slow statement ran to its end";
+    // one slower than the whole bound works on: slow is not blocked
+    ceasuri = 0;
+    raspunsuri->asteptari.clear();
+    EXPECT_FALSE(bd::cuAsteptareLimitata(bd::conexiune(), 2, [&] {
+        ceasuri = bd::scalar(
+                      "execute block returns (i bigint) as declare fin timestamp; begin i = 0; "
+                      "fin = dateadd(3500 millisecond to cast('now' as timestamp)); "
+                      "while (cast('now' as timestamp) < fin) do i = i + 1; suspend; end")
+                      .toLongLong();
+    }));
+    EXPECT_GT(ceasuri, 0);
+    EXPECT_TRUE(raspunsuri->asteptari.isEmpty()) << "no wait was shown for it";
+}
+
+// A commit is never cancelled, however long it stands still: here its commit trigger waits two seconds on a row
+// another attachment holds, under a bound of one. The write is tried once and stored.
+TEST_F(Baza, AsteptareaLimitataNuTaieUnCommit) {
+    bd::executa(
+        "create trigger la_commit on transaction commit as begin "
+        "if (rdb$get_context('USER_TRANSACTION', 'incet') = '1') then "
+        "in autonomous transaction do update monezi set curs=curs where nume='TST'; end");
+    bd::executa("insert into monezi(nume,curs) values('TST',2)");
+    const QString cale = bd::conexiune().databaseName(), utilizator = bd::conexiune().userName();
+    std::promise<void> tinut;
+    std::thread alta([&] {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QIBASE", "tine");
+            db.setDatabaseName(cale);
+            db.setUserName(utilizator);
+            if (db.open() && db.transaction()) {
+                QSqlQuery(db).exec("update monezi set curs=curs where nume='TST'");
+                tinut.set_value();
+                QThread::msleep(2000);
+                db.rollback();
+            } else {
+                tinut.set_value();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("tine");
+    });
+    tinut.get_future().wait();
+    const double curs = bd::scalar("select curs from monezi where idmoneda=1").toDouble();
+    int incercari = 0;
+    EXPECT_FALSE(bd::cuAsteptareLimitata(bd::conexiune(), 1, [&] {
+        ++incercari;
+        bd::Tranzactie t;
+        bd::executa("update monezi set curs=? where idmoneda=1", {curs + 1});
+        bd::scalar("select rdb$set_context('USER_TRANSACTION', 'incet', '1') from rdb$database");
+        t.commit();
+    }));
+    alta.join();
+    EXPECT_EQ(incercari, 1);
+    EXPECT_DOUBLE_EQ(bd::scalar("select curs from monezi where idmoneda=1").toDouble(), curs + 1);
+}
+
+// A statement on a connection that is closed never reached the server, and the driver says nothing of it: it is said,
+// never an empty error.
+TEST_F(Baza, OInstructiunePeOConexiuneInchisaOSpune) {
+    const auto inchide = qScopeGuard([] { bd::inchideConexiuneNoua("inchisa"); });
+    QSqlDatabase a = bd::conexiuneNoua("inchisa");
+    a.close();
+    for (const auto& pas : std::initializer_list<std::function<void()>>{
+             [&] { bd::executa(a, "update monezi set curs=curs where idmoneda=1"); },
+             [&] { bd::scalar(a, "select count(*) from monezi"); }}) {
+        try {
+            pas();
+            ADD_FAILURE() << "ran on a closed connection";
+        } catch (const EroareBd& e) {
+            EXPECT_EQ(e.descriere, "Legatura cu baza de date este inchisa: operatia nu s-a facut. Repetati operatia.");
+        }
+    }
 }
 
 // The one helper for second connections: a name already open on the same database comes back as it

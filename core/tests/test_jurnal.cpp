@@ -28,6 +28,22 @@ TEST_F(Jurnal, LiniiCuOraPe12OreSiCampGolLaFinal) {
     EXPECT_EQ(raspunsuri->afisate[0].icon, mesaje::Icon::Nimic);
 }
 
+// A write cut at its bound (two desks on one document meet it in ordinary work) is no fault: whatever heading the
+// step gave, one warning box in the cause's own words, no line in error.log; through raporteaza and arataEroare alike.
+TEST_F(Jurnal, OScriereTaiataSeSpuneCaAtentionareInCuvinteleEiFaraJurnal) {
+    modErrorHandling::raporteaza("Eroare inregistrare plata: ", EroareLegaturaTinuta{}, "scrie", "");
+    mesaje::arataEroare("Eroare stergere chitanta: ", EroareDateOcupate{}, mesaje::Butoane::Ok, mesaje::Icon::Critic);
+    EXPECT_TRUE(modErrorHandling::incearca(
+                    "salveaza", [] { throw EroareDateOcupate(); }, "Eroare salvare serie: ", mesaje::Icon::Critic) ==
+                false);
+    ASSERT_EQ(raspunsuri->afisate.size(), 3);
+    EXPECT_EQ(raspunsuri->afisate[0].text, EroareLegaturaTinuta().descriere);
+    EXPECT_EQ(raspunsuri->afisate[1].text, EroareDateOcupate().descriere);
+    EXPECT_EQ(raspunsuri->afisate[2].text, EroareDateOcupate().descriere);
+    for (const mesaje::Mesaj& m : raspunsuri->afisate) EXPECT_EQ(m.icon, mesaje::Icon::Atentie) << m.text.toStdString();
+    EXPECT_FALSE(QFile::exists(cale("error.log")));
+}
+
 TEST_F(Jurnal, UrmaOperatiilorNuSeScrie) {
     modGeneral::scrieOperatie("pornire", true, false);
     modGeneral::scrieOperatie("pas", false, true);

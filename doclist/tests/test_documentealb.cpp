@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -173,6 +174,9 @@ TEST_F(DocumenteAlbTest, NumerotareaTinutaOpresteIntervalulLimitatSiSeReia) {
         "operatie"))
         << raspunsuri->ultimulText().toStdString();
     EXPECT_TRUE(raspunsuri->ultimulText().endsWith("emiterea se poate relua de la acest numar."));
+    // a cut is no fault: a warning, and no error line
+    EXPECT_EQ(raspunsuri->afisate.last().icon, mesaje::Icon::Atentie);
+    EXPECT_FALSE(QFile::exists(cale("error.log")));
     ASSERT_FALSE(raspunsuri->asteptari.isEmpty());
     EXPECT_EQ(raspunsuri->asteptari.last(), "");
     EXPECT_TRUE(albe(1).isEmpty());

@@ -1,7 +1,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
 #include "core/coduri.h"
+#include "core/scrierelimitata.h"
 #include "partners/frmSeriiDocumente.h"
 #include "partners/modFurnizori.h"
 #include "partners/modSerii.h"
@@ -244,4 +246,25 @@ TEST_F(Serii, AceeasiSerieDeLaDouaStatiiSeStocheazaOData) {
     }
     EXPECT_EQ(numara("select count(*) from facturi where idfurnizor=? and serie='B'", {id}), 1);
     EXPECT_EQ(modSerii::getSerieImplicita(id, CodTipSerie::Facturi), "B");
+}
+
+// A rename while another desk holds one of the series' documents waits a bounded time, then is cut whole: neither the
+// documents nor the series changed.
+TEST_F(Serii, RedenumireaPesteUnDocumentTinutEsteLimitata) {
+    const int vechi = bd::secundeAsteptareScriere;
+    bd::secundeAsteptareScriere = 2;
+    const auto restabileste = qScopeGuard([&] { bd::secundeAsteptareScriere = vechi; });
+    const int id = firma("Alfa", "", "AB");
+    modSerii::adaugaSerie(id, "AB", CodTipSerie::Facturi);
+    const int f1 = document(id, CodTipAct::Factura, "AB", 1, QDate(2024, 1, 1));
+    StatieSecundara a("altaStatie");
+    ASSERT_TRUE(a.deschisa());
+    ASSERT_TRUE(a.db().transaction());
+    bd::executa(a.db(), "update facturi set numar=numar where id=?", {f1});
+    EXPECT_THROW(modSerii::redenumesteSerie(id, "AB", "XY", CodTipSerie::Facturi), EroareDateOcupate);
+    ASSERT_FALSE(raspunsuri->asteptari.isEmpty());
+    EXPECT_EQ(modSerii::listaSerii(id, CodTipSerie::Facturi), QStringList({"AB"}));
+    ASSERT_TRUE(a.db().rollback());
+    EXPECT_TRUE(modSerii::redenumesteSerie(id, "AB", "XY", CodTipSerie::Facturi));
+    EXPECT_EQ(bd::scalar("select serie from facturi where id=?", {f1}).toString(), "XY");
 }

@@ -689,13 +689,15 @@ TEST_F(IncasariPierdute, PlataPeRanduriTinuteDeAltaStatie) {
         ASSERT_TRUE(terminaActiunea());
         ASSERT_GE(raspunsuri->asteptari.size(), 2) << "shown while it lasts, then ended";
         EXPECT_TRUE(raspunsuri->asteptari.first().startsWith(
-            "Se asteapta serverul: datele sunt folosite de alta operatie... 1 s"))
+            "Se asteapta serverul: datele sunt folosite de alta operatie... 1 s din cel mult 2 s"))
             << raspunsuri->asteptari.first().toStdString();
         EXPECT_EQ(raspunsuri->asteptari.last(), "");
+        // the cause's own words alone, as a warning, and no error line
         const QString taiere = raspunsuri->ultimulText();
-        EXPECT_TRUE(taiere.startsWith(
-            "Eroare inregistrare plata: \r\nDatele de care are nevoie aceasta operatie sunt folosite de alta operatie"))
+        EXPECT_TRUE(taiere.startsWith("Datele de care are nevoie aceasta operatie sunt folosite de alta operatie"))
             << taiere.toStdString();
+        EXPECT_EQ(raspunsuri->afisate.last().icon, mesaje::Icon::Atentie);
+        EXPECT_FALSE(QFile::exists(cale("error.log")));
         EXPECT_FALSE(texte().contains(nelamurit)) << texte().toStdString();
         EXPECT_DOUBLE_EQ(incasat(f1), 0);
         raspunsuri->afisate.clear();

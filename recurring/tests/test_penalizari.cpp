@@ -287,8 +287,10 @@ TEST_F(PenalizariTest, RandurileTinuteAsteaptaLimitatSiRulareaUrmatoareEmiteCeLi
         "operatie sunt folosite de alta operatie"))
         << linii[1].toStdString();
     EXPECT_TRUE(linii[1].endsWith(" Se emite la urmatoarea pornire a programului.")) << linii[1].toStdString();
-    EXPECT_EQ(linii[2], QStringLiteral("Alfa: Factura de penalizare pentru clientul Client Unu nu s-a emis acum: ") +
-                            scriere::mesajBugetEpuizat + " Se emite la urmatoarea pornire a programului.");
+    // the one after it was not tried: told so, not blamed on the server
+    EXPECT_EQ(linii[2], QStringLiteral("Alfa: Factura de penalizare pentru clientul Client Unu nu s-a incercat acum: "
+                                       "timpul de asteptare a serverului pentru aceasta rulare s-a consumat. Se emite "
+                                       "la urmatoarea pornire a programului."));
     ASSERT_FALSE(raspunsuri->asteptari.isEmpty());
     EXPECT_TRUE(raspunsuri->asteptari.first().startsWith("Se asteapta serverul: "));
     EXPECT_EQ(raspunsuri->asteptari.last(), "");

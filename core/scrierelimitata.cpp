@@ -1,0 +1,41 @@
+#include "core/scrierelimitata.h"
+#include <algorithm>
+
+namespace bd {
+
+namespace {
+std::function<void(QSqlDatabase)>& cauzaProprie() {
+    static std::function<void(QSqlDatabase)> f;
+    return f;
+}
+}  // namespace
+
+void laTaiere(std::function<void(QSqlDatabase)> cauza) { cauzaProprie() = std::move(cauza); }
+
+void scrieLimitat(const std::function<void()>& scrie, QSqlDatabase db, BugetAsteptare* buget) {
+    qint64 asteptat = 0;
+    const int secunde = buget ? int(std::max<qint64>(buget->ms / 1000, 1)) : secundeAsteptareScriere;
+    const bool taiata = cuAsteptareLimitata(db, secunde, scrie, &asteptat);
+    if (buget) buget->ms -= asteptat;
+    if (!taiata) return;
+    // who holds the rows, as far as the desk knows once the wait is over: its own write still pending (a commit of
+    // it may land), its lost link the server keeps, or else another operation
+    if (cauzaProprie()) cauzaProprie()(db);
+    if (atasarePierdutaRamasa()) throw EroareLegaturaTinuta();
+    throw EroareDateOcupate();
+}
+
+QString scrieInLot(const std::function<void()>& scrie, QSqlDatabase db, BugetAsteptare& buget) {
+    if (buget.epuizat()) return mesajBugetEpuizat;
+    try {
+        scrieLimitat(scrie, db, &buget);
+    } catch (const EroareBd& e) {
+        if (!taiataLaAsteptare(e)) throw;
+        return e.descriere;
+    }
+    return {};
+}
+
+bool taiataLaAsteptare(const std::exception& e) { return dynamic_cast<const EroareNefacuta*>(&e); }
+
+}  // namespace bd
