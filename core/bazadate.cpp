@@ -689,7 +689,8 @@ void anuntaAtasarea(QSqlDatabase db) {
     curenta = citesteAtasarea(db).value_or(InfoAtasare{});
     if (curenta.id > 0) citesteInceputul(db, curenta);
     if (!db.isOpen()) return;  // the link broke again meanwhile
-    if (!atasaripierdute::toate().isEmpty()) terminaAtasarilePierdute(db);
+    // the embedded engine's go with the process
+    if (!db.hostName().isEmpty() && !atasaripierdute::toate().isEmpty()) terminaAtasarilePierdute(db);
     if (dupaAtasare()) dupaAtasare()(db);
 }
 
