@@ -315,7 +315,9 @@ QStringList numeInNota() {
 void noteazaDeoparte(const QString& nume) {
     const QDir folder(folderprogram::cale());
     QByteArray continut;
-    for (const QString& n : numeInNota() << nume)
+    QStringList toate = numeInNota();
+    if (!toate.contains(nume)) toate << nume;
+    for (const QString& n : toate)
         if (n == nume || QFileInfo::exists(folder.filePath(n))) continut += n.toUtf8() + '\n';
     QString motiv, tehnic;
     if (!scrieFisierIntreg(caleNotaDeoparte(), continut, permisiuniImplicite, &motiv, &tehnic)) {

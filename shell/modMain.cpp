@@ -178,12 +178,11 @@ QString motivExecutabilNeintreg(QFile& f, const Antet& a) {
         return QStringLiteral("tabelul de segmente depaseste sfarsitul fisierului");
     if (a.e_shnum > 0 && !inFisier(a.e_shoff, quint64(a.e_shnum) * a.e_shentsize))
         return QStringLiteral("tabelul de sectiuni depaseste sfarsitul fisierului");
-    if (!f.seek(qint64(a.e_phoff))) return motivFisier(f, QStringLiteral("inlocuiesteActualizator"), f.fileName());
+    if (!f.seek(qint64(a.e_phoff))) return f.errorString();
     bool interpretor = false;
     for (int i = 0; i < a.e_phnum; ++i) {
         Segment s{};
-        if (f.read(reinterpret_cast<char*>(&s), sizeof s) != qint64(sizeof s))
-            return motivFisier(f, QStringLiteral("inlocuiesteActualizator"), f.fileName());
+        if (f.read(reinterpret_cast<char*>(&s), sizeof s) != qint64(sizeof s)) return f.errorString();
         if (s.p_type == PT_INTERP) interpretor = true;
         if ((s.p_type == PT_LOAD || s.p_type == PT_INTERP) && !inFisier(s.p_offset, s.p_filesz))
             return QStringLiteral("un segment incarcat depaseste sfarsitul fisierului");
@@ -200,7 +199,7 @@ QString motivNuEstePentruAcestCalculator(QFile& nou) {
     QString motiv;
     if (!deschideFisierObisnuit(propriu, QCoreApplication::applicationFilePath(), false, &motiv))
         return QStringLiteral("programul care ruleaza nu poate fi citit: ") + motiv;
-    if (!nou.seek(0)) return motivFisier(nou, QStringLiteral("inlocuiesteActualizator"), nou.fileName());
+    if (!nou.seek(0)) return nou.errorString();
     const QByteArray id = nou.read(EI_NIDENT), idPropriu = propriu.read(EI_NIDENT);
     if (id.size() != EI_NIDENT || !id.startsWith(QByteArray(ELFMAG, SELFMAG)))
         return QStringLiteral("nu este un program ELF");
@@ -222,26 +221,23 @@ QString copiazaInFisierNou(QFile& sursa, const QString& cale) {
     const QByteArray c = QFile::encodeName(cale);
     ::unlink(c.constData());  // a copy a stopped start left
     const int fd = ::open(c.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0700);
-    if (fd < 0)
-        return QStringLiteral("copia nu poate fi creata: ") +
-               motivSistem(errno, QStringLiteral("inlocuiesteActualizator"), cale);
+    if (fd < 0) return QStringLiteral("copia nu poate fi creata: ") + QString::fromLocal8Bit(std::strerror(errno));
     QFile copie;
     if (!copie.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return motivFisier(copie, QStringLiteral("inlocuiesteActualizator"), cale);
+        return copie.errorString();
     }
-    if (!sursa.seek(0)) return motivFisier(sursa, QStringLiteral("inlocuiesteActualizator"), sursa.fileName());
+    if (!sursa.seek(0)) return sursa.errorString();
     qint64 total = 0;
     while (!sursa.atEnd()) {
         const QByteArray b = sursa.read(1 << 20);
-        if (b.isEmpty()) return motivFisier(sursa, QStringLiteral("inlocuiesteActualizator"), sursa.fileName());
+        if (b.isEmpty()) return sursa.errorString();
         total += b.size();
         if (total > marimeMaximaActualizator) return QStringLiteral("depaseste marimea maxima a unui actualizator");
-        if (copie.write(b) != b.size()) return motivFisier(copie, QStringLiteral("inlocuiesteActualizator"), cale);
+        if (copie.write(b) != b.size()) return copie.errorString();
     }
     if (!copie.flush() || ::fsync(copie.handle()) != 0)
-        return QStringLiteral("copia nu poate fi scrisa: ") +
-               motivSistem(errno, QStringLiteral("inlocuiesteActualizator"), cale);
+        return QStringLiteral("copia nu poate fi scrisa: ") + QString::fromLocal8Bit(std::strerror(errno));
     return {};
 }
 
@@ -259,12 +255,8 @@ QString motivNuRaspundeCaActualizator(const QString& cale) {
     p.setStandardInputFile(QProcess::nullDevice());
     p.setStandardErrorFile(QProcess::nullDevice());
     p.start(cale, {argumentVersiuneActualizator});
-    if (!p.waitForStarted(int(timpMaximRaspunsActualizator.count()))) {
-        // the system's reason for the log; the refusal says it in the program's words
-        modErrorHandling::scrieEroare(QString::number(eroare::FaraNumar), p.errorString(),
-                                      QStringLiteral("inlocuiesteActualizator"), QDir::toNativeSeparators(cale));
-        return QStringLiteral("nu porneste");
-    }
+    if (!p.waitForStarted(int(timpMaximRaspunsActualizator.count())))
+        return QStringLiteral("nu porneste: ") + p.errorString();
     // what it writes is held up to a small limit: an answer is one short line
     constexpr qint64 iesireMaxima = 4096;
     QDeadlineTimer limita(timpMaximRaspunsActualizator);
@@ -311,8 +303,7 @@ void inlocuiesteActualizator() {
     QString motiv;
     if (!deschideFisierObisnuit(livrat, nou, true, &motiv)) return scrieRefuz(nou, motiv);
     struct stat st {};
-    if (::fstat(livrat.handle(), &st) != 0)
-        return scrieRefuz(nou, motivSistem(errno, QStringLiteral("inlocuiesteActualizator"), nou));
+    if (::fstat(livrat.handle(), &st) != 0) return scrieRefuz(nou, QString::fromLocal8Bit(std::strerror(errno)));
     // a file with other names is not the kit's own: its rights and its content are shared with them
     if (st.st_nlink != 1) return scrieRefuz(nou, QStringLiteral("fisierul are si alte nume (legatura fixa)"));
     // what is checked and run below is a copy of our own, the file that takes the installed one's place: nothing
@@ -346,15 +337,13 @@ void inlocuiesteActualizator() {
         struct stat stCopie {};
         if (fd < 0 || ::fstat(fd, &stCopie) != 0 || !S_ISREG(stCopie.st_mode) || stCopie.st_nlink != 1 ||
             ::fchmod(fd, drepturi) != 0)
-            motiv = QStringLiteral("drepturile nu pot fi date: ") +
-                    motivSistem(errno, QStringLiteral("inlocuiesteActualizator"), copie);
+            motiv = QStringLiteral("drepturile nu pot fi date: ") + QString::fromLocal8Bit(std::strerror(errno));
         if (fd >= 0) ::close(fd);
     }
     // rename(2) puts it in the installed one's place in one step; on failure the installed one stays and the
     // next start tries again
     if (motiv.isEmpty() && std::rename(QFile::encodeName(copie).constData(), QFile::encodeName(instalat).constData()))
-        motiv = QStringLiteral("nu poate lua locul celui instalat: ") +
-                motivSistem(errno, QStringLiteral("inlocuiesteActualizator"), instalat);
+        motiv = QStringLiteral("nu poate lua locul celui instalat: ") + QString::fromLocal8Bit(std::strerror(errno));
     if (!motiv.isEmpty()) {
         ::unlink(QFile::encodeName(copie).constData());
         return scrieRefuz(nou, motiv);

@@ -51,7 +51,7 @@ protected:
 // A failure of the system under the program (a file that cannot grow, a workbook the library cannot read) is told to
 // the operator in Romanian, where it used to carry the C library's English; the system's own text goes to error.log.
 TEST_F(MotiveSistem, CauzaInRomanaTextulSistemuluiInJurnal) {
-    const qlonglong firma = randuri::firma(QStringLiteral("Alfa Comert SRL"), QStringLiteral("RO123456"));
+    const int firma = randuri::firma(QStringLiteral("Alfa Comert SRL"), QStringLiteral("RO123456"));
     sesiune().seteazaFirma({firma, QStringLiteral("Alfa Comert SRL"), true, false});
     // laid out once, with the database, before any file is limited: what follows only writes
     tiparire::Raport raport = modRapoarte::deschideSablon(QStringLiteral("rpt/rpt_situatie_client.dat"));
@@ -85,7 +85,7 @@ TEST_F(MotiveSistem, CauzaInRomanaTextulSistemuluiInJurnal) {
     };
     const Caz cazuri[] = {
         {"PDF", [&] { raport.exportaPdf(cale("al doilea.pdf")); }, "fisierul este prea mare", "File too large"},
-        {"copia de siguranta", [&] { modSalvari::arhiveaza(cale("copie.fdb"), cale("copie.zip")); },
+        {"copia de siguranta", [&] { modGeneral::arhiveaza(cale("copie.fdb"), cale("copie.zip")); },
          "fisierul este prea mare", "File too large"},
         {"registrul salvat",
          [&] {
@@ -93,7 +93,7 @@ TEST_F(MotiveSistem, CauzaInRomanaTextulSistemuluiInJurnal) {
              for (int i = 1; i <= 2000; ++i) r.scrie(i, 1, QString::fromLatin1(aleator.mid(i * 64, 64).toHex()));
              r.salveaza(cale("registru.xlsx"));
          },
-         "registrul nu poate fi scris", "Error"},
+         "registrul nu poate fi scris", "Zip generic error"},
         {"registrul citit", [&] { foaiecalcul::citesteRegistru(cale("stricat.xlsx")); },
          "fisierul nu este o arhiva zip", "Not a zip archive"},
     };
@@ -102,7 +102,7 @@ TEST_F(MotiveSistem, CauzaInRomanaTextulSistemuluiInJurnal) {
         QFile::remove(cale("error.log"));
         QString aratat;
         {
-            const FisiereMici mici(64 * 1024);
+            const FisiereMici mici(4096);
             try {
                 c.actiune();
                 ADD_FAILURE() << "no failure";

@@ -681,8 +681,8 @@ TEST_F(PrimaPornireProces, SetarileUneiStatiiDeServerRaman) {
 
 // A desk an administrator set to a server without naming it (ModLucru "Retea" alone): the first start makes no local
 // database and seeds no ConnectionString naming one; the start opens nothing and asks for the server, naming the
-// settings to fill, never failing on a local database it was not given. Given the server's file, "Nu" connects to that
-// server and stores it.
+// settings to fill, never failing on a local database it was not given (none is offered). Given the server's file,
+// OK connects to that server and stores it.
 TEST_F(PrimaPornireProces, OStatieDeServerFaraServerNumitCereServerul) {
     ASSERT_TRUE(setari::scrie(QStringLiteral("ModLucru"), QStringLiteral("Retea")));
     const QDir d(folder());
@@ -719,7 +719,7 @@ TEST_F(PrimaPornireProces, OStatieDeServerFaraServerNumitCereServerul) {
                     .toUtf8());
     }
     QProcessEnvironment mediu = QProcessEnvironment::systemEnvironment();
-    mediu.insert(QString::fromLatin1(variabilaRaspunsuri), QString::number(mesaje::No));
+    mediu.insert(QString::fromLatin1(variabilaRaspunsuri), QString::number(mesaje::Ok));
     const QString jurnal = pornesteLaFereastraPrincipala(mediu);
     EXPECT_TRUE(jurnal.contains(intrebare)) << jurnal.toStdString();
     EXPECT_EQ(setari::citeste(QStringLiteral("ConnectionString")), srv.sirConexiune(baza));
