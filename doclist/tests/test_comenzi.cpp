@@ -13,6 +13,7 @@
 #include "doclist/modelListaDocumente.h"
 #include "doclist/tests/fixtura_comenzi.h"
 #include "documents/cheiescriere.h"
+#include "testsupport/statie.h"
 #include "ui/socluneutre.h"
 
 using namespace modComenziLista;
@@ -355,13 +356,8 @@ TEST_F(ComenziTest, StergereaPeRandulTinutAsteaptaLimitatSiSeReia) {
     alege(f, id);
     raspunsuri->raspuns(mesaje::Yes);
     f.cmdSterge_Click();
-    ASSERT_FALSE(raspunsuri->asteptari.isEmpty());
-    EXPECT_TRUE(raspunsuri->asteptari.first().startsWith("Se asteapta serverul: "))
-        << raspunsuri->asteptari.first().toStdString();
-    EXPECT_EQ(raspunsuri->asteptari.last(), "");
-    ASSERT_EQ(raspunsuri->afisate.size(), 2) << "the question, then the cut";
-    EXPECT_TRUE(raspunsuri->ultimulText().contains(scriere::EroareDateOcupate().descriere))
-        << raspunsuri->ultimulText().toStdString();
+    // the question, then the cut
+    ASSERT_TRUE(taiereaSpusa(*raspunsuri, scriere::EroareDateOcupate().descriere, 2));
     EXPECT_TRUE(existaDocument(id));
     EXPECT_EQ(stoc(surub, gestiune), inainte);
     EXPECT_EQ(blocariRamase(), 0);

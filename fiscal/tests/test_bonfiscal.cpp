@@ -413,6 +413,7 @@ TEST_F(BonFiscal, BonulRepetatDupaScriereaNelamuritaSeInregistreazaSubCheiaVerif
     const int vechi = scriere::secundeAsteptareScriere;
     scriere::secundeAsteptareScriere = 2;
     const auto restabileste = qScopeGuard([&] { scriere::secundeAsteptareScriere = vechi; });
+    scriere::instaleaza();  // as the program does: the cut names this desk's pending write
     scriere::nelamurite::reincarca();
     const auto uita = qScopeGuard([] {
         QFile::remove(scriere::nelamurite::fisier());

@@ -17,6 +17,7 @@
 #include "payments/frmGenerareChitanta.h"
 #include "payments/tests/fixtura_incasari.h"
 #include "testsupport/ferestre.h"
+#include "testsupport/statie.h"
 #include "ui/interfatamain.h"
 #include "ui/modelcaseta.h"
 #include "ui/socluri.h"
@@ -206,13 +207,8 @@ TEST_F(IncasariTest, StergereaChitanteiPeRanduriTinuteAsteaptaLimitatSiSeReia) {
     raspunsuri->afisate.clear();
     raspunsuri->raspuns(mesaje::Yes);
     l.cmdSterge->click();
-    ASSERT_FALSE(raspunsuri->asteptari.isEmpty());
-    EXPECT_TRUE(raspunsuri->asteptari.first().startsWith("Se asteapta serverul: "))
-        << raspunsuri->asteptari.first().toStdString();
-    EXPECT_EQ(raspunsuri->asteptari.last(), "");
-    ASSERT_EQ(raspunsuri->afisate.size(), 2) << "the question, then the cut";
-    EXPECT_TRUE(raspunsuri->ultimulText().contains(scriere::EroareDateOcupate().descriere))
-        << raspunsuri->ultimulText().toStdString();
+    // the question, then the cut
+    ASSERT_TRUE(taiereaSpusa(*raspunsuri, scriere::EroareDateOcupate().descriere, 2));
     EXPECT_DOUBLE_EQ(incasat(a), 60);
     for (const char* tabel : {"chitante", "chitantefacturi", "plati", "platifacturi"})
         EXPECT_EQ(randuri::numara(QStringLiteral("select count(*) from %1").arg(QLatin1String(tabel))), 1) << tabel;

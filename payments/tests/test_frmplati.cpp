@@ -452,13 +452,8 @@ TEST_F(FereastraPlati, AnulareaPeRanduriTinuteAsteaptaLimitatSiSeReia) {
     raspunsuri->afisate.clear();
     raspunsuri->raspuns(mesaje::Yes);
     l.cmdAnuleaza->click();
-    ASSERT_FALSE(raspunsuri->asteptari.isEmpty());
-    EXPECT_TRUE(raspunsuri->asteptari.first().startsWith("Se asteapta serverul: "))
-        << raspunsuri->asteptari.first().toStdString();
-    EXPECT_EQ(raspunsuri->asteptari.last(), "");
-    ASSERT_EQ(raspunsuri->afisate.size(), 2) << "the question, then the cut";
-    EXPECT_TRUE(raspunsuri->ultimulText().contains(scriere::EroareDateOcupate().descriere))
-        << raspunsuri->ultimulText().toStdString();
+    // the question, then the cut
+    ASSERT_TRUE(taiereaSpusa(*raspunsuri, scriere::EroareDateOcupate().descriere, 2));
     EXPECT_DOUBLE_EQ(incasat(a), 100);
     EXPECT_DOUBLE_EQ(incasat(b), 20);
     EXPECT_EQ(randuri::numara("select count(*) from plati"), 1);

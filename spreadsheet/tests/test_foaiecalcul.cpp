@@ -778,5 +778,8 @@ TEST_F(FoaieCalcul, RegistruCareNuPoateFiScris) {
     prea.scrie(1, 1, QString(40000, QChar('a')));  // beyond a cell's 32767 characters
     EXPECT_THROW(prea.salveaza(c), EroareFoaie);
     EXPECT_EQ(text(citesteRegistru(c), "A1"), "x");
-    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"Clienti.xls"});
+    // nothing left beside it but the error log, which holds the system's own text
+    QStringList ramase = QDir(folder()).entryList(QDir::Files | QDir::Hidden);
+    ramase.removeAll(QStringLiteral("error.log"));
+    EXPECT_EQ(ramase, QStringList{"Clienti.xls"});
 }
