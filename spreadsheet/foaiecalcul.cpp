@@ -356,10 +356,20 @@ void RegistruNou::scrie(int rand, int coloana, const Valoare& v) {
 }
 
 namespace {
-// A writer's error in the operator's words; the library's own text goes to the error log.
+// A writer's error in the operator's words; the library's own text of a failure of the system under it goes to the
+// error log (a cell's text too long is the workbook's own limit, told in full).
 QString textLxw(lxw_error e, const QString& cale) {
-    modErrorHandling::scrieEroare(QString::number(eroare::AccesFisier), QString::fromUtf8(lxw_strerror(e)),
-                                  QStringLiteral("salveaza"), cale);
+    switch (e) {
+        case LXW_ERROR_32_STRING_LENGTH_EXCEEDED:
+        case LXW_ERROR_128_STRING_LENGTH_EXCEEDED:
+        case LXW_ERROR_255_STRING_LENGTH_EXCEEDED:
+        case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED:
+        case LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE:
+            break;
+        default:
+            modErrorHandling::scrieEroare(QString::number(eroare::AccesFisier), QString::fromUtf8(lxw_strerror(e)),
+                                          QStringLiteral("salveaza"), cale);
+    }
     switch (e) {
         case LXW_ERROR_MEMORY_MALLOC_FAILED:
             return textEroareSistem(ENOMEM);
