@@ -18,6 +18,7 @@
 #include "payments/modChitante.h"
 #include "payments/tests/fixtura_incasari.h"
 #include "testsupport/ferestre.h"
+#include "testsupport/lainstructiune.h"
 #include "testsupport/planinterogare.h"
 #include "testsupport/statie.h"
 #include "ui/interfatamain.h"
@@ -314,18 +315,6 @@ TEST_F(AceeasiIncasare, PlataStocataDeVersiuneaAnterioaraEsteIntrebata) {
         EXPECT_EQ(plati(o.numar), 1);
     }
 }
-
-namespace {
-// The scripted answers; at the first wait shown (a bounded write waiting on rows another transaction holds) `pas`
-// runs, as the other desk going on meanwhile.
-struct RaspunsLaAsteptare : mesaje::RaspunsScriptat {
-    std::function<void()> pas;
-    void asteapta(const QString& text) override {
-        mesaje::RaspunsScriptat::asteapta(text);
-        if (!text.isEmpty() && pas) std::exchange(pas, {})();
-    }
-};
-}  // namespace
 
 // Two desks send the same payment order at the same moment, each by the order's ID, the estimates putting it on the
 // two clients' different invoices: the other desk's write is under way (its transaction open) when this desk's
