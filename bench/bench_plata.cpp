@@ -8,7 +8,8 @@
 // invoices' collected amounts, the journal's row), interleaved (program, floor, floor, program...) on open orders of
 // their own. Goal: the program's median at most 1.5 times the floor's, its p95 at most 10 ms above the floor's p95 in
 // the same run (PASS/FAIL). Also the order's clients read alone, through the order's index and as the pass over the
-// firm's invoices in the currency that read made before the index.
+// firm's invoices in the currency that read made before the index; the same payment sent again (found, asked, "Nu");
+// a payment spread over an order of 1,000 invoices; the same receipt looked for among 2,000 of one day and amount.
 //
 // bench_plata [--facturi N]   (default 100,000)
 //             [--plati N]     (registrations of each side, default 300)
@@ -34,6 +35,7 @@
 #include "core/setari.h"
 #include "core/sistem.h"
 #include "payments/modAlocare.h"
+#include "payments/modChitante.h"
 #include "payments/modPlati.h"
 
 namespace {
@@ -134,8 +136,9 @@ QList<modAlocare::Factura> listate(qint64 comanda, double suma) {
 }
 
 // Milliseconds of the payments window's registration of `suma` for order `comanda`; negative when it was not stored
-// or asked anything but its confirmation.
-double program(qint64 comanda, double suma, int n) {
+// or asked anything but its confirmation. `repetata`: the same payment stored before, asked about and not stored again
+// ("Nu").
+double program(qint64 comanda, double suma, int n, bool repetata = false) {
     modPlati::Cerere c;
     c.idFurnizor = firma;
     c.tip = modPlati::TipPlata{ordin, QStringLiteral("Ordin de plata")};
@@ -147,12 +150,14 @@ double program(qint64 comanda, double suma, int n) {
     for (const modAlocare::Factura& f : listate(comanda, suma))
         c.randuri.append({f.id, f.serie, f.numar, f.idClient, modGeneral::formateazaNumar(f.alocare, 2)});
     mesaje::RaspunsScriptat raspunsuri;
-    raspunsuri.raspuns(mesaje::Yes);
+    raspunsuri.raspuns(mesaje::Yes).raspuns(mesaje::No);
     QElapsedTimer ceas;
     ceas.start();
     const modPlati::Rezultat r = modPlati::inregistreaza(c);
     const double t = ms(ceas);
-    if (r.stare != modPlati::Rezultat::Inregistrat || raspunsuri.afisate.size() != 1) {
+    // asked, then told it was not stored again
+    if (repetata ? r.stare != modPlati::Rezultat::Renuntat || raspunsuri.afisate.size() != 3
+                 : r.stare != modPlati::Rezultat::Inregistrat || raspunsuri.afisate.size() != 1) {
         std::fprintf(stderr, "inregistreaza: %s\n", qPrintable(raspunsuri.ultimulText()));
         return -1;
     }
@@ -185,8 +190,8 @@ double podea(qint64 comanda, double suma, int n) {
     {
         // who could be paying: the order's clients
         QSqlQuery clientiComanda = pregateste(
-            "select idclient from facturi where idimport=? and idfurnizor=? and tip<>3 and tip<5 and idclient is not "
-            "null plan (facturi index (ix_facturi_import))");
+            "select distinct idclient from facturi where idimport=? and idfurnizor=? and tip<>3 and tip<5 and idclient "
+            "is not null plan sort (facturi index (ix_facturi_import))");
         ruleaza(clientiComanda, {comanda, firma});
         clientiComanda.clear();
         if (!db.transaction()) return -1;
@@ -196,8 +201,8 @@ double podea(qint64 comanda, double suma, int n) {
         QSqlQuery rest = pregateste(
             "select totalvaloare+totaltva+discountvaloare+discounttva-incasat as rest,anulat from facturi where id=? "
             "with lock");
-        QSqlQuery ia = pregateste("insert into amprenteincasari(amprenta) values(?)");
-        QSqlQuery lasa = pregateste("delete from amprenteincasari where amprenta=?");
+        QSqlQuery ia = pregateste(
+            "update or insert into amprenteincasari(amprenta,data) values(?,current_timestamp) matching (amprenta)");
         QSqlQuery aceeasi = pregateste(
             "select j.idfactura,j.idchitanta,j.idplata,j.serie,j.numar,j.data from plati p join scriericonfirmate j on "
             "j.idplata=p.id where p.idfurnizor=? and p.data=? and p.suma=? and coalesce(p.idmoneda,0)=? and "
@@ -215,7 +220,6 @@ double podea(qint64 comanda, double suma, int n) {
         ruleaza(jurnal, {cheie});
         for (const modAlocare::Factura& f : alocate) ruleaza(rest, {f.id});
         ruleaza(ia, {identitate});
-        ruleaza(lasa, {identitate});
         ruleaza(aceeasi, {firma, azi, suma, ron, ordin, numar});
         const QVariantList platii{numar, azi, suma, ordin, firma, ron};
         for (int i = 0; i < platii.size(); ++i) plata.bindValue(i, platii[i]);
@@ -227,13 +231,82 @@ double podea(qint64 comanda, double suma, int n) {
         }
         ruleaza(scrisa, {cheie, QVariant(QMetaType(QMetaType::Int)), QVariant(QMetaType(QMetaType::Int)), idPlata,
                          QString(), numar, identitate});
-        for (QSqlQuery* q : {&jurnal, &rest, &ia, &lasa, &aceeasi, &plata, &alocare, &incasat, &scrisa}) q->clear();
+        for (QSqlQuery* q : {&jurnal, &rest, &ia, &aceeasi, &plata, &alocare, &incasat, &scrisa}) q->clear();
         if (!ok || !db.commit()) {
             db.rollback();
             return -1;
         }
     }
     return ms(ceas);
+}
+
+// `n` open orders in RON of `marime` invoices each, half of them to each of two clients: their IDs.
+std::vector<qint64> comenziMari(int n, int marime) {
+    const qint64 prima = bd::scalar(QStringLiteral("select max(idimport) from facturi")).toLongLong() + 1;
+    bd::Tranzactie t;
+    bd::executa(
+        QStringLiteral(
+            "execute block (f integer = ?, azi date = ?, ron integer = ?, prima integer = ?, n integer = ?, "
+            "m integer = ?) as declare i integer = 0; declare c0 integer; begin "
+            "select min(id) from clienti where idfurnizor = :f into :c0; "
+            "while (i < n * m) do begin "
+            "insert into facturi(tip,idfurnizor,idclient,numar,data,scadenta,serie,totalvaloare,totaltva,aretva,"
+            "cotatva,anulat,idmoneda,curs,discountprocent,discountvaloare,discounttva,incasat,idimport) values (1, :f, "
+            ":c0 + mod(:i, 2), 900000 + :i, :azi, :azi, 'AM', 10, 0, 1, 19, 0, :ron, 1, 0, 0, 0, 0, :prima + :i / :m); "
+            "i = i + 1; end end"),
+        {firma, azi, ron, prima, n, marime});
+    t.commit();
+    std::vector<qint64> r;
+    for (int i = 0; i < n; ++i) r.push_back(prima + i);
+    return r;
+}
+
+// Milliseconds of looking for the same receipt among `n` receipts of one day and one amount, each of an order of its
+// own (none of them the same): every candidate and its payers read, then their orders' clients.
+double chitanteMulte(int n) {
+    const QDate ziua = azi.addDays(-3);
+    bd::Tranzactie t;
+    bd::executa(
+        QStringLiteral(
+            "execute block (f integer = ?, ziua date = ?, ron integer = ?, n integer = ?) as declare i integer = 0; "
+            "declare c0 integer; declare fa integer; declare p integer; declare ch integer; declare tip integer; "
+            "declare comanda integer; begin "
+            "select min(id) from clienti where idfurnizor = :f into :c0; "
+            "select id from tipuridocplati where denumire = 'Chitanta' into :tip; "
+            "select max(idimport) + 1 from facturi into :comanda; "
+            "while (i < n) do begin "
+            "insert into "
+            "facturi(tip,idfurnizor,idclient,numar,data,scadenta,serie,totalvaloare,totaltva,aretva,cotatva,"
+            "anulat,idmoneda,curs,discountprocent,discountvaloare,discounttva,incasat,idimport) values (1, :f, "
+            ":c0 + 10 + mod(:i, 4000), 950000 + :i, :ziua, :ziua, 'AC', 77, 0, 1, 19, 0, :ron, 1, 0, 0, 0, 77, "
+            ":comanda + :i) returning id into :fa; "
+            "insert into plati(id,numar,data,suma,document,idfurnizor,idmoneda) values (gen_id(gen_plati_id, 1), "
+            ":i + 1, :ziua, 77, :tip, :f, :ron) returning id into :p; "
+            "insert into platifacturi(id,idplata,idfactura,suma) values (gen_id(gen_platifacturi_id, 1), :p, :fa, 77); "
+            "insert into chitante(id,idclient,numar,data,suma,idfurnizor,anulat,idmoneda,serie,idplata) values "
+            "(gen_id(seq_chitante_id, 1), :c0 + 10 + mod(:i, 4000), :i + 1, :ziua, 77, :f, 0, :ron, 'CH', :p) "
+            "returning id into :ch; "
+            "insert into chitantefacturi(idfactura,idchitanta) values (:fa, :ch); "
+            "insert into scriericonfirmate(cheie,idchitanta,idplata,serie,numar) values (uuid_to_char(gen_uuid()), "
+            ":ch, "
+            ":p, 'CH', :i + 1); "
+            "i = i + 1; end end"),
+        {firma, ziua, ron, n});
+    t.commit();
+    modChitante::ContinutIncasare c;
+    c.idFurnizor = firma;
+    c.data = ziua;
+    c.suma = 77;
+    c.idMoneda = ron;
+    c.platitori = {bd::scalar(QStringLiteral("select min(id) from clienti where idfurnizor=?"), {firma}).toInt()};
+    std::vector<double> v;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer ceas;
+        ceas.start();
+        if (modChitante::incasareStocata(c, bd::conexiune())) return -1;
+        v.push_back(ms(ceas));
+    }
+    return mediana(v);
 }
 
 // Milliseconds of reading the order's clients (median of 50): through its index, or as the pass over the firm's
@@ -311,6 +384,32 @@ int main(int argc, char** argv) {
         f.push_back(y);
     }
     const double cuIndex = clientiComanda(comenzi, false), faraIndex = clientiComanda(comenzi, true);
+    // the same payment sent again on orders already paid: found and asked about
+    std::vector<double> repetate;
+    for (int i = 1; i <= 20; ++i) {
+        const double x = program(comenzi[size_t(2 * i)], 5 + (i % 90), i, true);
+        if (x < 0) {
+            std::fprintf(stderr, "Plata repetata %d nu a fost intrebata\n", i);
+            return 1;
+        }
+        repetate.push_back(x);
+    }
+    // a payment spread over an order of 1,000 invoices of two clients
+    std::vector<double> mari;
+    int n = plati;
+    for (const qint64 comanda : comenziMari(5, 1000)) {
+        const double x = program(comanda, 10000, ++n);
+        if (x < 0) {
+            std::fprintf(stderr, "Plata pe comanda mare a esuat\n");
+            return 1;
+        }
+        mari.push_back(x);
+    }
+    const double multe = chitanteMulte(2000);
+    if (multe < 0) {
+        std::fprintf(stderr, "O chitanta de alt client a fost gasita aceeasi\n");
+        return 1;
+    }
     const double mp = mediana(p), mf = mediana(f), raport = mf > 0 ? mp / mf : 0;
     std::printf(
         "Plata inregistrata dupa ID-ul comenzii (%d, intercalat cu podeaua), incarcare la inceput %s, la sfarsit %s:\n",
@@ -321,6 +420,12 @@ int main(int argc, char** argv) {
         "Clientii comenzii cititi singuri (mediana din 50): prin indexul comenzii %.3f ms; parcurgand facturile "
         "firmei in moneda, ca inainte de index, %.2f ms\n",
         cuIndex, faraIndex);
+    std::printf("Aceeasi plata trimisa din nou, gasita si intrebata (20): mediana %.2f ms, p95 %.2f ms\n",
+                mediana(repetate), p95(repetate));
+    std::printf("Plata pe o comanda de 1.000 de facturi a doi clienti (5): mediana %.2f ms, p95 %.2f ms\n",
+                mediana(mari), p95(mari));
+    std::printf("Aceeasi chitanta cautata intre 2.000 de chitante ale zilei cu aceeasi suma (mediana din 5): %.2f ms\n",
+                multe);
     const bool raportBun = raport <= 1.5, varfBun = p95(p) <= p95(f) + 10.0;
     std::printf("Mediana: %.2f ms fata de podea %.2f ms, raport %.2f (tinta: cel mult 1.5) %s\n", mp, mf, raport,
                 raportBun ? "PASS" : "FAIL");

@@ -551,7 +551,7 @@ QVariantList valoriDocument(const compus::DocumentCompus& d, bool cuNumar) {
 QByteArray amprenta(const compus::DocumentCompus& d) { return amprenta(valoriDocument(d, true)); }
 QByteArray amprentaFaraNumar(const compus::DocumentCompus& d) { return amprenta(valoriDocument(d, false)); }
 
-bool inregistreazaDinNou(const modInregistrare::ScriereConfirmata& s, const QString& ce) {
+bool inregistreazaDinNou(const modInregistrare::ScriereConfirmata& s, const QString& ce, const QString& cuprins) {
     QString care;
     if (s.idChitanta > 0)
         care = QStringLiteral("chitanta seria ") + s.serie + QStringLiteral(" numarul ") + s.numar;
@@ -563,6 +563,7 @@ bool inregistreazaDinNou(const modInregistrare::ScriereConfirmata& s, const QStr
         care = QStringLiteral("documentul numarul ") + s.numar;
     if (mesaje::intreabaImplicitNu(QStringLiteral("S-a inregistrat deja, de curand, ") + ce +
                                    QStringLiteral(" cu acelasi continut: ") + care +
+                                   (cuprins.isEmpty() ? QString() : QStringLiteral(", ") + cuprins) +
                                    QStringLiteral(".\r\nO inregistrati inca o data?")) == mesaje::Yes)
         return true;
     mesaje::arata(QStringLiteral("Nu s-a inregistrat a doua oara (") + care + QStringLiteral(")."), mesaje::Butoane::Ok,
@@ -583,7 +584,7 @@ std::optional<bool> incasareFaraDublura(modInregistrare::Incasare& inc, modInreg
     for (;;) {
         if (legaturaPierdutaIn(inc.cheie, [&] { s = modInregistrare::scrieIncasare(inc); })) return true;
         if (s.stare != modInregistrare::ScriereIncasare::Dublura || inc.dublaAcceptata) return false;
-        if (!inregistreazaDinNou(s.inainte, ce)) return std::nullopt;
+        if (!inregistreazaDinNou(s.inainte, ce, s.cuprins)) return std::nullopt;
         inc.dublaAcceptata = true;
     }
 }

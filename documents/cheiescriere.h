@@ -55,7 +55,8 @@ private:
 // A write of the same content was stored shortly before under another key (`Dublura`), by this desk or another: the
 // operator is asked, naming the stored one, No by default (`ce`: "o incasare"). True: it is another write of the same
 // content, to be stored; false: told it was not stored again.
-bool inregistreazaDinNou(const modInregistrare::ScriereConfirmata& s, const QString& ce);
+// `cuprins`: what the stored one is, when known.
+bool inregistreazaDinNou(const modInregistrare::ScriereConfirmata& s, const QString& ce, const QString& cuprins = {});
 // A collection written by scrieIncasare through legaturaPierdutaIn, its answer in `s`: one of the same content stored
 // shortly before is asked about first (inregistreazaDinNou, `ce`) and, on "Da", written as another. Nothing when the
 // operator kept the stored one; else whether the connection was lost in the write.

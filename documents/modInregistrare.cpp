@@ -242,10 +242,17 @@ namespace {
 std::atomic<bool> jurnalCuratat{false};
 }  // namespace
 
-void curataJurnal(QSqlDatabase db) {
-    bd::executa(db, QStringLiteral("execute block as begin begin in autonomous transaction do delete from "
-                                   "scriericonfirmate where data < dateadd(-30 day to current_timestamp); "
-                                   "when any do begin end end end"));
+void curataJurnal(QSqlDatabase db, const QByteArray& pastrata) {
+    // the identities of collections are looked at for a day; the write's own, which its transaction holds, is left (a
+    // transaction of its own would wait for its parent)
+    bd::executa(db,
+                QStringLiteral("execute block (pastrata varchar(64) = ?) as begin begin in autonomous transaction do "
+                               "delete from scriericonfirmate where data < dateadd(-30 day to current_timestamp); "
+                               "when any do begin end end begin in autonomous transaction do delete from "
+                               "amprenteincasari where data < dateadd(-1 day to current_timestamp) and amprenta is "
+                               "distinct from :pastrata; when any do begin end end end"),
+                {pastrata.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
+                                    : QVariant(QString::fromLatin1(pastrata.toHex()))});
 }
 
 namespace {
@@ -258,7 +265,7 @@ const QString mesajCheieRevendicata = QStringLiteral(
 // (a conflict: the transaction starts again and finds the first).
 void jurnalizeaza(QSqlDatabase db, const QString& cheie, const ScriereConfirmata& s, const QByteArray& amprenta = {}) {
     if (cheie.isEmpty()) return;
-    if (!jurnalCuratat.exchange(true)) curataJurnal(db);
+    if (!jurnalCuratat.exchange(true)) curataJurnal(db, amprenta);
     try {
         bd::executa(
             db,
@@ -1045,27 +1052,31 @@ ScriereIncasare scrieIncasare(const Incasare& inc, QSqlDatabase db) {
                 }
             }
         }
-        // the same collection stored shortly before, after every refusal of its own. The row of its identity is
-        // taken first and left again at once: its key stays held until this transaction ends, so another desk sending
-        // it now waits here for this one's end and then sees what it stored, whatever invoices each put it on
-        if (!inc.amprenta.isEmpty()) {
-            const QString identitate = QString::fromLatin1(inc.amprenta.toHex());
-            bd::executa(db, QStringLiteral("insert into amprenteincasari(amprenta) values(?)"), {identitate});
-            bd::executa(db, QStringLiteral("delete from amprenteincasari where amprenta=?"), {identitate});
+        // the same collection stored shortly before, after every refusal of its own. The row of its identity is written
+        // first and held to the end: a desk that stored it after this transaction's view began changed or inserted that
+        // row, so this write meets a conflict and runs again in a view that sees it; one storing it now waits here
+        if (inc.aceeasi) {
+            bd::executa(
+                db,
+                QStringLiteral("update or insert into amprenteincasari(amprenta,data) values(?,current_timestamp) "
+                               "matching (amprenta)"),
+                {QString::fromLatin1(inc.amprenta.toHex())});
+            if (!inc.dublaAcceptata)
+                if (const auto aceeasi = inc.aceeasi(db)) {
+                    r.stare = ScriereIncasare::Dublura;
+                    r.inainte = aceeasi->scriere;
+                    r.cuprins = aceeasi->cuprins;
+                    return r;
+                }
         }
-        if (!inc.dublaAcceptata)
-            if (const auto aceeasi = inc.aceeasi ? inc.aceeasi(db) : scrisaCuAmprenta(inc.amprenta, db)) {
-                r.stare = ScriereIncasare::Dublura;
-                r.inainte = *aceeasi;
-                return r;
-            }
         if (inc.cuPlata)
             r.idPlata = int(bd::insereaza(
                 db,
-                QStringLiteral("insert into plati(id,numar,data,suma,document,idfurnizor,idmoneda) "
-                               "values(gen_id(gen_plati_id,1),?,?,?,?,?,?) returning id"),
+                QStringLiteral("insert into plati(id,numar,data,suma,document,idfurnizor,idmoneda,idclient) "
+                               "values(gen_id(gen_plati_id,1),?,?,?,?,?,?,?) returning id"),
                 {inc.cuChitanta ? QString::number(r.numarChitanta) : txt(inc.numarPlata), data, bani(inc.suma),
-                 inc.document, inc.idFurnizor, inc.idMoneda > 0 ? QVariant(inc.idMoneda) : nul()}));
+                 inc.document, inc.idFurnizor, inc.idMoneda > 0 ? QVariant(inc.idMoneda) : nul(),
+                 inc.idClient > 0 ? QVariant(inc.idClient) : nul()}));
         if (inc.cuChitanta)
             r.idChitanta = int(bd::insereaza(
                 db,

@@ -92,9 +92,10 @@ inline constexpr int secundeVerificare = 5;
 std::optional<ScriereConfirmata> scrisaCuAmprenta(const QByteArray& amprenta, QSqlDatabase db = bd::conexiune());
 // Its statement, the fingerprint (hex) its one parameter.
 QString sqlScrisaCuAmprenta();
-// The journal's rows of over 30 days go, in a transaction of their own (a conflict with another workstation
-// purging them too is let go); the first keyed write of a run calls it.
-void curataJurnal(QSqlDatabase db = bd::conexiune());
+// The journal's rows of over 30 days go, and the collections' identities written over a day ago but `pastrata` (the
+// write's own), each in a transaction of its own (a conflict with another workstation purging them too is let go); the
+// first keyed write of a run calls it.
+void curataJurnal(QSqlDatabase db = bd::conexiune(), const QByteArray& pastrata = {});
 // What the operator is told when the connection broke during `operatia` ("inregistrarea documentului") and the
 // check found nothing stored, or the server did not answer it.
 QString mesajNescrisa(const Verificare& v, const QString& operatia);
@@ -190,6 +191,12 @@ Conversie scrieConversieProforma(int idFactura, int idFurnizor, const QString& s
                                  const std::function<QString(const QString&)>& alteInfo, const QString& cheie = {});
 QString mesajProformaOcupata();
 
+// A collection found the same as the one sent: what the journal holds of it, and what it is (its receipt's text, the
+// invoices it was put on), for the question.
+struct IncasareGasita {
+    ScriereConfirmata scriere;
+    QString cuprins;
+};
 // A collection as every writer of receipts and payments hands it over: the payment (`plati`) with its
 // allocations, each raising its invoice's `incasat` by exactly its amount, and for a receipt the `chitante`
 // row with one link per allocated invoice. A receipt with a payment carries the payment's id
@@ -210,7 +217,7 @@ struct Incasare {
     bool cuChitanta = true;
     QString serie;          // the receipt's series; empty: the firm's current receipt series
     int numarChitanta = 0;  // 0: the next number of the series in the year of `data`
-    int idClient = 0;
+    int idClient = 0;       // the client it was typed for (the client box's; a receipt's own), stored with it
     QString dela, adresa, reprezentand;
     // each allocation is checked against what remains of its invoice, read under the row's lock; a
     // cancelled invoice is refused
@@ -219,11 +226,12 @@ struct Incasare {
     std::function<void(QSqlDatabase)> verificaInTranzactie;
     QString cheie;  // the attempt's key, as OptiuniScriere::cheie
     // the collection's identity without who pays it (firm, kind, number, date, amount, currency): the row two desks
-    // sending it at once meet on, taken before the check below, and what the journal keeps of it
+    // sending it at once meet on, written before the check below and held to the end, and what the journal keeps of it
     QByteArray amprenta;
-    // the same collection stored in the last day, judged inside the transaction from what the tables hold of it (the
-    // collections' one definition): what was stored, nothing when none; without it the journal's fingerprint judges
-    std::function<std::optional<ScriereConfirmata>(QSqlDatabase)> aceeasi;
+    // the same collection stored in the last day, judged inside the transaction after the identity's row is taken, from
+    // what the tables hold of it (modChitante::identifica sets both): what was stored, nothing when none; without it
+    // nothing is asked
+    std::function<std::optional<IncasareGasita>(QSqlDatabase)> aceeasi;
     bool dublaAcceptata = false;
 };
 struct ScriereIncasare {
@@ -236,6 +244,7 @@ struct ScriereIncasare {
     int idFactura = 0;          // FacturaLipsa, FacturaAnulata, PesteRest: the invoice refused
     double rest = 0;            // PesteRest: what remains of it
     ScriereConfirmata inainte;  // DejaScris: what the key's write stored, as the journal holds it
+    QString cuprins;            // Dublura: what the stored one is (IncasareGasita::cuprins)
 };
 // One transaction on `db` (joined when the caller holds one), under the numbering row of the firm's receipt
 // series, retried while another workstation's registration conflicts with it; nothing is written unless

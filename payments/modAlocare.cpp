@@ -86,15 +86,15 @@ QList<Factura> incarcaFacturi(const Filtru& f) {
 }
 
 QString sqlClientiComanda() {
-    return QStringLiteral("select idclient from facturi where idimport=? and idfurnizor=? and ") +
-           conditiiSql::facturiPropriu() + QStringLiteral(" and idclient is not null") + planComanda();
+    return QStringLiteral("select distinct idclient from facturi where idimport=? and idfurnizor=? and ") +
+           conditiiSql::facturiPropriu() + QStringLiteral(" and idclient is not null") +
+           planComanda(QStringLiteral("sort "));
 }
 
 QList<int> clientiComanda(int idFurnizor, qint64 idComanda, QSqlDatabase db) {
     QList<int> r;
     bd::Interogare q(db, sqlClientiComanda(), {idComanda, idFurnizor});
-    while (q.next())
-        if (const int id = int(q.intreg(QStringLiteral("idclient"))); !r.contains(id)) r.append(id);
+    while (q.next()) r.append(int(q.intreg(QStringLiteral("idclient"))));
     std::sort(r.begin(), r.end());
     return r;
 }

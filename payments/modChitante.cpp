@@ -1,4 +1,5 @@
 #include "payments/modChitante.h"
+#include <QHash>
 #include <algorithm>
 #include "catalogue/modCursBNR.h"
 #include "core/coduri.h"
@@ -261,33 +262,78 @@ QByteArray identitateIncasare(const ContinutIncasare& c) {
 
 namespace {
 
-// Whom a stored collection could have been paying, as the tables hold it now: the clients of the invoices it was put
-// on, every client of the orders those invoices belong to, its receipt's client.
-QList<int> platitoriStocati(int idFurnizor, const modInregistrare::ScriereConfirmata& s, QSqlDatabase db) {
-    QList<int> r;
+// A stored collection of the same identity and whom it could have been paying, as the tables hold it now: the client
+// it was typed for (its payment's, its receipt's), the clients of the invoices it was put on and of the orders those
+// invoices belong to.
+struct Candidat {
+    modInregistrare::ScriereConfirmata s;
+    QList<int> platitori;
     QList<qint64> comenzi;
-    {
-        bd::Interogare q(
-            db,
-            QStringLiteral("select f.idclient,f.idimport from platifacturi a join facturi f on "
-                           "f.id=a.idfactura where a.idplata=? union all select f.idclient,f.idimport from "
-                           "chitantefacturi l join facturi f on f.id=l.idfactura where l.idchitanta=? union "
-                           "all select x.idclient,null from chitante x where x.id=?"),
-            {s.idPlata, s.idChitanta, s.idChitanta});
-        while (q.next()) {
-            if (!q.esteNull(QStringLiteral("idclient"))) r.append(int(q.intreg(QStringLiteral("idclient"))));
-            // an invoice of no order holds 0 or nothing
-            const qint64 comanda = q.intreg(QStringLiteral("idimport"));
-            if (comanda > 0 && !comenzi.contains(comanda)) comenzi.append(comanda);
+};
+
+bool seIntalnesc(const QList<int>& platitori, const QList<int>& ai) {
+    return std::any_of(ai.begin(), ai.end(), [&](int id) { return platitori.contains(id); });
+}
+
+// Every client of the firm's invoices of each order, in one read per few hundred orders.
+QHash<qint64, QList<int>> clientiComenzi(int idFurnizor, const QList<qint64>& comenzi, QSqlDatabase db) {
+    QHash<qint64, QList<int>> r;
+    constexpr qsizetype pachet = 500;
+    for (qsizetype i = 0; i < comenzi.size(); i += pachet) {
+        const QList<qint64> parte = comenzi.mid(i, pachet);
+        QStringList semne;
+        QVariantList valori{idFurnizor};
+        for (const qint64 id : parte) {
+            semne << QStringLiteral("?");
+            valori << id;
         }
+        bd::Interogare q(db,
+                         QStringLiteral("select distinct idimport,idclient from facturi where idfurnizor=? and "
+                                        "idclient is not null and ") +
+                             conditiiSql::facturiPropriu() + QStringLiteral(" and idimport in (") + semne.join(u',') +
+                             QStringLiteral(") plan sort (facturi index (ix_facturi_import))"),
+                         valori);
+        while (q.next()) r[q.intreg(QStringLiteral("idimport"))].append(int(q.intreg(QStringLiteral("idclient"))));
     }
-    for (const qint64 comanda : std::as_const(comenzi)) r += modAlocare::clientiComanda(idFurnizor, comanda, db);
     return r;
+}
+
+// What the collection found is, for the question: its receipt's text, the invoices it was put on.
+QString cuprins(const modInregistrare::ScriereConfirmata& s, QSqlDatabase db) {
+    QStringList parti;
+    if (s.idChitanta > 0) {
+        const QVariant text =
+            bd::scalar(db, QStringLiteral("select reprezentand from chitante where id=?"), {s.idChitanta});
+        constexpr qsizetype lung = 200;
+        if (const QString t = are(text) ? text.toString().trimmed() : QString(); !t.isEmpty())
+            parti << QStringLiteral("reprezentand \"") + (t.size() > lung ? t.left(lung) + QStringLiteral("...") : t) +
+                         u'"';
+    }
+    QStringList facturi;
+    {
+        bd::Interogare q(db,
+                         QStringLiteral("select f.serie,f.numar from platifacturi a join facturi f on f.id=a.idfactura "
+                                        "where a.idplata=? union select f.serie,f.numar from chitantefacturi l join "
+                                        "facturi f on f.id=l.idfactura where l.idchitanta=? order by 1,2"),
+                         {s.idPlata, s.idChitanta});
+        while (q.next())
+            facturi << QStringLiteral("seria ") + q.text(QStringLiteral("serie")).trimmed() + QStringLiteral(" nr. ") +
+                           QString::number(q.intreg(QStringLiteral("numar")));
+    }
+    constexpr qsizetype numite = 5;
+    if (facturi.size() == 1)
+        parti << QStringLiteral("pe factura ") + facturi.first();
+    else if (facturi.size() > numite)
+        parti << QStringLiteral("pe facturile ") + facturi.mid(0, numite).join(QStringLiteral(", ")) +
+                     QStringLiteral(" si inca %1").arg(facturi.size() - numite);
+    else if (!facturi.isEmpty())
+        parti << QStringLiteral("pe facturile ") + facturi.join(QStringLiteral(", "));
+    return parti.join(QStringLiteral(", "));
 }
 
 }  // namespace
 
-std::optional<modInregistrare::ScriereConfirmata> incasareStocata(const ContinutIncasare& c, QSqlDatabase db) {
+std::optional<modInregistrare::IncasareGasita> incasareStocata(const ContinutIncasare& c, QSqlDatabase db) {
     if (!c.data || c.platitori.isEmpty()) return std::nullopt;
     const bool chitanta = !c.tipPlata;
     const double suma = modGeneral::rotunjeste(c.suma, 2);
@@ -298,47 +344,87 @@ std::optional<modInregistrare::ScriereConfirmata> incasareStocata(const Continut
     // the firm's payments of that date, amount and currency, of the same kind: a receipt's by its type's name, as the
     // collections windows know it; any other by its type and number. Each table by its own index whatever the
     // statistics say: on a database made new they are never counted, and the engine would read the day's journal
-    QString sql = coloane +
-                  QStringLiteral(
-                      "from plati p join scriericonfirmate j on j.idplata=p.id where p.idfurnizor=? and p.data=? and "
-                      "p.suma=? and coalesce(p.idmoneda,0)=?") +
-                  scrisa;
+    QString candidati = coloane +
+                        QStringLiteral(
+                            "from plati p join scriericonfirmate j on j.idplata=p.id where p.idfurnizor=? and p.data=? "
+                            "and p.suma=? and coalesce(p.idmoneda,0)=?") +
+                        scrisa;
     QVariantList valori{c.idFurnizor, *c.data, suma, moneda};
     if (chitanta) {
-        sql += QStringLiteral(" and exists(select 1 from tipuridocplati t where t.id=p.document and t.denumire=?)");
+        candidati +=
+            QStringLiteral(" and exists(select 1 from tipuridocplati t where t.id=p.document and t.denumire=?)");
         valori << numePlataChitanta;
     } else {
-        sql += QStringLiteral(" and p.document=? and trim(p.numar)=?");
+        candidati += QStringLiteral(" and p.document=? and trim(p.numar)=?");
         valori << *c.tipPlata << c.numar.trimmed();
     }
-    sql += QStringLiteral(" plan join (p index (ix_plati_identitate), j index (ix_scriericonfirmate_plata))");
+    candidati += QStringLiteral(" plan join (p index (ix_plati_identitate), j index (ix_scriericonfirmate_plata))");
     if (chitanta) {
-        // and the receipts without a payment (the free receipt)
-        sql += QStringLiteral(" union all ") + coloane +
-               QStringLiteral(
-                   "from chitante x join scriericonfirmate j on j.idchitanta=x.id where x.idfurnizor=? and x.data=? "
-                   "and x.suma=? and coalesce(x.idmoneda,0)=? and x.idplata is null") +
-               scrisa +
-               QStringLiteral(" plan join (x index (ix_chitante_furnizor), j index (ix_scriericonfirmate_chitanta))");
+        // and the receipts without a payment (the free receipt); one of another text is another collection
+        candidati +=
+            QStringLiteral(" union all ") + coloane +
+            QStringLiteral(
+                "from chitante x join scriericonfirmate j on j.idchitanta=x.id where x.idfurnizor=? and "
+                "x.data=? and x.suma=? and coalesce(x.idmoneda,0)=? and x.idplata is null") +
+            scrisa + (c.text ? QStringLiteral(" and x.reprezentand=?") : QString()) +
+            QStringLiteral(" plan join (x index (ix_chitante_furnizor), j index (ix_scriericonfirmate_chitanta))");
         valori << c.idFurnizor << *c.data << suma << moneda;
+        if (c.text) valori << *c.text;
     }
-    sql += QStringLiteral(" order by 6 desc");
-    QList<modInregistrare::ScriereConfirmata> stocate;
+    // every candidate with whom it was typed for and the invoices it was put on, in one read
+    const QString cand = QStringLiteral("c.idfactura,c.idchitanta,c.idplata,c.serie,c.numar,c.data,");
+    const QString sql =
+        QStringLiteral("with c as (") + candidati + QStringLiteral(") select ") + cand +
+        QStringLiteral(
+            "f.idclient,f.idimport from c join platifacturi a on a.idplata=c.idplata join facturi f on "
+            "f.id=a.idfactura union all select ") +
+        cand +
+        QStringLiteral(
+            "f.idclient,f.idimport from c join chitantefacturi l on l.idchitanta=c.idchitanta join facturi "
+            "f on f.id=l.idfactura union all select ") +
+        cand +
+        QStringLiteral(
+            "x.idclient,cast(null as integer) from c join chitante x on x.id=c.idchitanta union all select ") +
+        cand + QStringLiteral("p.idclient,cast(null as integer) from c join plati p on p.id=c.idplata order by 6 desc");
+    QList<Candidat> stocate;
     {
+        QHash<QPair<int, int>, qsizetype> unde;
         bd::Interogare q(db, sql, valori);
         while (q.next()) {
-            modInregistrare::ScriereConfirmata s;
-            s.idFactura = int(q.intreg(QStringLiteral("idfactura")));
-            s.idChitanta = int(q.intreg(QStringLiteral("idchitanta")));
-            s.idPlata = int(q.intreg(QStringLiteral("idplata")));
-            s.serie = q.text(QStringLiteral("serie"));
-            s.numar = q.text(QStringLiteral("numar"));
-            stocate.append(s);
+            const QPair<int, int> k{int(q.intreg(QStringLiteral("idchitanta"))),
+                                    int(q.intreg(QStringLiteral("idplata")))};
+            auto i = unde.constFind(k);
+            if (i == unde.constEnd()) {
+                Candidat x;
+                x.s.idFactura = int(q.intreg(QStringLiteral("idfactura")));
+                x.s.idChitanta = k.first;
+                x.s.idPlata = k.second;
+                x.s.serie = q.text(QStringLiteral("serie"));
+                x.s.numar = q.text(QStringLiteral("numar"));
+                i = unde.insert(k, stocate.size());
+                stocate.append(x);
+            }
+            Candidat& x = stocate[*i];
+            if (!q.esteNull(QStringLiteral("idclient"))) x.platitori.append(int(q.intreg(QStringLiteral("idclient"))));
+            // an invoice of no order holds 0 or nothing
+            if (const qint64 comanda = q.intreg(QStringLiteral("idimport"));
+                comanda > 0 && !x.comenzi.contains(comanda))
+                x.comenzi.append(comanda);
         }
     }
-    for (const modInregistrare::ScriereConfirmata& s : std::as_const(stocate))
-        for (const int id : platitoriStocati(c.idFurnizor, s, db))
-            if (c.platitori.contains(id)) return s;
+    const auto gasita = [&](const Candidat& x) { return modInregistrare::IncasareGasita{x.s, cuprins(x.s, db)}; };
+    for (const Candidat& x : std::as_const(stocate))
+        if (seIntalnesc(c.platitori, x.platitori)) return gasita(x);
+    // met only through their orders' other clients: every order read at once
+    QList<qint64> comenzi;
+    for (const Candidat& x : std::as_const(stocate))
+        for (const qint64 id : x.comenzi)
+            if (!comenzi.contains(id)) comenzi.append(id);
+    if (comenzi.isEmpty()) return std::nullopt;
+    const QHash<qint64, QList<int>> clienti = clientiComenzi(c.idFurnizor, comenzi, db);
+    for (const Candidat& x : std::as_const(stocate))
+        for (const qint64 id : x.comenzi)
+            if (seIntalnesc(c.platitori, clienti.value(id))) return gasita(x);
     return std::nullopt;
 }
 

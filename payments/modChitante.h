@@ -100,6 +100,8 @@ struct ContinutIncasare {
     // the order its invoices were listed by (modAlocare::clientiComanda), the client of the invoices a receipt pays
     QList<int> platitori;
     QStringList texte;  // what else was typed and is stored as typed (the free receipt's): part of its key alone
+    // a free receipt's text as stored: a stored free receipt of another text is another collection
+    std::optional<QString> text;
 };
 // The key's content (scriere::Cheie::pentru): all of it.
 QByteArray continutIncasare(const ContinutIncasare& c);
@@ -107,11 +109,14 @@ QByteArray continutIncasare(const ContinutIncasare& c);
 // (modInregistrare::Incasare::amprenta).
 QByteArray identitateIncasare(const ContinutIncasare& c);
 // A collection of the same identity stored in the last day (the journal holds its write) whose clients meet `c`'s: read
-// on `db` from what the tables hold of it now (its allocations' invoices' clients, every client of the orders those
-// invoices belong to, its receipt's client), whichever window stored it and whatever its journal row's fingerprint.
-// What the journal holds of it; nothing when none.
-std::optional<modInregistrare::ScriereConfirmata> incasareStocata(const ContinutIncasare& c, QSqlDatabase db);
-// The collection `inc` is asked about, as every writer of collections hands it over: its identity and the check above.
+// on `db` from what the tables hold of it now (the client it was typed for, its payment's or its receipt's, its
+// allocations' invoices' clients, every client of the orders those invoices belong to), whichever window stored it and
+// whatever its journal row's fingerprint; a free receipt of another text than `c.text` is not. What the journal holds
+// of it, with what it is; nothing when none. Its candidates and their payers in one read, their orders'
+// clients in one more.
+std::optional<modInregistrare::IncasareGasita> incasareStocata(const ContinutIncasare& c, QSqlDatabase db);
+// The collection `inc` is asked about, as every writer of collections hands it over: its identity (the row two desks
+// sending it meet on) and the check above.
 void identifica(modInregistrare::Incasare& inc, const ContinutIncasare& c);
 
 // A write of the collections that met another workstation's change of the same rows: its transaction is

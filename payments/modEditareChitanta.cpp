@@ -39,6 +39,7 @@ modChitante::ContinutIncasare continut(const Cerere& c) {
     x.idMoneda = qMax(modCursBNR::getIdMoneda(c.moneda), 0);
     if (c.idClient >= 0) x.platitori.append(c.idClient);
     x.texte = {c.dela, c.adresa, c.reprezentand};
+    x.text = c.reprezentand.left(200);  // as it is stored
     return x;
 }
 }  // namespace

@@ -219,6 +219,7 @@ Rezultat inregistreaza(const Cerere& c) {
     inc.numarPlata = c.numar;
     inc.cuChitanta = chitanta;
     inc.verificaInTranzactie = c.verificaBlocare;
+    inc.idClient = c.idClient;  // the client box's: a repeat typed for it is found after its invoice moved
     if (chitanta) {
         inc.serie = modSerii::getSerieImplicita(c.idFurnizor, CodTipSerie::Chitante);
         inc.numarChitanta = c.numar.toInt();

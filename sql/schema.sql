@@ -147,10 +147,12 @@ CREATE INDEX ix_scriericonfirmate_amprenta ON scriericonfirmate (amprenta);
 -- a stored payment or receipt found again in the journal: whether it was stored in the last day
 CREATE INDEX ix_scriericonfirmate_plata ON scriericonfirmate (idplata);
 CREATE INDEX ix_scriericonfirmate_chitanta ON scriericonfirmate (idchitanta);
--- the meeting point of a collection's writes: each takes (and leaves again) the row of its identity without who pays
--- before it looks for the same collection stored, so two desks sending it at once meet one after the other
+-- the meeting point of a collection's writes: each writes the row of its identity without who pays (kept, its time
+-- renewed) before it looks for the same collection stored, so a desk sending it meets a row another desk changed and
+-- runs again in a view that sees what that desk stored; rows of over a day are purged (the check looks back one day)
 CREATE TABLE amprenteincasari (
-  amprenta VARCHAR(64) NOT NULL PRIMARY KEY
+  amprenta VARCHAR(64) NOT NULL PRIMARY KEY,
+  data TIMESTAMP DEFAULT CURRENT_TIMESTAMP NOT NULL
 );
 -- the penalty run's claim: one penalty invoice per firm, client, currency and day, whichever workstation first
 CREATE TABLE penalizarizilnice (
@@ -230,7 +232,9 @@ CREATE TABLE plati (
   suma NUMERIC(15,2) DEFAULT 0,
   document INTEGER,
   idfurnizor INTEGER NOT NULL,
-  idmoneda INTEGER
+  idmoneda INTEGER,
+  -- the client the collection was typed for (the client box's): its repeat is found by it after its invoice moved
+  idclient INTEGER
 );
 CREATE INDEX ix_plati_furnizor ON plati (idfurnizor);
 -- the firm's payments of one date and amount: a collection compared with those stored before it

@@ -13,6 +13,12 @@ StatieSecundara::StatieSecundara(const QString& nume) : nume_(nume) {
     }
 }
 
+StatieSecundara::StatieSecundara(const QString& nume, const QSqlDatabase& sursa) : nume_(nume) {
+    try {
+        bd::conexiuneNoua(nume_, sursa);
+    } catch (const EroareBd&) {}
+}
+
 StatieSecundara::~StatieSecundara() { bd::inchideConexiuneNoua(nume_); }
 
 QSqlDatabase StatieSecundara::db() const { return QSqlDatabase::database(nume_, false); }

@@ -14,6 +14,9 @@
 class StatieSecundara {
 public:
     explicit StatieSecundara(const QString& nume = QStringLiteral("statia2"));
+    // The same, made on a thread of its own (which uses it alone): to the database `sursa`, a connection of another
+    // thread, names.
+    StatieSecundara(const QString& nume, const QSqlDatabase& sursa);
     ~StatieSecundara();
     QSqlDatabase db() const;
     bool deschisa() const;

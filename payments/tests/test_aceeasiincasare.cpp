@@ -5,8 +5,13 @@
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QUuid>
+#include <atomic>
+#include <barrier>
 #include <functional>
+#include <memory>
+#include <thread>
 #include <utility>
+#include <vector>
 #include "core/ceas.h"
 #include "core/sesiune.h"
 #include "documents/cheiescriere.h"
@@ -65,14 +70,74 @@ protected:
         f.cmbClient->setCurrentIndex(i);
         emit f.cmbClient->activated(i);
     }
-    // The question about the same collection stored, naming it, No by default: whether it was asked.
-    bool intrebata(const QString& ce = QStringLiteral("o incasare")) const {
-        for (const auto& m : raspunsuri->afisate)
+    // The question about the same collection stored, naming it, No by default: its text, empty when not asked.
+    static QString intrebarea(const mesaje::RaspunsScriptat& r, const QString& ce = QStringLiteral("o incasare")) {
+        for (const auto& m : r.afisate)
             if (m.text.startsWith("S-a inregistrat deja, de curand, " + ce + " cu acelasi continut: ")) {
                 EXPECT_TRUE(m.implicitNu);
-                return true;
+                return m.text;
             }
-        return false;
+        return {};
+    }
+    bool intrebata(const QString& ce = QStringLiteral("o incasare")) const {
+        return !intrebarea(*raspunsuri, ce).isEmpty();
+    }
+    // A free receipt of `suma` to the first client, its text `text`, registered with "Nu" to the question if asked:
+    // whether it was asked.
+    bool chitantaLibera(const QString& suma, const QString& text) {
+        // the free receipt's clients are the main window's client box's
+        struct Principala : InterfataMainNeutra {
+            QComboBox combo;
+            QComboBox* comboClient() override { return &combo; }
+        } principala;
+        principala.combo.addItem(QStringLiteral("Client Unu"), client);
+        socluri::inregistreazaPrincipala(&principala);
+        const auto inapoi = qScopeGuard([] { socluri::inregistreazaPrincipala(nullptr); });
+        frmEditareChitanta l;
+        l.selecteazaClient(client);
+        l.txtSuma->setText(suma);
+        l.txtReprezentand->setText(text);
+        raspunsuri->afisate.clear();
+        raspunsuri->raspuns(mesaje::No);
+        l.cmdInregistreaza->click();
+        raspunsuri->raspunsuri.clear();
+        return intrebata(QStringLiteral("o chitanta"));
+    }
+    // The payment order `numar` of 20.00 of today another desk sends by road `d` (the order's clients, or the client's
+    // box), put on invoice `idFactura`, as the payments window hands it to the writer.
+    modInregistrare::Incasare ordinAltaStatie(Drum d, int idFactura, const QString& numar) const {
+        modChitante::ContinutIncasare x;
+        x.idFurnizor = firma;
+        x.tipPlata = bd::scalar("select id from tipuridocplati where denumire='Ordin de plata'").toInt();
+        x.numar = numar;
+        x.data = ceas::azi();
+        x.suma = 20;
+        x.idMoneda = ron;
+        x.platitori = d == Comanda ? modAlocare::clientiComanda(firma, m_comanda) : QList<int>{idClient(d)};
+        modInregistrare::Incasare alta;
+        alta.idFurnizor = firma;
+        alta.data = ceas::azi();
+        alta.idMoneda = ron;
+        alta.suma = 20;
+        alta.alocari = {{idFactura, 20}};
+        alta.cuChitanta = false;
+        alta.document = *x.tipPlata;
+        alta.numarPlata = numar;
+        alta.idClient = d == Comanda ? 0 : idClient(d);
+        alta.faraDepasireRest = true;
+        alta.cheie = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        modChitante::identifica(alta, x);
+        return alta;
+    }
+    // The invoices the payments of number `numar` were put on.
+    static QList<int> puse(const QString& numar) {
+        QList<int> r;
+        bd::Interogare q(
+            "select a.idfactura from platifacturi a join plati p on p.id=a.idplata where p.numar=? order "
+            "by 1",
+            {numar});
+        while (q.next()) r << int(q.intreg("idfactura"));
+        return r;
     }
     // Registers what the window holds, the estimate spreading it: the confirmation answered Yes and the question about
     // the same one stored, if asked, `dubla`. Whether that question was asked.
@@ -142,7 +207,7 @@ protected:
 
 namespace {
 // What changes in the order between the two tries.
-enum class Schimbare { Niciuna, AltaAnulata, AltaMutata, AdaugataAltuiClient };
+enum class Schimbare { Niciuna, AltaAnulata, AltaMutata, AdaugataAltuiClient, PlatitaMutata };
 struct CazDrum {
     const char* nume;
     Drum prima, aDoua;
@@ -160,6 +225,8 @@ const CazDrum drumuri[] = {
      Schimbare::AdaugataAltuiClient, mesaje::No},
     {"the client box, then the order's ID, Da: a real second payment", ClientUnu, Comanda, Schimbare::Niciuna,
      mesaje::Yes},
+    {"the client box twice, the invoice paid moved to a third client between", ClientUnu, ClientUnu,
+     Schimbare::PlatitaMutata, mesaje::No},
 };
 }  // namespace
 
@@ -188,8 +255,20 @@ TEST_F(AceeasiIncasare, PlataPeOricareDrumEsteIntrebata) {
                 bd::executa("update facturi set idimport=? where id=?",
                             {m_comanda, factura(10 * n + 3, 100, 0, m_client3)});
                 break;
+            case Schimbare::PlatitaMutata:
+                // the first client keeps an invoice to put the repeat on
+                bd::executa("update facturi set idclient=? where id=?", {m_client3, puse(o.numar).value(0)});
+                factura(10 * n + 3, 100);
+                break;
         }
+        // the invoice the first was put on (a client's box may list an earlier one of that client)
+        const int numarPlatita = bd::scalar("select numar from facturi where id=?", {puse(o.numar).value(0)}).toInt();
         EXPECT_TRUE(ordin(caz.aDoua, o, caz.raspuns));
+        // it names the stored one and the invoice it was put on
+        EXPECT_TRUE(intrebarea(*raspunsuri)
+                        .contains("cu acelasi continut: documentul numarul " + o.numar + ", pe factura seria A nr. " +
+                                  QString::number(numarPlatita) + ".\r\nO inregistrati inca o data?"))
+            << raspunsuri->ultimulText().toStdString();
         const bool doua = caz.raspuns == mesaje::Yes;
         if (!doua) {
             EXPECT_TRUE(raspunsuri->aAfisat("Nu s-a inregistrat a doua oara (documentul numarul " + o.numar + ")."));
@@ -268,23 +347,7 @@ TEST_F(AceeasiIncasare, ChitantaDinOricareFereastraEsteIntrebata) {
                 case Fereastra::Libera:
                     break;
             }
-            // the free receipt's clients are the main window's client box's
-            struct Principala : InterfataMainNeutra {
-                QComboBox combo;
-                QComboBox* comboClient() override { return &combo; }
-            } principala;
-            principala.combo.addItem(QStringLiteral("Client Unu"), client);
-            socluri::inregistreazaPrincipala(&principala);
-            const auto inapoi = qScopeGuard([] { socluri::inregistreazaPrincipala(nullptr); });
-            frmEditareChitanta l;
-            l.selecteazaClient(client);
-            l.txtSuma->setText(suma);
-            l.txtReprezentand->setText("incasare comanda");
-            raspunsuri->afisate.clear();
-            raspunsuri->raspuns(mesaje::No);
-            l.cmdInregistreaza->click();
-            raspunsuri->raspunsuri.clear();
-            return intrebata(QStringLiteral("o chitanta"));
+            return chitantaLibera(suma, QStringLiteral("incasare comanda"));
         };
         ASSERT_FALSE(chitanta(caz.prima));
         EXPECT_TRUE(chitanta(caz.aDoua)) << raspunsuri->ultimulText().toStdString();
@@ -316,70 +379,233 @@ TEST_F(AceeasiIncasare, PlataStocataDeVersiuneaAnterioaraEsteIntrebata) {
     }
 }
 
-// Two desks send the same payment order at the same moment, each by the order's ID, the estimates putting it on the
-// two clients' different invoices: the other desk's write is under way (its transaction open) when this desk's
-// window sends its own, which waits for it (the wait shown), then sees it stored and asks; "Nu" keeps the other's.
-TEST_F(AceeasiIncasare, DouaStatiiDeodataSeIntalnescSiADouaEsteIntrebata) {
-    comanda(1);
-    StatieSecundara statie;
-    ASSERT_TRUE(statie.deschisa()) << statie.eroare().toStdString();
-    frmPlati f;
-    listeaza(f, Comanda);
+namespace {
+// Two free receipts to one client, one day, one amount: the second's text against the first's.
+struct CazLibera {
+    const char* nume;
+    const char* aDoua;
+    bool aceeasi;
+};
+const CazLibera libere[] = {
+    {"the same text: the same receipt", "avans lucrare montaj", true},
+    {"another text: another receipt", "chirie decembrie", false},
+};
+}  // namespace
+
+// A free receipt typed again with the same text is asked about, the box naming the stored one's text; one of another
+// text is another collection, stored without a question.
+TEST_F(AceeasiIncasare, ChitantaLiberaDeAltTextEsteAltaIncasare) {
+    int n = 0;
+    for (const CazLibera& caz : libere) {
+        SCOPED_TRACE(caz.nume);
+        const QString suma = QString::number(50 + ++n);
+        ASSERT_FALSE(chitantaLibera(suma, QStringLiteral("avans lucrare montaj")));
+        EXPECT_EQ(chitantaLibera(suma, QLatin1String(caz.aDoua)), caz.aceeasi)
+            << raspunsuri->ultimulText().toStdString();
+        if (caz.aceeasi) {
+            EXPECT_TRUE(intrebarea(*raspunsuri, QStringLiteral("o chitanta"))
+                            .contains(QStringLiteral(", reprezentand \"avans lucrare montaj\".\r\n")))
+                << raspunsuri->ultimulText().toStdString();
+        }
+        EXPECT_EQ(randuri::numara("select count(*) from chitante where suma=?", {suma.toDouble()}),
+                  caz.aceeasi ? 1 : 2);
+    }
+}
+
+namespace {
+// The payments window holding payment order `numar` of 20.00 listed by road `d`, the estimate made: the invoice it put
+// it on.
+int pregatesteFereastra(frmPlati& f, const QString& numar) {
     f.cmbDocument->setCurrentIndex(f.cmbDocument->findText("Ordin de plata"));
     f.cmbDocument_Click();
-    f.txtNumar->setText("OPW 20");
+    f.txtNumar->setText(numar);
     f.txtSuma->setText("20");
     f.cmdEstimare->click();
-    // the invoice this desk's estimate put it on; the other desk's went on the other one
-    const int aici = ferestre::celula(f.grdFacturi, 0, 7).toInt();
-    ASSERT_TRUE(aici == m_fa || aici == m_fb);
-    ASSERT_EQ(ferestre::celula(f.grdFacturi, 0, 6), "20.00");
+    for (int i = 0; i < f.grdFacturi->rowCount(); ++i)
+        if (ferestre::celula(f.grdFacturi, i, 6) == "20.00") return ferestre::celula(f.grdFacturi, i, 7).toInt();
+    return 0;
+}
+const Drum drumuriCursa[] = {Comanda, ClientUnu};
+}  // namespace
 
-    modChitante::ContinutIncasare x;
-    x.idFurnizor = firma;
-    x.tipPlata = f.cmbDocument->currentData().toInt();
-    x.numar = "OPW 20";
-    x.data = ceas::azi();
-    x.suma = 20;
-    x.idMoneda = ron;
-    x.platitori = {client, client2};
-    modInregistrare::Incasare alta;
-    alta.idFurnizor = firma;
-    alta.data = ceas::azi();
-    alta.idMoneda = ron;
-    alta.suma = 20;
-    alta.alocari = {{aici == m_fa ? m_fb : m_fa, 20}};
-    alta.cuChitanta = false;
-    alta.document = *x.tipPlata;
-    alta.numarPlata = "OPW 20";
-    alta.faraDepasireRest = true;
-    alta.cheie = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    modChitante::identifica(alta, x);
-    auto tinuta = std::make_unique<bd::Tranzactie>(statie.db());
-    ASSERT_EQ(modInregistrare::scrieIncasare(alta, statie.db()).stare, modInregistrare::ScriereIncasare::Scris);
+// Two desks send the same payment order at the same moment, by the order's ID or by one client's box, the two putting
+// it on different invoices: the other desk's write is under way (its transaction open) when this desk's window sends
+// its own, which waits for it (the wait shown), the other commits inside that first wait, and this desk sees it stored
+// and asks; "Nu" keeps the other's.
+TEST_F(AceeasiIncasare, DouaStatiiDeodataSeIntalnescSiADouaEsteIntrebata) {
+    StatieSecundara statie;
+    ASSERT_TRUE(statie.deschisa()) << statie.eroare().toStdString();
+    int n = 0;
+    for (const Drum d : drumuriCursa) {
+        SCOPED_TRACE(d == Comanda ? "the order's ID" : "the client's box");
+        comanda(++n);
+        const int fc = factura(10 * n + 3, 100);  // the first client's other open invoice
+        const QString numar = QStringLiteral("OPW %1").arg(n);
+        frmPlati f;
+        listeaza(f, d);
+        const int aici = pregatesteFereastra(f, numar);
+        ASSERT_NE(aici, 0);
+        const int acolo = d == Comanda ? (aici == m_fa ? m_fb : m_fa) : (aici == fc ? m_fa : fc);
+        auto tinuta = std::make_unique<bd::Tranzactie>(statie.db());
+        ASSERT_EQ(modInregistrare::scrieIncasare(ordinAltaStatie(d, acolo, numar), statie.db()).stare,
+                  modInregistrare::ScriereIncasare::Scris);
 
-    RaspunsLaAsteptare r;
-    bool asteptata = false;
-    r.pas = [&] {
-        asteptata = true;
-        tinuta->commit();
+        RaspunsLaAsteptare r;
+        bool asteptata = false;
+        r.pas = [&] {
+            asteptata = true;
+            tinuta->commit();
+        };
+        r.raspuns(mesaje::Yes).raspuns(mesaje::No);
+        f.cmdInregistreaza->click();
+        mesaje::instaleazaRaspunzator(raspunsuri.get());
+        if (r.pas) tinuta->commit();
+        EXPECT_TRUE(asteptata) << "this desk's write waited for the other's";
+        EXPECT_TRUE(intrebarea(r).contains("cu acelasi continut: documentul numarul " + numar + ", pe factura"))
+            << r.ultimulText().toStdString();
+        EXPECT_EQ(puse(numar), QList<int>{acolo});
+    }
+}
+
+// The other desk's whole write of the same payment order, committed, placed before each statement of this desk's
+// window's registration in turn, by the order's ID and by one client's box: exactly one is stored. Before this desk's
+// write took the identity's row the other's is stored and this desk asks ("Nu"); after it, the other's waits for this
+// desk and is cut at its bound, or finds this desk's payment.
+TEST_F(AceeasiIncasare, AltaStatieLaFiecareInstructiuneODataStocata) {
+    const QSqlDatabase sursa = bd::conexiune();
+    int n = 0;
+    for (const Drum d : drumuriCursa) {
+        SCOPED_TRACE(d == Comanda ? "the order's ID" : "the client's box");
+        std::unique_ptr<frmPlati> f;
+        int aici = 0, acolo = 0;
+        QString numar;
+        modInregistrare::Incasare aOrdinului;
+        std::optional<modInregistrare::ScriereIncasare::Stare> alta;
+        bool taiata = false;
+        laFiecareInstructiune(
+            [&] {
+                comanda(++n);
+                const int fc = factura(10 * n + 3, 100);
+                numar = QStringLiteral("OPI %1").arg(n);
+                f = std::make_unique<frmPlati>();
+                listeaza(*f, d);
+                aici = pregatesteFereastra(*f, numar);
+                ASSERT_NE(aici, 0);
+                acolo = d == Comanda ? (aici == m_fa ? m_fb : m_fa) : (aici == fc ? m_fa : fc);
+                aOrdinului = ordinAltaStatie(d, acolo, numar);
+                alta.reset();
+                taiata = false;
+                raspunsuri->afisate.clear();
+                raspunsuri->raspunsuri = {mesaje::Yes, mesaje::No};
+            },
+            [&] { f->cmdInregistreaza->click(); },
+            [&] {
+                // the other desk on a thread and connection of its own, its waits bounded
+                std::thread([&] {
+                    StatieSecundara statie(QStringLiteral("statiaalta"), sursa);
+                    try {
+                        taiata = bd::cuAsteptareLimitata(statie.db(), 1, [&] {
+                            alta = modInregistrare::scrieIncasare(aOrdinului, statie.db()).stare;
+                        });
+                    } catch (const std::exception& e) {
+                        ADD_FAILURE() << e.what();
+                    }
+                }).join();
+            },
+            [&](int, bool inainte) {
+                using S = modInregistrare::ScriereIncasare;
+                const bool aStocat = alta == S::Scris;
+                EXPECT_TRUE(aStocat || taiata || alta == S::Dublura);
+                if (!inainte) {
+                    EXPECT_EQ(alta, S::Dublura) << "after this desk's write the other finds it";
+                }
+                EXPECT_EQ(intrebata(), aStocat) << raspunsuri->ultimulText().toStdString();
+                EXPECT_EQ(puse(numar), QList<int>{aStocat ? acolo : aici});
+                f.reset();
+            });
+    }
+}
+
+// Two and then three desks, each on a thread and connection of its own, released together by one barrier, send the
+// same payment order round after round through the collections' keyed write, each putting it on an invoice of its own,
+// by the order's ID or by one client's box: each round exactly one is stored and the others are told it is stored
+// (asked, "Nu"); one identity row each.
+TEST_F(AceeasiIncasare, StatiiEliberateDeodataStocheazaOData) {
+    const QSqlDatabase sursa = bd::conexiune();
+    struct Caz {
+        int statii, runde;
     };
-    r.raspuns(mesaje::Yes).raspuns(mesaje::No);
-    f.cmdInregistreaza->click();
-    mesaje::instaleazaRaspunzator(raspunsuri.get());
-    if (r.pas) tinuta->commit();
-    EXPECT_TRUE(asteptata) << "this desk's write waited for the other's";
-    bool intrebat = false;
-    for (const auto& m : r.afisate)
-        if (m.text.startsWith("S-a inregistrat deja, de curand, o incasare cu acelasi continut: documentul numarul "
-                              "OPW 20.")) {
-            intrebat = true;
-            EXPECT_TRUE(m.implicitNu);
+    int n = 0;
+    for (const Caz caz : {Caz{2, 20}, Caz{3, 10}})
+        for (const Drum d : drumuriCursa) {
+            SCOPED_TRACE(testing::Message()
+                         << caz.statii << " desks, " << (d == Comanda ? "the order's ID" : "the client's box"));
+            // an invoice of each desk, large enough for every round
+            m_comanda = 100 + ++n;
+            QList<int> facturi;
+            for (int s = 0; s < caz.statii; ++s) {
+                const int idClient = d == Comanda ? QList<int>{client, client2, m_client3}[s] : client;
+                facturi << factura(1000 * n + s, 100000, 0, idClient);
+            }
+            if (d == Comanda)
+                for (const int id : facturi) bd::executa("update facturi set idimport=? where id=?", {m_comanda, id});
+            std::vector<std::vector<modInregistrare::Incasare>> incasari(size_t(caz.statii));
+            for (int s = 0; s < caz.statii; ++s)
+                for (int k = 0; k < caz.runde; ++k)
+                    incasari[size_t(s)].push_back(
+                        ordinAltaStatie(d, facturi[s], QStringLiteral("OPS %1 %2").arg(n).arg(k)));
+            std::vector<std::vector<int>> stari(size_t(caz.statii), std::vector<int>(size_t(caz.runde), -1));
+            std::barrier deodata(caz.statii);
+            std::atomic<int> erori{0};
+            std::vector<std::thread> fire;
+            for (int s = 0; s < caz.statii; ++s)
+                fire.emplace_back([&, s] {
+                    StatieSecundara statie(QStringLiteral("statiadeodata%1").arg(s), sursa);
+                    for (int k = 0; k < caz.runde; ++k) {
+                        deodata.arrive_and_wait();
+                        if (!statie.deschisa()) continue;
+                        modInregistrare::Incasare& inc = incasari[size_t(s)][size_t(k)];
+                        try {
+                            modInregistrare::ScriereIncasare r;
+                            scriere::scrieCuCheie(
+                                inc.cheie, [&] { r = modInregistrare::scrieIncasare(inc, statie.db()); }, statie.db());
+                            stari[size_t(s)][size_t(k)] = r.stare;
+                        } catch (const std::exception& e) {
+                            ++erori;
+                            ADD_FAILURE() << e.what();
+                        }
+                    }
+                });
+            for (auto& t : fire) t.join();
+            EXPECT_EQ(erori.load(), 0);
+            for (int k = 0; k < caz.runde; ++k) {
+                SCOPED_TRACE(testing::Message() << "round " << k);
+                int scrise = 0, intrebate = 0;
+                for (int s = 0; s < caz.statii; ++s) {
+                    scrise += stari[size_t(s)][size_t(k)] == modInregistrare::ScriereIncasare::Scris;
+                    intrebate += stari[size_t(s)][size_t(k)] == modInregistrare::ScriereIncasare::Dublura;
+                }
+                EXPECT_EQ(scrise, 1);
+                EXPECT_EQ(intrebate, caz.statii - 1);
+                EXPECT_EQ(plati(QStringLiteral("OPS %1 %2").arg(n).arg(k)), 1);
+            }
         }
-    EXPECT_TRUE(intrebat) << r.ultimulText().toStdString();
-    EXPECT_EQ(plati("OPW 20"), 1);
-    EXPECT_DOUBLE_EQ(incasat(aici), 0);
-    EXPECT_DOUBLE_EQ(incasat(aici == m_fa ? m_fb : m_fa), 20);
+    EXPECT_EQ(randuri::numara("select count(*) from amprenteincasari"), 2 * 20 + 2 * 10)
+        << "one row for each payment's identity";
+}
+
+// The identities' rows are kept a day: older ones go with the journal's purge, but the one the write under way holds.
+TEST_F(AceeasiIncasare, IdentitatileMaiVechiDeOZiPleaca) {
+    const QByteArray proprie = QByteArray(32, 'p');
+    for (const auto& [amprenta, zile] :
+         {std::pair{QByteArray(32, 'v'), 2}, std::pair{QByteArray(32, 'n'), 0}, std::pair{proprie, 2}})
+        bd::executa("insert into amprenteincasari(amprenta,data) values(?,dateadd(? day to current_timestamp))",
+                    {QString::fromLatin1(amprenta.toHex()), -zile});
+    modInregistrare::curataJurnal(bd::conexiune(), proprie);
+    EXPECT_EQ(randuri::numara("select count(*) from amprenteincasari where amprenta in (?,?)",
+                              {QString::fromLatin1(QByteArray(32, 'n').toHex()), QString::fromLatin1(proprie.toHex())}),
+              2);
+    EXPECT_EQ(randuri::numara("select count(*) from amprenteincasari"), 2);
 }
 
 // An order's invoices and the clients it could be paying are read through the index of the order's ID, never by a
