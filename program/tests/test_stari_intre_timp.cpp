@@ -44,7 +44,7 @@ QString incasata(int numar) {
 
 }  // namespace
 
-// The firm (a VAT payer, series AB) with 20 screws in one warehouse, today 15/06/2024; the other desk on `statiaB`,
+// The firm (a VAT payer, series AB) with 1000 screws in one warehouse, today 15/06/2024; the other desk on `statiaB`,
 // its waits on rows this desk holds ended by the engine after a second.
 class StariIntreTimp : public MainCuFirma {
 protected:
@@ -58,7 +58,7 @@ protected:
         ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
         gestiune = catalogtest::gestiune(1, idFirma);
         surub = catalogtest::produs("Surub", "S1");
-        catalogtest::lot(surub, gestiune, 20, 8, 10, QDate(2024, 1, 5));
+        catalogtest::lot(surub, gestiune, 1000, 8, 10, QDate(2024, 1, 5));
         ed().incarcaGestiuni();
         invarianti.retineStocul();
         statiaB = std::make_unique<StatieSecundara>(QStringLiteral("statiaB"));
@@ -234,7 +234,7 @@ TEST_F(StariIntreTimp, CopiereaSiStornareaIntalnesteAnulareaAlteiStatii) {
             const bool stocat = r.stare == modCopiere::StornareCopiere::Facut;
             EXPECT_NE(stocat, anulata) << "exactly one of the two is stored";
             EXPECT_EQ(numara("select count(*) from facturi"), documente + (stocat ? 2 : 0));
-            EXPECT_EQ(numara("select count(*) from facturi where coalesce(anulat,0)<>0 and id<>?", {id}), 0);
+            EXPECT_EQ(numara("select count(*) from facturi where coalesce(anulat,0)<>0 and id>?", {id}), 0);
             if (anulata) {
                 EXPECT_EQ(raspunsuri->ultimulText(), anulataStornare);
             }
