@@ -344,6 +344,12 @@ Storno storneazaFactura(int idFactura, const QString& serieStorno, QSqlDatabase 
     const modInregistrare::Scriere w = modInregistrare::scrieDocument(d, o, db);
     if (w.stare == modInregistrare::Scriere::NumarExistent) numarLuat();
     if (w.stare == modInregistrare::Scriere::BlocareExpirata) throw Eroare(eroare::FaraNumar, w.mesajBlocare);
+    // cancelled, collected or reversed by another desk since the invoice was read: told in the list's words
+    if (w.stare == modInregistrare::Scriere::Anulat || w.stare == modInregistrare::Scriere::IncasataSauStornata) {
+        r.stare = Storno::Incasata;
+        r.mesaj = w.mesajRefuz;
+        return r;
+    }
     if (w.stare != modInregistrare::Scriere::Scris)
         throw Eroare(eroare::FaraNumar, QStringLiteral("Stornarea facturii nu a putut fi inregistrata"));
     r.stare = Storno::Stornat;

@@ -70,7 +70,7 @@ struct Storno {
     enum Stare { Stornat, Lipsa, Incasata, StocInsuficient } stare = Lipsa;
     int idFactura = 0;
     int numar = 0;
-    QString mesaj;  // Incasata, StocInsuficient: the message to show
+    QString mesaj;  // Incasata (collected, reversed or cancelled), StocInsuficient: the message to show
 };
 Storno storneazaFactura(int idFactura, const QString& serieStorno, QSqlDatabase db = bd::conexiune(),
                         const QString& cheie = {});

@@ -77,9 +77,13 @@ int getDiscountComunAvize(const QList<int>& idAvize) {
     return int(std::nearbyint(primulProcent));  // the default rounding mode: halves to even
 }
 
-void marcheazaAvizeFacturate(const QList<int>& lista, int idFactura, QSqlDatabase db) {
+std::optional<int> marcheazaAvizeFacturate(const QList<int>& lista, int idFactura, QSqlDatabase db) {
     for (int id : lista)
-        bd::executa(db, QStringLiteral("update facturi set avizfacturat=? where id=?"), {idFactura, id});
+        if (bd::executa(db,
+                        QStringLiteral("update facturi set avizfacturat=? where id=? and coalesce(avizfacturat,0)=0"),
+                        {idFactura, id}) != 1)
+            return id;
+    return std::nullopt;
 }
 
 bool existaAvizFacturatInLista(const QList<int>& lista, QSqlDatabase db) {

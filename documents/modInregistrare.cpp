@@ -363,6 +363,33 @@ QString mesajDocumentInlocuit() {
         "Documentul nu a fost inregistrat. Anulati modificarile si deschideti din nou documentul din lista.");
 }
 
+std::optional<Scriere::Stare> refuzDocumentIncarcat(int idFactura, Mod mod, Refuz& refuz, QSqlDatabase db) {
+    if (mod == Mod::Nou || idFactura <= 0) return std::nullopt;
+    bd::Interogare q(db,
+                     QStringLiteral("select coalesce(anulat,0) as anulat,coalesce(incasat,0) as incasat,serie,numar,"
+                                    "data from facturi where id=?"),
+                     {idFactura});
+    if (!q.next()) return std::nullopt;
+    const bool stornare = mod == Mod::Stornare;
+    if (q.intreg(QStringLiteral("anulat")) != 0) {
+        refuz = Refuz{QStringLiteral("Documentul a fost anulat! Nu se poate ") +
+                          (stornare ? QStringLiteral("storna!") : QStringLiteral("modifica!")),
+                      mesaje::Icon::Atentie};
+        return Scriere::Anulat;
+    }
+    // a payment, a receipt or an earlier reversal: the amount collected is no longer 0
+    if (stornare && bani(q.numar(QStringLiteral("incasat"))) != 0) {
+        refuz = Refuz{QStringLiteral("Factura cu seria ") + q.text(QStringLiteral("serie")) + QStringLiteral(" nr. ") +
+                          QString::number(q.intreg(QStringLiteral("numar"))) + QStringLiteral(" din ") +
+                          textData(q.valoare(QStringLiteral("data")).toDate()) +
+                          QStringLiteral(" a fost incasata  (total sau partial) sau a fost stornata! Nu se poate "
+                                         "storna factura!"),
+                      mesaje::Icon::Critic};
+        return Scriere::IncasataSauStornata;
+    }
+    return std::nullopt;
+}
+
 QString textIntrebareDelegat(compus::Tip tip) {
     return QStringLiteral("Nu ati introdus date despre delegat. Doriti sa inregistrati ") +
            (tip == compus::Tip::Aviz ? QStringLiteral("aviz") : QStringLiteral("factura")) +
@@ -571,6 +598,30 @@ bool documentInlocuit(QSqlDatabase db, const DocumentCompus& d) {
     return peRandulIncarcat && d.incarcat.id > 0 && !modFacturi::tineDocument(d.incarcat.id, db);
 }
 
+// The list's checks on the row documentInlocuit holds: a cancel, a collection or a reversal another desk committed
+// since they ran changed that row, so the hold met it as a conflict and this try reads what it left.
+bool refuzatPeRandulTinut(QSqlDatabase db, const DocumentCompus& d, Scriere& r) {
+    const bool tinut = d.mod == Mod::Modificare || (d.mod == Mod::Stornare && !d.incarcat.stornoCuOrigine);
+    if (!tinut) return false;
+    Refuz refuz;
+    const std::optional<Scriere::Stare> stare = refuzDocumentIncarcat(d.incarcat.id, d.mod, refuz, db);
+    if (!stare) return false;
+    r.stare = *stare;
+    r.mesajRefuz = refuz.mesaj;
+    return true;
+}
+
+// The list's refusal of a delivery note another invoice took (or that is gone) since the list's check.
+QString mesajAvizFacturat(int idAviz, QSqlDatabase db) {
+    bd::Interogare q(db, QStringLiteral("select serie,numar from facturi where id=?"), {idAviz});
+    if (!q.next()) return QStringLiteral("Documentul selectat nu mai exista in baza de date");
+    return QStringLiteral("Avizul seria ") + q.text(QStringLiteral("serie")) + QStringLiteral(", nr. ") +
+           QString::number(q.intreg(QStringLiteral("numar"))) +
+           QStringLiteral(
+               " a fost folosit pentru generarea unei facturi!\r\nUn aviz nu poate fi folosit pentru mai "
+               "multe facturi!");
+}
+
 // A modification replaces the row: a receipt or payment allocated to it since it was loaded (on another
 // workstation) would be left pointing at no document. The row is held until the end of the transaction, so
 // one allocated meanwhile conflicts and the registration reads again.
@@ -703,6 +754,7 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
             r.stare = Scriere::DocumentInlocuit;
             return r;
         }
+        if (refuzatPeRandulTinut(db, d, r)) return r;
         if (const auto mesaj = blocarePierduta(db, d)) {
             r.stare = Scriere::BlocareExpirata;
             r.mesajBlocare = *mesaj;
@@ -861,7 +913,12 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
                         QStringLiteral(
                             "insert into facturipenalizari(id,idfactura) values(gen_id(gen_facturipenalizari_id,1),?)"),
                         {idFactura});
-        if (d.incarcat.dinAvize) modFacturi::marcheazaAvizeFacturate(d.incarcat.avize, idFactura, db);
+        if (d.incarcat.dinAvize)
+            if (const auto luat = modFacturi::marcheazaAvizeFacturate(d.incarcat.avize, idFactura, db)) {
+                r.stare = Scriere::AvizFacturat;
+                r.mesajRefuz = mesajAvizFacturat(*luat, db);
+                return r;
+            }
         if (o.platitCuBon) {
             const qlonglong idPlata =
                 bd::insereaza(db,
@@ -1336,6 +1393,11 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
             return refuza(mesajIncasataIntreTimp(), Icon::Critic);
         case Scriere::DocumentInlocuit:
             return refuza(mesajDocumentInlocuit(), Icon::Critic);
+        case Scriere::Anulat:
+            return refuza(s.mesajRefuz, Icon::Atentie);
+        case Scriere::IncasataSauStornata:
+        case Scriere::AvizFacturat:
+            return refuza(s.mesajRefuz, Icon::Critic);
         case Scriere::DejaScris:
             return inregistratInainte(s.inainte);
         case Scriere::Dublura:  // asked above: another write of it is stored

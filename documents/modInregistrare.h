@@ -117,12 +117,19 @@ struct Scriere {
         IncasataIntreTimp,
         DocumentInlocuit,  // a modification of a document whose row is gone (deleted or replaced) since it was loaded
         DejaScris,         // the key's write was stored before (its answer lost): idFactura is that document
-        Dublura            // a write of the same content was stored in the last day under another key: `inainte`
+        Dublura,           // a write of the same content was stored in the last day under another key: `inainte`
+        // the document modified or reversed was cancelled since the check before the write
+        Anulat,
+        // a reversal of an invoice collected (a receipt or payment) or reversed since the check before the write
+        IncasataSauStornata,
+        // an invoice of delivery notes of which one was invoiced (or is gone) since the check before the write
+        AvizFacturat
     } stare = Scris;
     int idFactura = 0;
     QDate dataExistenta;  // NumarExistent: the stored document's date
     QString mesajStoc;
     QString mesajBlocare;       // BlocareExpirata: the lock message
+    QString mesajRefuz;         // Anulat, IncasataSauStornata, AvizFacturat: the document list's words
     int incercari = 0;          // transactions begun (more than one after conflicts with other workstations)
     ScriereConfirmata inainte;  // DejaScris, Dublura: what the key's (or the same content's) write stored
 };
@@ -166,6 +173,13 @@ QList<Coloana> coloaneFactura(const DocumentCompus& d, int tipDocument, bool cuT
 QList<Coloana> coloaneLinie(const DocumentCompus& d, const compus::Linie& l, int idFactura, int nrcrt, bool cuTva);
 QString mesajIncasataIntreTimp();
 QString mesajDocumentInlocuit();
+// What the document list checked before it let the document `idFactura` be modified or reversed (`mod`), read again
+// on `db`: by the writer once it holds the row, by the editor's load once it holds the edit lock. A cancelled
+// document is neither modified nor reversed, an invoice collected or reversed is not reversed again. Nothing when
+// it may go on (a row gone is told by whoever meets it); else Anulat or IncasataSauStornata, with the list's words
+// and icon in `refuz`.
+std::optional<Scriere::Stare> refuzDocumentIncarcat(int idFactura, Mod mod, Refuz& refuz,
+                                                    QSqlDatabase db = bd::conexiune());
 // The save of a loaded document whose edit lock lapsed with nobody holding it since.
 QString mesajBlocareExpirata();
 // Writes the document in one transaction on `db` (joined when the caller holds one), retried while

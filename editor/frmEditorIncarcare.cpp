@@ -132,7 +132,17 @@ bool frmEditor::modificaFactura(int idf, bool storn) {
                 throw Eroare(eroare::FaraNumar,
                              QStringLiteral("Documentul nu exista sau nu apartine furnizorului curent."));
             if (idFactCrtIncarcat() > 0 && idFactCrtIncarcat() != idf) anuleazaModificari(false);
-            if (!(m_blocare && m_blocare->activa() && m_blocare->idOperand() == idf) && !iaBlocare(idf)) return;
+            const bool tinut = m_blocare && m_blocare->activa() && m_blocare->idOperand() == idf;
+            if (!tinut && !iaBlocare(idf)) return;
+            // what the list checked before its question, read again under the lock: a cancel, a collection or a
+            // reversal another desk made meanwhile refuses the load in the list's words
+            modInregistrare::Refuz refuz;
+            if (modInregistrare::refuzDocumentIncarcat(idf, storn ? compus::Mod::Stornare : compus::Mod::Modificare,
+                                                       refuz)) {
+                if (!tinut) m_blocare->elibereaza();
+                mesaje::arata(refuz.mesaj, mesaje::Butoane::Ok, refuz.icon);
+                return;
+            }
             try {
                 aplicaDocument(*d, storn);
             } catch (...) {

@@ -898,6 +898,16 @@ TEST_F(Inregistrare, FacturaDinAvizeFaraStocSiCuAvizeleMarcate) {
     EXPECT_EQ(raspunsuri->ultimulText(),
               "O parte din avize au mai fost folosite pe alte facturi! Sigur doriti sa continuati?");
     EXPECT_EQ(randuri::numara("select count(*) from facturi where numar=9"), 0);
+
+    // Yes: the writer takes the note only while no invoice holds it, and refuses in the list's words
+    raspunsuri->afisate.clear();
+    raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);
+    EXPECT_EQ(inregistreaza(g).stare, Rezultat::Refuzat);
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Avizul seria ABA, nr. 1 a fost folosit pentru generarea unei facturi!\r\nUn aviz nu poate fi folosit "
+              "pentru mai multe facturi!");
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where numar=9"), 0);
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where avizfacturat=?", {r.idFactura}), 2);
 }
 
 TEST_F(Inregistrare, AlegereaExplicitaALoturilor) {

@@ -95,8 +95,11 @@ TEST_F(ModFacturi, AvizeFacturateSiStergereaCuDependentele) {
     EXPECT_FALSE(modFacturi::existaAvizFacturatInLista({a1, a2, a3}));
     bd::executa("update facturi set avizfacturat=77 where id=?", {a3});
     EXPECT_TRUE(modFacturi::existaAvizFacturatInLista({a1, a2, a3})) << "only the last is billed";
-    modFacturi::marcheazaAvizeFacturate({a1, a2}, 88);
+    EXPECT_EQ(modFacturi::marcheazaAvizeFacturate({a1, a2}, 88), std::nullopt);
     EXPECT_EQ(randuri::numara("select count(*) from facturi where avizfacturat=88"), 2);
+    // a note another invoice holds is not taken again: the first one stops the marking
+    EXPECT_EQ(modFacturi::marcheazaAvizeFacturate({a3, a1}, 99), a3);
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where avizfacturat=99"), 0);
 
     // a recurring template with everything that hangs on it, and an ordinary invoice issued from it
     const int sablon = document(6, 0);

@@ -1,0 +1,344 @@
+// Two desks on one invoice: this one the whole program (its editor's register command, the list's "Copiere /
+// Stornare"), the other a second connection whose write is committed before each statement of this desk's write in
+// turn. Exactly one of the two is stored; the other is refused in the document list's words, and the stock and the
+// amounts collected stay right.
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+#include "catalogue/modStoc.h"
+#include "catalogue/tests/catalog_comun.h"
+#include "core/bazadate.h"
+#include "core/ceas.h"
+#include "core/coduri.h"
+#include "core/scrierelimitata.h"
+#include "doclist/modComenziLista.h"
+#include "doclist/modCopiere.h"
+#include "doclist/tests/invarianti.h"
+#include "documents/modInregistrare.h"
+#include "program/tests/facturaserviciu.h"
+#include "testsupport/documenttest.h"
+#include "testsupport/lainstructiune.h"
+#include "testsupport/randuri.h"
+#include "testsupport/statie.h"
+#include "ui/socluri.h"
+
+namespace {
+
+// Yes to every question but the cash receipt's, every box kept.
+struct DaLaOrice : mesaje::RaspunsScriptat {
+    mesaje::Raspuns raspunde(const mesaje::Mesaj& m) override {
+        afisate.append(m);
+        if (m.butoane == mesaje::Butoane::Ok) return mesaje::Ok;
+        return m.text.contains(QStringLiteral("chitantei")) ? mesaje::No : mesaje::Yes;
+    }
+};
+
+const QString anulataStornare = QStringLiteral("Documentul a fost anulat! Nu se poate storna!");
+const QString anulataModificare = QStringLiteral("Documentul a fost anulat! Nu se poate modifica!");
+QString incasata(int numar) {
+    return QStringLiteral(
+               "Factura cu seria AB nr. %1 din 01/06/2024 a fost incasata  (total sau partial) sau a fost "
+               "stornata! Nu se poate storna factura!")
+        .arg(numar);
+}
+
+}  // namespace
+
+// The firm (a VAT payer, series AB) with 1000 screws in one warehouse, today 15/06/2024; the other desk on `statiaB`,
+// its waits on rows this desk holds ended by the engine after a second.
+class StariIntreTimp : public MainCuFirma {
+protected:
+    void SetUp() override {
+        MainCuFirma::SetUp();
+        if (HasFatalFailure()) return;
+        raspunsuri.reset(new DaLaOrice);
+        incarcaFirma();
+        if (HasFatalFailure()) return;
+        ceas::seteaza(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
+        ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
+        gestiune = catalogtest::gestiune(1, idFirma);
+        surub = catalogtest::produs("Surub", "S1");
+        catalogtest::lot(surub, gestiune, 1000, 8, 10, QDate(2024, 1, 5));
+        ed().incarcaGestiuni();
+        invarianti.retineStocul();
+        statiaB = std::make_unique<StatieSecundara>(QStringLiteral("statiaB"));
+        ASSERT_TRUE(statiaB->deschisa()) << statiaB->eroare().toStdString();
+        secunde = std::exchange(bd::secundeAsteptareScriere, 1);
+    }
+    void TearDown() override {
+        bd::secundeAsteptareScriere = secunde;
+        statiaB.reset();
+        ceas::reseteaza();
+        MainCuFirma::TearDown();
+        bd::inchideConexiuneNoua(QStringLiteral("blocari_editor"));
+    }
+
+    documenttest::Document document(int numar, int cod = CodTipAct::Factura) const {
+        return documenttest::Document{.idFurnizor = idFirma,
+                                      .idClient = idClient,
+                                      .serie = cod == CodTipAct::Aviz ? QStringLiteral("AV") : QStringLiteral("AB"),
+                                      .numar = numar,
+                                      .data = QDate(2024, 6, 1),
+                                      .idMoneda = ron,
+                                      .idGestiune = gestiune,
+                                      .cod = cod,
+                                      .linii = {documenttest::Linie{.produs = QStringLiteral("Surub"),
+                                                                    .cantitate = 3,
+                                                                    .pret = 10,
+                                                                    .cod = QStringLiteral("S1"),
+                                                                    .idProdus = surub,
+                                                                    .tipProdus = CodTipProdus::Marfa}}};
+    }
+    // An invoice of 3 screws at 10 and 19 % VAT: 35.70 to pay. Numbered 10 apart: the documents a test stores after
+    // one take the numbers that follow it.
+    int factura(int numar) { return document(numar).scrie(); }
+
+    // The other desk's writes, each a bounded write on its connection; whatever refused or cut it is let go: what it
+    // stored is judged from the tables.
+    static void peStatiaB(const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::exception&) {}
+    }
+    // A bank payment of 30.00 on the invoice, checked against its rest, as the payments window sends it.
+    void plata(int id) {
+        peStatiaB([&] {
+            modInregistrare::Incasare i;
+            i.idFurnizor = idFirma;
+            i.data = QDate(2024, 6, 10);
+            i.idMoneda = ron;
+            i.suma = 30;
+            i.alocari = {{id, 30}};
+            i.cuChitanta = false;
+            i.document = 2;
+            i.numarPlata = QStringLiteral("OP%1").arg(id);
+            i.idClient = idClient;
+            i.faraDepasireRest = true;
+            bd::scrieLimitat([&] { modInregistrare::scrieIncasare(i, statiaB->db()); }, statiaB->db());
+        });
+    }
+    // The list's cancel of the invoice.
+    void anulare(int id, int numar) {
+        peStatiaB([&] {
+            modComenziLista::Rand r{
+                id,   QStringLiteral("AB"), QString::number(numar), QStringLiteral("01/06/2024"), CodTipAct::Factura,
+                35.70};
+            modComenziLista::anuleaza(r, true, statiaB->db());
+        });
+    }
+    // A whole reversal of the invoice in series ST through the writer, by a road that does not go by this desk's edit
+    // lock.
+    void stornare(int id, int numar) {
+        peStatiaB([&] {
+            compus::DocumentCompus d = document(900 + numar).compus();
+            d.serie = QStringLiteral("ST");
+            d.data = QDate(2024, 6, 15);
+            d.mod = compus::Mod::Stornare;
+            d.incarcat.id = id;
+            d.incarcat.tipStocat = CodTipAct::Factura;
+            d.incarcat.loturi = modStoc::getLoturiFactura(id, statiaB->db());
+            d.incarcat.origine = {QStringLiteral("AB"), numar, QDate(2024, 6, 1), id};
+            for (compus::Linie& l : d.linii) {
+                l.cantitate = -l.cantitate;
+                l.valoare = -l.valoare;
+                l.tva = -l.tva;
+            }
+            modInregistrare::OptiuniScriere o;
+            o.cuDelegatNou = false;
+            bd::scrieLimitat([&] { modInregistrare::scrieDocument(d, o, statiaB->db()); }, statiaB->db());
+        });
+    }
+
+    static QVariant camp(int id, const char* coloana) {
+        return bd::scalar(QStringLiteral("select %1 from facturi where id=?").arg(QLatin1String(coloana)), {id});
+    }
+    static int numara(const QString& sql, const QVariantList& v = {}) { return randuri::numara(sql, v); }
+    // What this desk's editor still holds after a refused registration: given up, as its cancel command does.
+    void renuntaInEditor() { ed().anuleazaModificari(false); }
+
+    Invarianti invarianti;
+    std::unique_ptr<StatieSecundara> statiaB;
+    int ron = 0, gestiune = 0, surub = 0, secunde = 0;
+};
+
+// The list's full reversal registered by the editor's command while the other desk pays, cancels or reverses the same
+// invoice: one of the two stands, the reversal refused in the list's words with the reversal left in the editor.
+TEST_F(StariIntreTimp, StornareaDinEditorIntalnesteIncasareaAnulareaSiStornareaAlteiStatii) {
+    enum class Alta { Plata, Anulare, Stornare };
+    struct Caz {
+        const char* nume;
+        Alta alta;
+    };
+    int numar = 0;
+    for (const Caz& caz : {Caz{"plata", Alta::Plata}, Caz{"anulare", Alta::Anulare}, Caz{"stornare", Alta::Stornare}}) {
+        SCOPED_TRACE(caz.nume);
+        int id = 0;
+        bool stocat = false;
+        laFiecareInstructiune(
+            [&] {
+                id = factura(numar += 10);
+                ASSERT_TRUE(socluri::editor().stornareAutomata(id)) << raspunsuri->ultimulText().toStdString();
+                raspunsuri->afisate.clear();
+            },
+            [&] { stocat = socluri::editor().inregistreazaAutomat(); },
+            [&] {
+                if (caz.alta == Alta::Plata) plata(id);
+                if (caz.alta == Alta::Anulare) anulare(id, numar);
+                if (caz.alta == Alta::Stornare) stornare(id, numar);
+            },
+            [&](int, bool) {
+                const int aici = numara("select count(*) from facturi where idprovenienta=? and serie='AB'", {id});
+                bool acolo = false;
+                QString refuz = incasata(numar);
+                if (caz.alta == Alta::Plata)
+                    acolo = numara("select count(*) from platifacturi where idfactura=?", {id}) == 1;
+                if (caz.alta == Alta::Anulare) {
+                    acolo = camp(id, "anulat").toInt() == 1;
+                    refuz = anulataStornare;
+                }
+                if (caz.alta == Alta::Stornare)
+                    acolo = numara("select count(*) from facturi where idprovenienta=? and serie='ST'", {id}) == 1;
+                EXPECT_EQ(aici, stocat ? 1 : 0);
+                EXPECT_NE(stocat, acolo) << "exactly one of the two is stored";
+                if (!stocat) {
+                    EXPECT_EQ(raspunsuri->ultimulText(), refuz);
+                    EXPECT_EQ(ed().idFactCrtIncarcat(), id) << "the reversal stays in the editor";
+                    renuntaInEditor();
+                }
+                const double incasat = camp(id, "incasat").toDouble();
+                if (caz.alta == Alta::Plata) {
+                    EXPECT_DOUBLE_EQ(incasat, stocat ? 35.70 : 30);
+                }
+                if (caz.alta == Alta::Anulare) {
+                    EXPECT_DOUBLE_EQ(incasat, stocat ? 35.70 : 0);
+                }
+                EXPECT_TRUE(invarianti.verifica());
+            });
+    }
+}
+
+// "Copiere / Stornare" while the other desk cancels the invoice: the reversal and its copy are stored only for an
+// invoice not cancelled, never as cancelled documents.
+TEST_F(StariIntreTimp, CopiereaSiStornareaIntalnesteAnulareaAlteiStatii) {
+    int numar = 0, id = 0, documente = 0;
+    modCopiere::StornareCopiere r;
+    laFiecareInstructiune(
+        [&] {
+            id = factura(numar += 10);
+            documente = numara("select count(*) from facturi");
+            raspunsuri->afisate.clear();
+        },
+        [&] { r = modCopiere::storneazaSiCopiaza(id, QStringLiteral("AB")); }, [&] { anulare(id, numar); },
+        [&](int, bool) {
+            const bool anulata = camp(id, "anulat").toInt() == 1;
+            const bool stocat = r.stare == modCopiere::StornareCopiere::Facut;
+            EXPECT_NE(stocat, anulata) << "exactly one of the two is stored";
+            EXPECT_EQ(numara("select count(*) from facturi"), documente + (stocat ? 2 : 0));
+            EXPECT_EQ(numara("select count(*) from facturi where coalesce(anulat,0)<>0 and id>?", {id}), 0);
+            if (anulata) {
+                EXPECT_EQ(raspunsuri->ultimulText(), anulataStornare);
+            }
+            EXPECT_TRUE(invarianti.verifica());
+        });
+}
+
+// A modification saved by the editor while the other desk cancels the invoice: a cancelled invoice stays cancelled,
+// the modification refused and kept in the editor; the stock counts each document once.
+TEST_F(StariIntreTimp, ModificareaDinEditorIntalnesteAnulareaAlteiStatii) {
+    int numar = 0, id = 0;
+    laFiecareInstructiune(
+        [&] {
+            id = factura(numar += 10);
+            ASSERT_TRUE(socluri::editor().modificaFactura(id, false)) << raspunsuri->ultimulText().toStdString();
+            ed().controale().txtContract->setText(QStringLiteral("C-%1").arg(numar));
+            raspunsuri->afisate.clear();
+        },
+        [&] { ed().controale().cmdInregistreaza->click(); }, [&] { anulare(id, numar); },
+        [&](int, bool) {
+            const bool modificata =
+                numara("select count(*) from facturi where contract=?", {QStringLiteral("C-%1").arg(numar)}) == 1;
+            const bool anulata = camp(id, "anulat").toInt() == 1;
+            EXPECT_NE(modificata, anulata) << "exactly one of the two is stored";
+            if (anulata) {
+                EXPECT_EQ(raspunsuri->ultimulText(), anulataModificare);
+                EXPECT_EQ(ed().idFactCrtIncarcat(), id) << "the modification stays in the editor";
+                renuntaInEditor();
+            } else {
+                EXPECT_EQ(numara("select count(*) from facturi where id=?", {id}), 0) << "replaced";
+            }
+            EXPECT_TRUE(invarianti.verifica());
+        });
+}
+
+// The invoice of a delivery note registered by the editor while the other desk invoices the same note: one invoice
+// for the note, the other refused in the list's words with nothing stored.
+TEST_F(StariIntreTimp, FacturaDinAvizIntalnesteAltaFacturaAAceluiasiAviz) {
+    int numar = 0, aviz = 0, facturi = 0;
+    laFiecareInstructiune(
+        [&] {
+            aviz = document(++numar, CodTipAct::Aviz).scrie();
+            facturi = numara("select count(*) from facturi where tip=1");
+            socluri::editor().genereazaFacturaDinAvize({aviz});
+            raspunsuri->afisate.clear();
+        },
+        [&] { ed().controale().cmdInregistreaza->click(); },
+        [&] {
+            peStatiaB([&] {
+                compus::DocumentCompus d = document(500 + numar).compus();
+                d.serie = QStringLiteral("FB");
+                d.incarcat.dinAvize = true;
+                d.incarcat.avize = {aviz};
+                modInregistrare::OptiuniScriere o;
+                o.cuDelegatNou = false;
+                bd::scrieLimitat([&] { modInregistrare::scrieDocument(d, o, statiaB->db()); }, statiaB->db());
+            });
+        },
+        [&](int, bool) {
+            EXPECT_EQ(numara("select count(*) from facturi where tip=1"), facturi + 1) << "one invoice of the note";
+            const int facturata = camp(aviz, "avizfacturat").toInt();
+            EXPECT_EQ(numara("select count(*) from facturi where id=? and tip=1", {facturata}), 1)
+                << "the note names the invoice stored";
+            if (camp(facturata, "serie").toString() == QStringLiteral("FB")) {
+                EXPECT_EQ(raspunsuri->ultimulText(),
+                          QStringLiteral("Avizul seria AV, nr. %1 a fost folosit pentru generarea unei facturi!\r\nUn "
+                                         "aviz nu poate fi folosit pentru mai multe facturi!")
+                              .arg(numar));
+                EXPECT_TRUE(ed().facturaDinAvize()) << "the invoice stays in the editor";
+            }
+            renuntaInEditor();
+            EXPECT_TRUE(invarianti.verifica());
+        });
+}
+
+// What the list checked before its question changed on the other desk before the editor took the document: the load
+// refuses in the list's words and leaves no lock.
+TEST_F(StariIntreTimp, IncarcareaRefuzaCeSaSchimbatDupaVerificareaListei) {
+    struct Caz {
+        const char* nume;
+        bool storn;
+        std::function<void(int, int)> alta;
+        std::function<QString(int)> refuz;
+    };
+    const QList<Caz> cazuri = {
+        {"stornare dupa plata", true, [this](int id, int) { plata(id); }, incasata},
+        {"stornare dupa anulare", true, [this](int id, int n) { anulare(id, n); }, [](int) { return anulataStornare; }},
+        {"stornare dupa copiere si stornare", true,
+         [this](int id, int) { modCopiere::storneazaSiCopiaza(id, QStringLiteral("AB"), statiaB->db()); }, incasata},
+        {"modificare dupa anulare", false, [this](int id, int n) { anulare(id, n); },
+         [](int) { return anulataModificare; }},
+    };
+    int numar = 0;
+    for (const Caz& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        const int id = factura(numar += 10);
+        caz.alta(id, numar);
+        raspunsuri->afisate.clear();
+        const bool incarcat =
+            caz.storn ? socluri::editor().stornareAutomata(id) : socluri::editor().modificaFactura(id, false);
+        EXPECT_FALSE(incarcat);
+        EXPECT_EQ(raspunsuri->ultimulText(), caz.refuz(numar));
+        EXPECT_EQ(ed().idFactCrtIncarcat(), -1);
+        EXPECT_EQ(numara("select count(*) from blocari"), 0);
+        EXPECT_TRUE(invarianti.verifica());
+    }
+}
