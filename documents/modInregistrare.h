@@ -116,7 +116,8 @@ struct Scriere {
         IncasataIntreTimp,
         DocumentInlocuit,  // a modification of a document whose row is gone (deleted or replaced) since it was loaded
         DejaScris,         // the key's write was stored before (its answer lost): idFactura is that document
-        Dublura            // a write of the same content was stored in the last day under another key: `inainte`
+        Dublura,           // a write of the same content was stored in the last day under another key: `inainte`
+        ReferintaStearsa   // its firm, series, client, delegate or currency is gone (another desk): `referinta`
     } stare = Scris;
     int idFactura = 0;
     QDate dataExistenta;  // NumarExistent: the stored document's date
@@ -124,6 +125,7 @@ struct Scriere {
     QString mesajBlocare;       // BlocareExpirata: the lock message
     int incercari = 0;          // transactions begun (more than one after conflicts with other workstations)
     ScriereConfirmata inainte;  // DejaScris, Dublura: what the key's (or the same content's) write stored
+    Refuz referinta;            // ReferintaStearsa: the box that says which
 };
 // What the writing function is told beyond the document.
 struct OptiuniScriere {
