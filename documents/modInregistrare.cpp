@@ -579,17 +579,27 @@ bool alocariNoi(QSqlDatabase db, const DocumentCompus& d) {
     return alocari > d.incarcat.alocari;
 }
 
-// A series of a kind the firm numbers (invoices, proformas, delivery notes) is one of the firm's own while it has
-// its row (serii) or is its current one (the column, which a rename moves along and a delete never takes); a
-// modification also keeps the series its stored row still carries (a document of a series older than its rows).
-bool serieExistenta(QSqlDatabase db, const DocumentCompus& d, int tipSerie) {
+// A series of a kind the firm numbers (invoices, proformas, delivery notes) is still the firm's while it has its row
+// (serii), is one of its current ones (the columns, which a rename moves along and a delete never takes), or already
+// numbers documents of the family (a rename moves them all, a delete takes only an unused one); a modification also
+// keeps the series its stored row still carries. A firm that lists no series of the kind (a database from before the
+// series' rows) numbers in any.
+bool serieExistenta(QSqlDatabase db, const DocumentCompus& d, compus::FamilieNumerotare familie) {
+    const int tipSerie = int(familie);  // the series kinds are the families' codes
+    // the prefix of the unique index ux_facturi_numar: one index probe
+    const QString prefix = QStringLiteral("%1|%2|%3|").arg(int(familie)).arg(d.idFurnizor).arg(d.serie);
     return bd::scalar(db,
                       QStringLiteral("select 1 from rdb$database where "
                                      "exists(select 1 from serii where idfurnizor=? and tipdocument=? and serie=?) "
-                                     "or exists(select 1 from furnizori where id=? and %1=?) "
-                                     "or exists(select 1 from facturi where id=? and serie=?)")
-                          .arg(CodTipSerie::coloanaSerie(tipSerie)),
-                      {d.idFurnizor, tipSerie, d.serie, d.idFurnizor, d.serie,
+                                     "or not exists(select 1 from serii where idfurnizor=? and tipdocument=?) "
+                                     "or exists(select 1 from furnizori where id=? and ? in (seriefacturi, "
+                                     "serieproforme, serieavize, seriechitante)) "
+                                     "or exists(select 1 from facturi where (") +
+                          compus::sqlFamilieNumerotare() +
+                          QStringLiteral(" || '|' || idfurnizor || '|' || nullif(serie, '') || '|' || "
+                                         "extract(year from data) || '|' || numar) starting with ?) "
+                                         "or exists(select 1 from facturi where id=? and serie=?)"),
+                      {d.idFurnizor, tipSerie, d.serie, d.idFurnizor, tipSerie, d.idFurnizor, d.serie, prefix,
                        d.mod == Mod::Modificare ? d.incarcat.id : 0, d.serie})
         .isValid();
 }
@@ -615,7 +625,7 @@ std::optional<Refuz> referintaStearsa(QSqlDatabase db, const DocumentCompus& d, 
                      Icon::Critic};
     // one registration of this numbering at a time; a later one conflicts and starts again
     if (familie != F::Niciuna) blocheazaNumerotare(db, d.idFurnizor, int(familie), d.serie);
-    if ((familie == F::Factura || familie == F::Proforma || familie == F::Aviz) && !serieExistenta(db, d, int(familie)))
+    if ((familie == F::Factura || familie == F::Proforma || familie == F::Aviz) && !serieExistenta(db, d, familie))
         return Refuz{QStringLiteral("Seria ") + d.serie +
                          QStringLiteral(" nu mai exista pentru furnizorul de lucru (a fost redenumita sau stearsa "
                                         "intre timp)!") +

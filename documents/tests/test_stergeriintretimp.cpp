@@ -76,6 +76,7 @@ class StergeriIntreTimp : public DocumenteTest {
 protected:
     void SetUp() override {
         DocumenteTest::SetUp();
+        randuri::serie(firma, QStringLiteral("AB"), CodTipSerie::Facturi);  // the firm lists its series
         vechi_ = bd::secundeAsteptareScriere;
         bd::secundeAsteptareScriere = 1;  // a round whose other desk waits on this desk's rows is cut soon
     }
@@ -157,36 +158,35 @@ protected:
 
 TEST_F(StergeriIntreTimp, ClientulStersSauFacturaLui) {
     int idClient = 0;
-    inAmbeleOrdini(
-        [&] { idClient = randuri::client(QStringLiteral("Client nou"), firma); },
-        [&] {
-            compus::DocumentCompus d = document(++numar_);
-            d.idClient = idClient;
-            return d;
-        },
-        [&]() -> std::optional<QString> {
-            QString motiv;
-            if (modClienti::stergeClient(idClient, &motiv)) return std::nullopt;
-            return motiv;
-        },
-        [&](const std::optional<QString>& refuz, const Scriere& s) {
-            const bool exista = numara("select count(*) from clienti where id=?", {idClient}) == 1;
-            const int facturi = numara("select count(*) from facturi where idclient=?", {idClient});
-            if (exista) {
-                EXPECT_EQ(s.stare, Scriere::Scris);
-                EXPECT_EQ(facturi, 1);
-                EXPECT_EQ(refuz.value_or(QString()),
-                          QStringLiteral("Clientul nu poate fi sters deoarece are facturi inregistrate"));
-            } else {
-                EXPECT_EQ(s.stare, Scriere::ReferintaStearsa);
-                EXPECT_EQ(facturi, 0);
-                EXPECT_TRUE(s.referinta.mesaj.startsWith(
-                    QStringLiteral("Clientul a fost sters intre timp de pe alt calculator!")))
-                    << s.referinta.mesaj.toStdString();
-                EXPECT_EQ(s.referinta.camp, Camp::Client);
-                EXPECT_FALSE(refuz);
-            }
-        });
+    inAmbeleOrdini([&] { idClient = randuri::client(QStringLiteral("Client nou"), firma); },
+                   [&] {
+                       compus::DocumentCompus d = document(++numar_);
+                       d.idClient = idClient;
+                       return d;
+                   },
+                   [&]() -> std::optional<QString> {
+                       QString motiv;
+                       if (modClienti::stergeClient(idClient, &motiv)) return std::nullopt;
+                       return motiv;
+                   },
+                   [&](const std::optional<QString>& refuz, const Scriere& s) {
+                       const bool exista = numara("select count(*) from clienti where id=?", {idClient}) == 1;
+                       const int facturi = numara("select count(*) from facturi where idclient=?", {idClient});
+                       if (exista) {
+                           EXPECT_EQ(s.stare, Scriere::Scris);
+                           EXPECT_EQ(facturi, 1);
+                           EXPECT_EQ(refuz.value_or(QString()),
+                                     QStringLiteral("Clientul nu poate fi sters deoarece are facturi inregistrate"));
+                       } else {
+                           EXPECT_EQ(s.stare, Scriere::ReferintaStearsa);
+                           EXPECT_EQ(facturi, 0);
+                           EXPECT_TRUE(s.referinta.mesaj.startsWith(
+                               QStringLiteral("Clientul a fost sters intre timp de pe alt calculator!")))
+                               << s.referinta.mesaj.toStdString();
+                           EXPECT_EQ(s.referinta.camp, Camp::Client);
+                           EXPECT_FALSE(refuz);
+                       }
+                   });
 }
 
 TEST_F(StergeriIntreTimp, DelegatulStersSauFacturaCareIlNumeste) {

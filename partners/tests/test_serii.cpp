@@ -92,10 +92,10 @@ TEST_F(Serii, StergereaRefuzataCatTimpDocumentelePoartaSeria) {
     const int alta = firma("Beta");
     for (const char* s : {"AB", "CD"}) modSerii::adaugaSerie(id, s, CodTipSerie::Facturi);
     modSerii::adaugaSerie(id, "CH", CodTipSerie::Chitante);
-    modSerii::adaugaSerie(id, "PR", CodTipSerie::Proforme);
     document(id, CodTipAct::FacturaTaxareInversa, "AB", 1, QDate(2024, 1, 1));
     document(id, CodTipAct::Proforma, "CD", 1, QDate(2024, 1, 1));   // a proforma does not hold an invoice series
     document(alta, CodTipAct::Factura, "PR", 1, QDate(2024, 1, 1));  // another firm's document
+    modSerii::adaugaSerie(id, "PR", CodTipSerie::Proforme);  // after the proforma: its series is not one of them
     chitanta(id, "CH", 1);
 
     EXPECT_FALSE(modSerii::stergeSerie(id, "AB", CodTipSerie::Facturi));
@@ -260,6 +260,7 @@ TEST_F(Serii, RedenumireaRefuzataCatTimpUnEditorTineUnDocumentAlSeriei) {
     const int id = firma("Alfa", "", "AB");
     modSerii::adaugaSerie(id, "AB", CodTipSerie::Facturi);
     const int f1 = document(id, CodTipAct::Factura, "AB", 41, QDate(2024, 1, 15));
+    ASSERT_EQ(randuri::utilizator("eu"), 1);  // the session's user, here
     const int maria = randuri::utilizator("maria");
     StatieSecundara a("editorulAltei");
     ASSERT_TRUE(a.deschisa());
