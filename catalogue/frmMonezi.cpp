@@ -311,16 +311,17 @@ void frmMonezi::cmdSterg_Click() {
     modErrorHandling::incearca(
         QStringLiteral("Sterge moneda"),
         [&] {
-            if (modMonezi::esteMonedaFolosita(id)) {
+            const auto folosita = [&] {
                 mesaje::arata(QStringLiteral("Exista facturi sau produse in moneda ") + cod +
                                   QStringLiteral(". Stergere interzisa!"),
                               Butoane::Ok, Icon::Atentie);
-                return;
-            }
+            };
+            if (modMonezi::esteMonedaFolosita(id)) return folosita();
             if (mesaje::intreaba(QStringLiteral("Sunteti sigur ca doriti stergerea monedei ") + cod +
                                  QLatin1Char('?')) != mesaje::Yes)
                 return;
-            modMonezi::stergeMoneda(id);
+            // used since the check above (another desk): refused in the same words
+            if (!modMonezi::stergeMoneda(id)) return folosita();
             incarcaMoneziTabel();
             modCursBNR::initializeazaMonedaCurenta();
         },

@@ -680,26 +680,37 @@ void frmNomenclator::stergeProdus() {
         QStringLiteral("sterge produs"),
         [&] {
             const QString prefix = QStringLiteral("Produsul '") + denumire;
-            if (modProduse::esteInStocInitial(cod, denumire)) {
-                mesaje::arata(prefix + QStringLiteral("' se afla in stocul initial! Nu se poate sterge!"), Butoane::Ok,
-                              Icon::Atentie);
+            // the same words before the question and, for a use that appeared meanwhile, after it
+            const auto folosit = [&](modNomenclator::ProdusFolosit f) {
+                switch (f) {
+                    case modNomenclator::ProdusFolosit::StocInitial:
+                        mesaje::arata(prefix + QStringLiteral("' se afla in stocul initial! Nu se poate sterge!"),
+                                      Butoane::Ok, Icon::Atentie);
+                        return true;
+                    case modNomenclator::ProdusFolosit::PeStoc:
+                        mesaje::arata(prefix + QStringLiteral("' se afla pe stoc! Nu se poate sterge!"), Butoane::Ok,
+                                      Icon::Atentie);
+                        return true;
+                    case modNomenclator::ProdusFolosit::PeFacturi:
+                        mesaje::arata(
+                            prefix + QStringLiteral("' este folosit pe una sau mai multe facturi! Nu se poate sterge!"),
+                            Butoane::Ok, Icon::Atentie, QStringLiteral("Tarvelo"));
+                        return true;
+                    case modNomenclator::ProdusFolosit::Nu:
+                        break;
+                }
+                return false;
+            };
+            using F = modNomenclator::ProdusFolosit;
+            if (folosit(modProduse::esteInStocInitial(cod, denumire)      ? F::StocInitial
+                        : modProduse::estePeStoc(cod, denumire)           ? F::PeStoc
+                        : modProduse::esteFolositPeFacturi(cod, denumire) ? F::PeFacturi
+                                                                          : F::Nu))
                 return;
-            }
-            if (modProduse::estePeStoc(cod, denumire)) {
-                mesaje::arata(prefix + QStringLiteral("' se afla pe stoc! Nu se poate sterge!"), Butoane::Ok,
-                              Icon::Atentie);
-                return;
-            }
-            if (modProduse::esteFolositPeFacturi(cod, denumire)) {
-                mesaje::arata(
-                    prefix + QStringLiteral("' este folosit pe una sau mai multe facturi! Nu se poate sterge!"),
-                    Butoane::Ok, Icon::Atentie, QStringLiteral("Tarvelo"));
-                return;
-            }
             if (mesaje::intreaba(QStringLiteral("Confirmati stergerea produsului '") + denumire +
                                  QStringLiteral("' ?")) != mesaje::Yes)
                 return;
-            modNomenclator::stergeProdus(id);
+            if (folosit(modNomenclator::stergeProdus(id))) return;
             sters = true;
         },
         QStringLiteral("Eroare stergere produs: "), Icon::Nimic, QStringLiteral("id produs: ") + QString::number(id));

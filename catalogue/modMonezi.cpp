@@ -1,6 +1,7 @@
 #include "catalogue/modMonezi.h"
 #include "core/bazadate.h"
 #include "core/numere.h"
+#include "core/reluareconflict.h"
 #include "core/scrierelimitata.h"
 
 namespace modMonezi {
@@ -64,11 +65,20 @@ void modificaCurs(int idMoneda, double curs) {
     });
 }
 
-void stergeMoneda(int idMoneda) {
-    bd::limitat([&] {
-        bd::Tranzactie t;
-        bd::executa(QStringLiteral("delete from monezi where idmoneda=?"), {idMoneda});
-        t.commit();
+bool stergeMoneda(int idMoneda) {
+    return bd::limitat([&] {
+        return bd::dinNouLaConflict([&] {
+            bd::Tranzactie t;
+            // the row a registration in the currency holds to its commit: its documents are read after it
+            {
+                bd::Interogare q(QStringLiteral("select idmoneda from monezi where idmoneda=? with lock"), {idMoneda});
+                if (!q.next()) return true;  // already deleted on another desk
+            }
+            if (esteMonedaFolosita(idMoneda)) return false;
+            bd::executa(QStringLiteral("delete from monezi where idmoneda=?"), {idMoneda});
+            t.commit();
+            return true;
+        });
     });
 }
 

@@ -23,6 +23,8 @@ bool existaMoneda(const QString& cod);
 // Each in a transaction of its own. adaugaMoneda stores the code upper-cased.
 void adaugaMoneda(const QString& cod, double curs);
 void modificaCurs(int idMoneda, double curs);
-void stergeMoneda(int idMoneda);
+// The delete checks the currency unused inside its transaction, after its row (which a registration in it holds):
+// false, nothing deleted, when a product or document uses it.
+bool stergeMoneda(int idMoneda);
 
 }  // namespace modMonezi

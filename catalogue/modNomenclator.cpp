@@ -1,5 +1,7 @@
 #include "catalogue/modNomenclator.h"
+#include "catalogue/modProduse.h"
 #include "core/bazadate.h"
+#include "core/reluareconflict.h"
 #include "core/scrierelimitata.h"
 
 namespace modNomenclator {
@@ -69,12 +71,27 @@ int salveazaProdus(const ProdusEditat& p) {
     });
 }
 
-void stergeProdus(int id) {
-    bd::limitat([&] {
-        bd::Tranzactie t;
-        bd::executa(QStringLiteral("delete from preturidiferentiate where idprodus=?"), {id});
-        bd::executa(QStringLiteral("delete from produse where id=?"), {id});
-        t.commit();
+ProdusFolosit stergeProdus(int id) {
+    return bd::limitat([&] {
+        return bd::dinNouLaConflict([&] {
+            bd::Tranzactie t;
+            QString cod, denumire;
+            {
+                bd::Interogare q(QStringLiteral("select cod, denumire from produse where id=? with lock"), {id});
+                if (!q.next()) return ProdusFolosit::Nu;  // already deleted on another desk
+                cod = q.text(QStringLiteral("cod"));
+                denumire = q.text(QStringLiteral("denumire"));
+            }
+            // read in this transaction, not the window's check before its question: a sale takes the goods' stock
+            // rows, which this snapshot sees as long as that sale is not committed, and its lots once it is
+            if (modProduse::esteInStocInitial(cod, denumire)) return ProdusFolosit::StocInitial;
+            if (modProduse::estePeStoc(cod, denumire)) return ProdusFolosit::PeStoc;
+            if (modProduse::esteFolositPeFacturi(cod, denumire)) return ProdusFolosit::PeFacturi;
+            bd::executa(QStringLiteral("delete from preturidiferentiate where idprodus=?"), {id});
+            bd::executa(QStringLiteral("delete from produse where id=?"), {id});
+            t.commit();
+            return ProdusFolosit::Nu;
+        });
     });
 }
 

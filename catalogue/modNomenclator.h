@@ -44,7 +44,11 @@ struct ProdusEditat {
 // lines and recipes carrying the old code only when there was one: lines without a code belong to
 // other products too. Returns the product's id.
 int salveazaProdus(const ProdusEditat& p);
-void stergeProdus(int id);
+// Why a product is kept: its goods (by its code, else its name) are in the initial stock, on stock, or on documents.
+enum class ProdusFolosit { Nu, StocInitial, PeStoc, PeFacturi };
+// The delete repeats the window's checks inside its transaction, after taking the product's row: Nu when deleted (or
+// already gone), else why it was kept, nothing deleted.
+ProdusFolosit stergeProdus(int id);
 bool existaIdProdus(int id);
 bool existaProduseDeExportat();  // a product with its currency row, as the export lists them
 

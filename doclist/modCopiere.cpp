@@ -236,6 +236,7 @@ Copie copiazaFactura(int idSursa, int idClient, const QString& serie, QSqlDataba
             r.mesaj = w.mesajStoc;
             return r;
         }
+        if (w.stare == modInregistrare::Scriere::ReferintaStearsa) throw Eroare(eroare::FaraNumar, w.referinta.mesaj);
         if (w.stare != modInregistrare::Scriere::Scris)
             throw Eroare(eroare::FaraNumar, QStringLiteral("Copia documentului nu a putut fi inregistrata"));
         t.commit();
@@ -350,6 +351,7 @@ Storno storneazaFactura(int idFactura, const QString& serieStorno, QSqlDatabase 
         r.mesaj = w.mesajRefuz;
         return r;
     }
+    if (w.stare == modInregistrare::Scriere::ReferintaStearsa) throw Eroare(eroare::FaraNumar, w.referinta.mesaj);
     if (w.stare != modInregistrare::Scriere::Scris)
         throw Eroare(eroare::FaraNumar, QStringLiteral("Stornarea facturii nu a putut fi inregistrata"));
     r.stare = Storno::Stornat;

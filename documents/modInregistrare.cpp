@@ -637,6 +637,79 @@ bool alocariNoi(QSqlDatabase db, const DocumentCompus& d) {
     return alocari > d.incarcat.alocari;
 }
 
+// A series of a kind the firm numbers (invoices, proformas, delivery notes) is still the firm's while it has its row
+// (serii), is one of its current ones (the columns, which a rename moves along and a delete never takes), or already
+// numbers documents of the family (a rename moves them all, a delete takes only an unused one); a modification also
+// keeps the series its stored row still carries. A firm that lists no series of the kind (a database from before the
+// series' rows) numbers in any.
+bool serieExistenta(QSqlDatabase db, const DocumentCompus& d, compus::FamilieNumerotare familie) {
+    const int tipSerie = int(familie);  // the series kinds are the families' codes
+    // the prefix of the unique index ux_facturi_numar: one index probe
+    const QString prefix = QStringLiteral("%1|%2|%3|").arg(int(familie)).arg(d.idFurnizor).arg(d.serie);
+    return bd::scalar(db,
+                      QStringLiteral("select 1 from rdb$database where "
+                                     "exists(select 1 from serii where idfurnizor=? and tipdocument=? and serie=?) "
+                                     "or not exists(select 1 from serii where idfurnizor=? and tipdocument=?) "
+                                     "or exists(select 1 from furnizori where id=? and ? in (seriefacturi, "
+                                     "serieproforme, serieavize, seriechitante)) "
+                                     "or exists(select 1 from facturi where (") +
+                          compus::sqlFamilieNumerotare() +
+                          QStringLiteral(" || '|' || idfurnizor || '|' || nullif(serie, '') || '|' || "
+                                         "extract(year from data) || '|' || numar) starting with ?) "
+                                         "or exists(select 1 from facturi where id=? and serie=?)"),
+                      {d.idFurnizor, tipSerie, d.serie, d.idFurnizor, tipSerie, d.idFurnizor, d.serie, prefix,
+                       d.mod == Mod::Modificare ? d.incarcat.id : 0, d.serie})
+        .isValid();
+}
+
+// The rows the document points at, each taken (a row locked as it is fetched, held to the end) before it is
+// checked, in the order their deletes and renames take them: a delete or rename committed since this transaction
+// began makes the take fail as a conflict, and the registration, run again in a new snapshot, finds the row gone.
+// The firm first (its delete takes its row before anything of it), then the numbering row (a series' rename and
+// delete take it first), the client, the delegate and the currency. The currency RON is never deleted: its row,
+// which every document in lei names, is only read. Nothing when all are there; else the box, nothing stored.
+std::optional<Refuz> referintaStearsa(QSqlDatabase db, const DocumentCompus& d, compus::FamilieNumerotare familie) {
+    using mesaje::Icon;
+    using F = compus::FamilieNumerotare;
+    const auto tine = [&](const QString& tabel, const QString& coloana, int id) {
+        // fixed names of the code only
+        bd::Interogare q(db, QStringLiteral("select %2 from %1 where %2=? with lock").arg(tabel, coloana), {id});
+        return q.next();
+    };
+    const QString nuSaInregistrat = QStringLiteral(" Documentul nu a fost inregistrat");
+    if (d.idFurnizor > 0 && !tine(QStringLiteral("furnizori"), QStringLiteral("id"), d.idFurnizor))
+        return Refuz{QStringLiteral("Furnizorul a fost sters intre timp de pe alt calculator!") + nuSaInregistrat +
+                         QStringLiteral("."),
+                     Icon::Critic};
+    // one registration of this numbering at a time; a later one conflicts and starts again
+    if (familie != F::Niciuna) blocheazaNumerotare(db, d.idFurnizor, int(familie), d.serie);
+    if ((familie == F::Factura || familie == F::Proforma || familie == F::Aviz) && !serieExistenta(db, d, familie))
+        return Refuz{QStringLiteral("Seria ") + d.serie +
+                         QStringLiteral(" nu mai exista pentru furnizorul de lucru (a fost redenumita sau stearsa "
+                                        "intre timp)!") +
+                         nuSaInregistrat + QStringLiteral(": alegeti seria documentului din nou."),
+                     Icon::Critic};
+    if (d.idClient > 0 && !tine(QStringLiteral("clienti"), QStringLiteral("id"), d.idClient))
+        return Refuz{QStringLiteral("Clientul a fost sters intre timp de pe alt calculator!") + nuSaInregistrat +
+                         QStringLiteral(": alegeti alt client."),
+                     Icon::Critic, Camp::Client};
+    if (d.idDelegat > 0 && !d.delegat.trimmed().isEmpty() &&
+        !tine(QStringLiteral("delegati"), QStringLiteral("id"), d.idDelegat))
+        return Refuz{QStringLiteral("Delegatul a fost sters intre timp de pe alt calculator!") + nuSaInregistrat +
+                         QStringLiteral(": alegeti alt delegat."),
+                     Icon::Critic, Camp::Delegat};
+    if (d.idMoneda > 0) {
+        const QVariant nume =
+            bd::scalar(db, QStringLiteral("select upper(nume) from monezi where idmoneda=?"), {d.idMoneda});
+        if (!nume.isValid() || (nume.toString() != QLatin1String("RON") &&
+                                !tine(QStringLiteral("monezi"), QStringLiteral("idmoneda"), d.idMoneda)))
+            return Refuz{QStringLiteral("Moneda documentului a fost stearsa intre timp de pe alt calculator!") +
+                             nuSaInregistrat + QStringLiteral(": alegeti moneda din nou."),
+                         Icon::Critic};
+    }
+    return std::nullopt;
+}
+
 // The reversed invoice: the recorded id, else the origin's own series, number and year.
 int idOrigine(QSqlDatabase db, const DocumentCompus& d) {
     const compus::Origine& o = d.incarcat.origine;
@@ -764,8 +837,11 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
             r.stare = Scriere::IncasataIntreTimp;
             return r;
         }
-        // one registration of this numbering at a time; a later one conflicts and starts again
-        if (familie != compus::FamilieNumerotare::Niciuna) blocheazaNumerotare(db, d.idFurnizor, int(familie), serie);
+        if (const auto refuz = referintaStearsa(db, d, familie)) {
+            r.stare = Scriere::ReferintaStearsa;
+            r.referinta = *refuz;
+            return r;
+        }
         {
             // the key of the unique index ux_facturi_numar, so the lookup is one index probe; a fiscal
             // receipt (no series) by its own kind and year
@@ -1398,6 +1474,8 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
         case Scriere::IncasataSauStornata:
         case Scriere::AvizFacturat:
             return refuza(s.mesajRefuz, Icon::Critic);
+        case Scriere::ReferintaStearsa:
+            return refuza(s.referinta.mesaj, s.referinta.icon, s.referinta.camp);
         case Scriere::DejaScris:
             return inregistratInainte(s.inainte);
         case Scriere::Dublura:  // asked above: another write of it is stored

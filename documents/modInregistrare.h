@@ -123,7 +123,8 @@ struct Scriere {
         // a reversal of an invoice collected (a receipt or payment) or reversed since the check before the write
         IncasataSauStornata,
         // an invoice of delivery notes of which one was invoiced (or is gone) since the check before the write
-        AvizFacturat
+        AvizFacturat,
+        ReferintaStearsa  // its firm, series, client, delegate or currency is gone (another desk): `referinta`
     } stare = Scris;
     int idFactura = 0;
     QDate dataExistenta;  // NumarExistent: the stored document's date
@@ -132,6 +133,7 @@ struct Scriere {
     QString mesajRefuz;         // Anulat, IncasataSauStornata, AvizFacturat: the document list's words
     int incercari = 0;          // transactions begun (more than one after conflicts with other workstations)
     ScriereConfirmata inainte;  // DejaScris, Dublura: what the key's (or the same content's) write stored
+    Refuz referinta;            // ReferintaStearsa: the box that says which
 };
 // What the writing function is told beyond the document.
 struct OptiuniScriere {

@@ -142,6 +142,8 @@ DocumentCompus documentBon(const DocumentCompus& d) {
         motiv = s.mesajBlocare;
     else if (s.stare == modInregistrare::Scriere::StocInsuficient)
         motiv = s.mesajStoc;
+    else if (s.stare == modInregistrare::Scriere::ReferintaStearsa)
+        motiv = s.referinta.mesaj;
     throw Eroare(eroare::FaraNumar, motiv);
 }
 

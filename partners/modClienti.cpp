@@ -6,6 +6,7 @@
 #include "core/jurnal.h"
 #include "core/numere.h"
 #include "core/ordinescanare.h"
+#include "core/reluareconflict.h"
 #include "core/scrierelimitata.h"
 #include "core/tabelsetari.h"
 #include "core/trigrame.h"
@@ -443,6 +444,15 @@ int exportaClienti(const FiltruClienti& f, const QString& cale) {
     return rand;
 }
 
+namespace {
+// The row `id` of `tabel` (a fixed name of the code) locked as it is fetched, to the end of the open transaction; false
+// when it is gone.
+bool tineRand(const QString& tabel, int id) {
+    bd::Interogare q(QStringLiteral("select id from %1 where id=? with lock").arg(tabel), {id});
+    return q.next();
+}
+}  // namespace
+
 // The same rule as motivRefuzStergere, as a condition for statements over many clients.
 // `expresieId` is a fixed expression of the code ("c.id"), never outside text.
 QString conditieClientFolosit(const QString& expresieId) {
@@ -472,15 +482,22 @@ QString motivRefuzStergere(int idClient) {
 
 bool stergeClient(int idClient, QString* motiv) {
     return bd::limitat([&] {
-        bd::Tranzactie t;
-        const QString m = motivRefuzStergere(idClient);
-        if (motiv) *motiv = m;
-        if (!m.isEmpty()) return false;
-        bd::executa(QStringLiteral("delete from delegati where idclient=?"), {idClient});
-        bd::executa(QStringLiteral("delete from preturidiferentiate where idclient=?"), {idClient});
-        bd::executa(QStringLiteral("delete from clienti where id=?"), {idClient});
-        t.commit();
-        return true;
+        return bd::dinNouLaConflict([&] {
+            bd::Tranzactie t;
+            // the row a registration for the client holds to its commit: its documents are read after it
+            if (!tineRand(QStringLiteral("clienti"), idClient)) {
+                if (motiv) motiv->clear();
+                return true;  // already deleted on another desk
+            }
+            const QString m = motivRefuzStergere(idClient);
+            if (motiv) *motiv = m;
+            if (!m.isEmpty()) return false;
+            bd::executa(QStringLiteral("delete from delegati where idclient=?"), {idClient});
+            bd::executa(QStringLiteral("delete from preturidiferentiate where idclient=?"), {idClient});
+            bd::executa(QStringLiteral("delete from clienti where id=?"), {idClient});
+            t.commit();
+            return true;
+        });
     });
 }
 
@@ -502,14 +519,23 @@ void modificaDelegat(int id, const DateDelegat& d) {
 }
 
 QString stergeDelegat(int id) {
-    return bd::limitat([&]() -> QString {
-        bd::Interogare q(QStringLiteral("select first 1 serie,numar,data from facturi where iddelegat=?"), {id});
-        if (q.next())
-            return QStringLiteral("Delegatul nu poate fi sters deoarece apare pe factura cu seria ") +
-                   faraNull(q.valoare(0)) + QStringLiteral(" nr. ") + faraNull(q.valoare(1)) + QStringLiteral(" din ") +
-                   dataDocument(q.valoare(2));
-        bd::executa(QStringLiteral("delete from delegati where id=?"), {id});
-        return {};
+    return bd::limitat([&] {
+        return bd::dinNouLaConflict([&]() -> QString {
+            bd::Tranzactie t;
+            // the row a registration naming the delegate holds to its commit: its documents are read after it
+            if (!tineRand(QStringLiteral("delegati"), id)) return {};  // already deleted on another desk
+            {
+                bd::Interogare q(QStringLiteral("select first 1 serie,numar,data from facturi where iddelegat=?"),
+                                 {id});
+                if (q.next())
+                    return QStringLiteral("Delegatul nu poate fi sters deoarece apare pe factura cu seria ") +
+                           faraNull(q.valoare(0)) + QStringLiteral(" nr. ") + faraNull(q.valoare(1)) +
+                           QStringLiteral(" din ") + dataDocument(q.valoare(2));
+            }
+            bd::executa(QStringLiteral("delete from delegati where id=?"), {id});
+            t.commit();
+            return {};
+        });
     });
 }
 

@@ -14,6 +14,7 @@
 #include "core/fisierobisnuit.h"
 #include "core/jurnal.h"
 #include "core/numere.h"
+#include "core/reluareconflict.h"
 #include "core/scrierelimitata.h"
 #include "core/sistem.h"
 #include "core/tabelsetari.h"
@@ -461,28 +462,36 @@ QStringList ordineStergere() {
 
 QStringList stergeFurnizor(int idFurnizor) {
     return bd::limitat([&] {
-        QStringList rulate;
-        bd::Tranzactie t;
-        // a lock taken since the operator's confirmation still stops the delete
-        if (const auto m = mesajBlocare(idFurnizor)) throw Eroare(0, *m);
-        transferaClientiComuni(idFurnizor);
-        QHash<QString, bool> exista;
-        auto areTabela = [&](const QString& tabela) {
-            auto it = exista.find(tabela);
-            if (it == exista.end()) it = exista.insert(tabela, modBazaDate::existaTabela(tabela));
-            return it.value();
-        };
-        for (const PasStergere& p : pasiStergere()) {
-            if (!std::all_of(p.tabele.cbegin(), p.tabele.cend(), areTabela)) continue;
-            for (const QString& sql : p.instructiuni) {
-                QVariantList valori;
-                for (qsizetype i = 0; i < sql.count(QLatin1Char('?')); ++i) valori.append(idFurnizor);
-                bd::executa(sql, valori);
+        return bd::dinNouLaConflict([&] {
+            QStringList rulate;
+            bd::Tranzactie t;
+            // the firm's row first, which every registration of it holds to its commit: what is deleted below is read
+            // after it, a document registered meanwhile included
+            {
+                bd::Interogare q(QStringLiteral("select id from furnizori where id=? with lock"), {idFurnizor});
+                if (!q.next()) return rulate;  // already deleted on another desk
             }
-            rulate.append(p.tabele.first());
-        }
-        t.commit();
-        return rulate;
+            // a lock taken since the operator's confirmation still stops the delete
+            if (const auto m = mesajBlocare(idFurnizor)) throw Eroare(0, *m);
+            transferaClientiComuni(idFurnizor);
+            QHash<QString, bool> exista;
+            auto areTabela = [&](const QString& tabela) {
+                auto it = exista.find(tabela);
+                if (it == exista.end()) it = exista.insert(tabela, modBazaDate::existaTabela(tabela));
+                return it.value();
+            };
+            for (const PasStergere& p : pasiStergere()) {
+                if (!std::all_of(p.tabele.cbegin(), p.tabele.cend(), areTabela)) continue;
+                for (const QString& sql : p.instructiuni) {
+                    QVariantList valori;
+                    for (qsizetype i = 0; i < sql.count(QLatin1Char('?')); ++i) valori.append(idFurnizor);
+                    bd::executa(sql, valori);
+                }
+                rulate.append(p.tabele.first());
+            }
+            t.commit();
+            return rulate;
+        });
     });
 }
 

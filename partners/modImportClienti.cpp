@@ -11,6 +11,7 @@
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
+#include "core/reluareconflict.h"
 #include "core/scrierelimitata.h"
 #include "core/sesiune.h"
 #include "core/sistem.h"
@@ -481,35 +482,39 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
     int rand = 0;
     bool stocat = true;
     try {
+        // a client of a registration committed since the delete's snapshot began is met as a conflict (the
+        // registration holds the client's row): run again, the new snapshot sees it used
         bd::scrieLimitat([&] {
-            r.stersi = r.importati = r.sarite = 0;
-            motivRand.reset();
-            pas = Pas::Stergere;
-            bd::Tranzactie t;
-            if (c.sterge) r.stersi = stergeClientiNereferiti(c.idFurnizor);
-            pas = Pas::Randuri;
-            for (rand = randPrim; rand <= randUltim; ++rand) {
-                // an empty row inside the range is no client
-                if (randFaraNume(foaie, c.alegeri, rand)) {
-                    ++r.sarite;
-                    continue;
+            bd::dinNouLaConflict([&] {
+                r.stersi = r.importati = r.sarite = 0;
+                motivRand.reset();
+                pas = Pas::Stergere;
+                bd::Tranzactie t;
+                if (c.sterge) r.stersi = stergeClientiNereferiti(c.idFurnizor);
+                pas = Pas::Randuri;
+                for (rand = randPrim; rand <= randUltim; ++rand) {
+                    // an empty row inside the range is no client
+                    if (randFaraNume(foaie, c.alegeri, rand)) {
+                        ++r.sarite;
+                        continue;
+                    }
+                    QString motiv;
+                    std::optional<QVariantList> v = valoriRand(foaie, c.alegeri, rand, &motiv);
+                    if (!v) {
+                        const Eroare e(13, QStringLiteral("Valoare invalida pe randul ") + QString::number(rand) +
+                                               QStringLiteral(": ") + motiv);
+                        jurnalizeaza(e);
+                        motivRand = motiv.isEmpty() ? e.descriere : motiv;
+                        return;
+                    }
+                    v->append(c.idFurnizor);
+                    bd::executa(sql, *v);  // what the database says rises out of the write, which a cut runs again
+                    ++r.importati;
                 }
-                QString motiv;
-                std::optional<QVariantList> v = valoriRand(foaie, c.alegeri, rand, &motiv);
-                if (!v) {
-                    const Eroare e(13, QStringLiteral("Valoare invalida pe randul ") + QString::number(rand) +
-                                           QStringLiteral(": ") + motiv);
-                    jurnalizeaza(e);
-                    motivRand = motiv.isEmpty() ? e.descriere : motiv;
-                    return;
-                }
-                v->append(c.idFurnizor);
-                bd::executa(sql, *v);  // what the database says rises out of the write, which a cut runs again
-                ++r.importati;
-            }
-            pas = Pas::Commit;
-            stocat = !inainteDeCommit || inainteDeCommit();
-            if (stocat) t.commit();
+                pas = Pas::Commit;
+                stocat = !inainteDeCommit || inainteDeCommit();
+                if (stocat) t.commit();
+            });
         });
     } catch (const std::exception& e) {
         clepsidra.reset();

@@ -1,8 +1,10 @@
 #include "partners/modSerii.h"
 #include "core/bazadate.h"
+#include "core/blocari.h"
 #include "core/coduri.h"
 #include "core/eroare.h"
 #include "core/numerotare.h"
+#include "core/reluareconflict.h"
 #include "core/scrierelimitata.h"
 
 namespace modSerii {
@@ -35,6 +37,41 @@ bool esteSerieDublata(const EroareBd& e) {
     const QString t = e.descriere.toLower();
     return e.numar == -803 || e.numar == -913 || t.contains(QLatin1String("duplicate value")) ||
            t.contains(QLatin1String("lock conflict")) || t.contains(QLatin1String("ux_serii_furnizor_tip_serie"));
+}
+
+// The numbering row of the series (the row each registration in it updates first), taken before anything of the
+// series is read: a registration committed since this transaction began makes it fail as a conflict (run again, the
+// new snapshot sees that document), and one still open is waited for.
+void tineNumerotare(int idFurnizor, int tip, const QString& serie) {
+    const int familie = tip == CodTipSerie::Chitante ? CodTipSerie::Chitante : int(numerotare::dupaSerie(tip));
+    try {
+        bd::executa(QStringLiteral("update or insert into numerotare (idfurnizor, familie, serie) values (?, ?, ?) "
+                                   "matching (idfurnizor, familie, serie)"),
+                    {idFurnizor, familie, serie});
+    } catch (const EroareBd& e) {
+        // a first registration of the series inserted the row meanwhile: met, as a conflict
+        if (e.numar != -803 && !e.descriere.contains(QLatin1String("unique key"), Qt::CaseInsensitive)) throw;
+        throw EroareBd(-913, QStringLiteral("update conflicts with concurrent update: numerotare"), e.sql);
+    }
+}
+
+// A document of the series held by an editor (its edit lock), on any desk: the box that names it and where.
+std::optional<QString> documentDeschis(int idFurnizor, int tip, const QString& serie) {
+    if (tip == CodTipSerie::Chitante) return std::nullopt;
+    bd::Interogare q(
+        QStringLiteral("select first 1 f.id, f.numar, f.data from blocari b join facturi f on f.id=b.idoperand "
+                       "where b.idoperatie=? and f.idfurnizor=? and f.serie=? and ") +
+            numerotare::conditie(numerotare::dupaSerie(tip), QStringLiteral("f.tip")) +
+            QStringLiteral(" order by b.id"),
+        {CodOperatieBlocare::Document, idFurnizor, serie});
+    if (!q.next()) return std::nullopt;
+    const int id = int(q.intreg(QStringLiteral("id")));
+    return QStringLiteral("Seria nu se poate modifica: documentul cu seria ") + serie + QStringLiteral(" nr. ") +
+           q.text(QStringLiteral("numar")) + QStringLiteral(" din ") +
+           q.valoare(QStringLiteral("data")).toDate().toString(QStringLiteral("dd/MM/yyyy")) +
+           QStringLiteral(" este in curs de modificare de catre ") +
+           blocari::textDetinator(blocari::verificaBlocare(id, CodOperatieBlocare::Document).value_or(QString())) +
+           QStringLiteral("!!!\r\nModificati seria dupa ce utilizatorul inchide documentul.");
 }
 
 }  // namespace
@@ -96,15 +133,21 @@ bool esteSerieFolosita(Firma firma, const QString& serie, int tipDocument) {
 
 bool stergeSerie(Firma firma, const QString& serie, int tipDocument) {
     return bd::limitat([&] {
-        if (esteSerieFolosita(firma, serie, tipDocument)) return false;
         if (SeriiNesalvate* n = firma.nesalvate()) {
             n->serii[tipDocument].removeOne(serie);
             return true;
         }
         if (!areRand(firma)) return false;
-        bd::executa(QStringLiteral("delete from serii where idfurnizor=? and serie=? and tipdocument=?"),
-                    {firma.id(), serie, tipDocument});
-        return true;
+        return bd::dinNouLaConflict([&] {
+            bd::Tranzactie t;
+            verificaTip(tipDocument);
+            tineNumerotare(firma.id(), tipDocument, serie);
+            if (esteSerieFolosita(firma, serie, tipDocument)) return false;
+            bd::executa(QStringLiteral("delete from serii where idfurnizor=? and serie=? and tipdocument=?"),
+                        {firma.id(), serie, tipDocument});
+            t.commit();
+            return true;
+        });
     });
 }
 
@@ -130,8 +173,8 @@ QString getSerieImplicita(Firma firma, int tipDocument) {
 bool redenumesteSerie(Firma firma, const QString& serieVeche, const QString& serieNoua, int tipDocument) {
     return bd::limitat([&] {
         verificaTip(tipDocument);
-        const bool eraCurenta = getSerieImplicita(firma, tipDocument) == serieVeche;
         if (SeriiNesalvate* n = firma.nesalvate()) {
+            const bool eraCurenta = getSerieImplicita(firma, tipDocument) == serieVeche;
             for (QString& s : n->serii[tipDocument])
                 if (s == serieVeche) s = serieNoua;
             if (eraCurenta) seteazaSerieImplicita(firma, serieNoua, tipDocument);
@@ -139,25 +182,40 @@ bool redenumesteSerie(Firma firma, const QString& serieVeche, const QString& ser
         }
         if (!areRand(firma)) return false;
         const int idFurnizor = firma.id();
-        bd::Tranzactie t;
-        if (tipDocument == CodTipSerie::Chitante)
-            bd::executa(QStringLiteral("update chitante set serie=? where serie=? and idfurnizor=?"),
-                        {serieNoua, serieVeche, idFurnizor});
-        else
-            bd::executa(QStringLiteral("update facturi set serie=? where serie=? and idfurnizor=?") +
-                            conditieDocumente(tipDocument),
-                        {serieNoua, serieVeche, idFurnizor});
-        try {
-            bd::executa(QStringLiteral("update serii set serie=? where serie=? and idfurnizor=? and tipdocument=?"),
-                        {serieNoua, serieVeche, idFurnizor, tipDocument});
-        } catch (const EroareBd& e) {
-            if (esteSerieDublata(e)) return false;  // the documents go back with the transaction
-            throw;
-        }
-        // the current series follows the rename in the same transaction
-        if (eraCurenta) seteazaSerieImplicita(firma, serieNoua, tipDocument);
-        t.commit();
-        return true;
+        blocari::stergeBlocariExpirate(30);
+        return bd::dinNouLaConflict([&] {
+            bd::Tranzactie t;
+            tineNumerotare(idFurnizor, tipDocument, serieVeche);
+            // a document of the series an editor holds would be stored back in a series that is gone
+            if (const auto deschis = documentDeschis(idFurnizor, tipDocument, serieVeche))
+                throw Eroare(eroare::FaraNumar, *deschis);
+            const bool eraCurenta = getSerieImplicita(firma, tipDocument) == serieVeche;
+            if (tipDocument == CodTipSerie::Chitante)
+                bd::executa(QStringLiteral("update chitante set serie=? where serie=? and idfurnizor=?"),
+                            {serieNoua, serieVeche, idFurnizor});
+            else
+                bd::executa(QStringLiteral("update facturi set serie=? where serie=? and idfurnizor=?") +
+                                conditieDocumente(tipDocument),
+                            {serieNoua, serieVeche, idFurnizor});
+            int redenumite = 0;
+            try {
+                redenumite = bd::executa(
+                    QStringLiteral("update serii set serie=? where serie=? and idfurnizor=? and tipdocument=?"),
+                    {serieNoua, serieVeche, idFurnizor, tipDocument});
+            } catch (const EroareBd& e) {
+                if (esteSerieDublata(e)) return false;  // the documents go back with the transaction
+                throw;
+            }
+            // renamed or deleted on another desk since the window listed it: nothing of it is changed
+            if (redenumite == 0)
+                throw Eroare(eroare::FaraNumar, QStringLiteral("Seria ") + serieVeche +
+                                                    QStringLiteral(" nu mai exista: a fost redenumita sau stearsa "
+                                                                   "intre timp de pe alt calculator!"));
+            // the current series follows the rename in the same transaction
+            if (eraCurenta) seteazaSerieImplicita(firma, serieNoua, tipDocument);
+            t.commit();
+            return true;
+        });
     });
 }
 

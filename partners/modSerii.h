@@ -39,7 +39,8 @@ bool existaSerie(Firma firma, int tipDocument, const QString& serie);
 // False for an empty or already defined text, also when another workstation stored it first (the
 // unique key of serii). A pending list that is full throws Eroare with a message for the operator.
 bool adaugaSerie(Firma firma, const QString& serie, int tipDocument);
-// False while documents carry the series (the current series is the window's own check).
+// False while documents carry the series (the current series is the window's own check), read after the series'
+// numbering row is taken: a registration in it meanwhile is seen.
 bool stergeSerie(Firma firma, const QString& serie, int tipDocument);
 bool esteSerieFolosita(Firma firma, const QString& serie, int tipDocument);
 void seteazaSerieImplicita(Firma firma, const QString& serie, int tipDocument);
@@ -47,7 +48,9 @@ void seteazaSerieImplicita(Firma firma, const QString& serie, int tipDocument);
 QString getSerieImplicita(Firma firma, int tipDocument);
 // Renames the series and every document of the firm that carries it, in one transaction (the caller
 // has checked that the new text is not already a series of the kind); the current series follows.
-// False, nothing changed, when another workstation stored the new text first.
+// False, nothing changed, when another workstation stored the new text first. The series' numbering row is taken
+// first, so a registration in it meanwhile is renamed with the rest; while an editor on any desk holds a document of
+// the series, or once the series is gone, throws Eroare with the box's text, nothing changed.
 bool redenumesteSerie(Firma firma, const QString& serieVeche, const QString& serieNoua, int tipDocument);
 // The series of a kind as the series window lists them: a saved firm's in text order, the pending
 // ones in the order added.

@@ -29,7 +29,9 @@ compus::DocumentCompus antetPlin(compus::DocumentCompus d) {
     d.idModelEmail = 3;
     d.penalizare = 0.25;
     d.discountProcent = 5;
-    d.idMoneda = 2;
+    // the document's own currency, listed once
+    const QVariant eur = bd::scalar(QStringLiteral("select idmoneda from monezi where nume='EUR'"));
+    d.idMoneda = eur.isValid() ? eur.toInt() : catalogtest::moneda(QStringLiteral("EUR"), 4.9731);
     d.curs = 4.9731;
     d.precizie = 3;
     d.idImport = 77;

@@ -437,7 +437,7 @@ TEST_F(Inregistrare, LiniiSiAntetulScrise) {
     d.linii[0].idExplicatie = 7;
     d.scadenta = QDate();
     d.observatii = "NR 4";
-    d.idMoneda = 2;
+    d.idMoneda = catalogtest::moneda("EUR", 4.97654);
     d.curs = 4.97654;
     d.alteInfo = "Livrare rapida";
     d.tvaLaIncasare = true;
@@ -802,12 +802,13 @@ TEST_F(Inregistrare, ChitantaFactuiriiInNumerar) {
         bool aDouaIntrebare;
     } cazuri[] = {{1100, 5, true}, {4999.99, 1, false}, {5000, 1, true}, {999, 5, false}};
     int numar = 20;
+    const int eur = catalogtest::moneda("EUR", 5);
     for (const auto& c : cazuri) {
         DocumentCompus e = factura();
         e.numar = (++numar);
         e.linii = {linie("Montaj", -1, CodTipProdus::Serviciu, 1, c.pret, 0)};
         e.curs = c.curs;
-        e.idMoneda = c.curs == 1 ? 1 : 2;
+        e.idMoneda = c.curs == 1 ? 1 : eur;
         e.modPlata = "NUMERAR";
         totaluri(e);
         raspunsuri->afisate.clear();

@@ -102,6 +102,7 @@ protected:
         return int(bd::insereaza("insert into delegati(idclient,nume) values(?,?) returning id", {idClient, nume}));
     }
     static void factura(int idClient, int idDelegat = 0) {
+        bd::executa("update or insert into furnizori(id,denumire) values(?,'Firma') matching(id)", {firma});
         const int numar = bd::scalar("select count(*)+1 from facturi").toInt();
         documenttest::Document{
             .idFurnizor = firma, .idClient = idClient, .numar = numar, .idDelegat = idDelegat ? idDelegat : -1}

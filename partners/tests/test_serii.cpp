@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
+#include "core/blocari.h"
 #include "core/coduri.h"
 #include "core/eroare.h"
 #include "core/scrierelimitata.h"
@@ -12,6 +13,7 @@
 #include "partners/modFurnizori.h"
 #include "partners/modSerii.h"
 #include "partners/tests/test_furnizori_fixture.h"
+#include "testsupport/randuri.h"
 #include "testsupport/statie.h"
 
 using namespace fixtura;
@@ -90,10 +92,10 @@ TEST_F(Serii, StergereaRefuzataCatTimpDocumentelePoartaSeria) {
     const int alta = firma("Beta");
     for (const char* s : {"AB", "CD"}) modSerii::adaugaSerie(id, s, CodTipSerie::Facturi);
     modSerii::adaugaSerie(id, "CH", CodTipSerie::Chitante);
-    modSerii::adaugaSerie(id, "PR", CodTipSerie::Proforme);
     document(id, CodTipAct::FacturaTaxareInversa, "AB", 1, QDate(2024, 1, 1));
     document(id, CodTipAct::Proforma, "CD", 1, QDate(2024, 1, 1));   // a proforma does not hold an invoice series
     document(alta, CodTipAct::Factura, "PR", 1, QDate(2024, 1, 1));  // another firm's document
+    modSerii::adaugaSerie(id, "PR", CodTipSerie::Proforme);  // after the proforma: its series is not one of them
     chitanta(id, "CH", 1);
 
     EXPECT_FALSE(modSerii::stergeSerie(id, "AB", CodTipSerie::Facturi));
@@ -250,6 +252,39 @@ TEST_F(Serii, AceeasiSerieDeLaDouaStatiiSeStocheazaOData) {
     }
     EXPECT_EQ(numara("select count(*) from facturi where idfurnizor=? and serie='B'", {id}), 1);
     EXPECT_EQ(modSerii::getSerieImplicita(id, CodTipSerie::Facturi), "B");
+}
+
+// A document of the series open in an editor on another desk (its edit lock): the rename is refused in the window,
+// naming the document and who holds it, nothing changed; once the editor lets go it goes through.
+TEST_F(Serii, RedenumireaRefuzataCatTimpUnEditorTineUnDocumentAlSeriei) {
+    const int id = firma("Alfa", "", "AB");
+    modSerii::adaugaSerie(id, "AB", CodTipSerie::Facturi);
+    const int f1 = document(id, CodTipAct::Factura, "AB", 41, QDate(2024, 1, 15));
+    ASSERT_EQ(randuri::utilizator("eu"), 1);  // the session's user, here
+    const int maria = randuri::utilizator("maria");
+    StatieSecundara a("editorulAltei");
+    ASSERT_TRUE(a.deschisa());
+    ASSERT_TRUE(blocari::adaugaBlocare(a.db(), maria, f1, CodOperatieBlocare::Document));
+
+    frmSeriiDocumente f(id);
+    f.Form_Load();
+    ASSERT_EQ(selectata(f), "AB");
+    f.cmdModifica_Click();
+    f.txtSerieNoua->setText("AX");
+    raspunsuri->raspuns(mesaje::Yes);
+    f.cmdOK_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Seria nu se poate modifica: documentul cu seria AB nr. 41 din 15/01/2024 este in curs de modificare de "
+              "catre utilizatorul maria!!!\r\nModificati seria dupa ce utilizatorul inchide documentul.");
+    EXPECT_EQ(f.mod(), frmSeriiDocumente::Mod::Redenumire);
+    EXPECT_EQ(bd::scalar("select serie from facturi where id=?", {f1}).toString(), "AB");
+    EXPECT_EQ(modSerii::listaSerii(id, CodTipSerie::Facturi), QStringList({"AB"}));
+
+    blocari::stergeBlocare(a.db(), maria, f1, CodOperatieBlocare::Document);
+    raspunsuri->raspuns(mesaje::Yes);
+    f.cmdOK_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Serie modificata!");
+    EXPECT_EQ(bd::scalar("select serie from facturi where id=?", {f1}).toString(), "AX");
 }
 
 // A rename while another desk holds one of the series' documents waits a bounded time, then is cut whole: neither the

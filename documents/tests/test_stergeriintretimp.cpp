@@ -1,0 +1,384 @@
+#include <QScopeGuard>
+#include <QSqlDatabase>
+#include <atomic>
+#include <exception>
+#include <optional>
+#include <thread>
+#include "catalogue/modMonezi.h"
+#include "catalogue/tests/catalog_comun.h"
+#include "core/coduri.h"
+#include "core/eroare.h"
+#include "core/scrierelimitata.h"
+#include "documents/modInregistrare.h"
+#include "documents/tests/fixtura_documente.h"
+#include "partners/modClienti.h"
+#include "partners/modFurnizori.h"
+#include "partners/modSerii.h"
+#include "testsupport/lainstructiune.h"
+#include "testsupport/randuri.h"
+#include "testsupport/statie.h"
+
+using namespace modInregistrare;
+
+namespace {
+
+// The other desk's registration, on a thread and connection of its own, bounded as the program's are: its answer,
+// or nothing when it was cut at the bound (it waited on rows this desk's open transaction holds: nothing kept).
+std::optional<Scriere> inregistreazaPeAltaStatie(const compus::DocumentCompus& d) {
+    const QSqlDatabase p = bd::conexiune();
+    const QString baza = p.databaseName(), host = p.hostName(), utilizator = p.userName(), parola = p.password(),
+                  optiuni = p.connectOptions();
+    const int port = p.port();
+    std::optional<Scriere> r;
+    std::exception_ptr eroare;
+    std::thread fir([&] {
+        const QString nume = QStringLiteral("inregistrareAltaStatie");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nume);
+            db.setDatabaseName(baza);
+            db.setHostName(host);
+            db.setPort(port);
+            db.setUserName(utilizator);
+            db.setPassword(parola);
+            db.setConnectOptions(optiuni);
+            if (!db.open()) {
+                eroare = std::make_exception_ptr(Eroare(0, QStringLiteral("statia nu s-a deschis")));
+            } else {
+                try {
+                    OptiuniScriere o;
+                    o.cuDelegatNou = false;
+                    bd::scrieLimitat([&] { r = scrieDocument(d, o, db); }, db);
+                } catch (const std::exception& e) {
+                    r.reset();
+                    if (!bd::taiataLaAsteptare(e)) eroare = std::current_exception();
+                }
+                bd::inchide(db);
+            }
+        }
+        QSqlDatabase::removeDatabase(nume);
+    });
+    fir.join();
+    if (eroare) std::rethrow_exception(eroare);
+    return r;
+}
+
+// This desk's delete or rename: nothing when it went through, else the words its window shows. A cut rises.
+using Stergere = std::function<std::optional<QString>()>;
+
+}  // namespace
+
+// A delete or rename on this desk and another desk's registration that names the row, met at every statement of
+// either: the other desk's registration committed before each statement of the delete, and the delete committed
+// before each statement of the registration. Whichever comes second is refused in its own words, nothing of it
+// stored (or, for a rename, the registration's document follows the series); never a document naming a row that
+// is gone.
+class StergeriIntreTimp : public DocumenteTest {
+protected:
+    void SetUp() override {
+        DocumenteTest::SetUp();
+        randuri::serie(firma, QStringLiteral("AB"), CodTipSerie::Facturi);  // the firm lists its series
+        vechi_ = bd::secundeAsteptareScriere;
+        bd::secundeAsteptareScriere = 1;  // a round whose other desk waits on this desk's rows is cut soon
+    }
+    void TearDown() override {
+        bd::secundeAsteptareScriere = vechi_;
+        DocumenteTest::TearDown();
+    }
+    // One service line, no stock, no delegate: the fewest statements that still take every row named.
+    compus::DocumentCompus document(int numar) const {
+        compus::DocumentCompus d = factura();
+        d.linii = {linie(QStringLiteral("Montaj"), -1, CodTipProdus::Serviciu, 1, 100)};
+        totaluri(d);
+        d.gestiuneActiva = false;
+        d.idGestiune = -1;
+        d.delegat.clear();
+        d.idDelegat = -1;
+        d.numar = numar;
+        return d;
+    }
+
+    // `pregateste` sets a round up (rows of its own); `doc` composes the registration; `sterge` is this desk's
+    // delete; `judeca(refuzStergere, scriere)` checks a round once both desks pressed their buttons (a desk cut at
+    // its bound pressed again after the other ended).
+    void inAmbeleOrdini(const std::function<void()>& pregateste, const std::function<compus::DocumentCompus()>& doc,
+                        const Stergere& sterge,
+                        const std::function<void(const std::optional<QString>&, const Scriere&)>& judeca) {
+        std::optional<QString> refuz;
+        std::optional<Scriere> scriere;
+        {
+            SCOPED_TRACE("the registration on the other desk, at each statement of the delete");
+            laFiecareInstructiune(
+                [&] {
+                    pregateste();
+                    refuz.reset();
+                    scriere.reset();
+                },
+                [&] { refuz = sterge(); }, [&] { scriere = inregistreazaPeAltaStatie(doc()); },
+                [&](int, bool) {
+                    if (!scriere) scriere = inregistreazaPeAltaStatie(doc());
+                    ASSERT_TRUE(scriere);
+                    judeca(refuz, *scriere);
+                });
+        }
+        {
+            SCOPED_TRACE("the delete on the other desk, at each statement of the registration");
+            StatieSecundara statie(QStringLiteral("statiaInregistrarii"));
+            ASSERT_TRUE(statie.deschisa());
+            bool taiata = false;
+            laFiecareInstructiune(
+                [&] {
+                    pregateste();
+                    refuz.reset();
+                    taiata = false;
+                },
+                [&] {
+                    OptiuniScriere o;
+                    o.cuDelegatNou = false;
+                    scriere = scrieDocument(doc(), o, statie.db());
+                },
+                [&] {
+                    try {
+                        refuz = sterge();
+                    } catch (const std::exception& e) {
+                        if (!bd::taiataLaAsteptare(e)) throw;
+                        taiata = true;
+                    }
+                },
+                [&](int, bool) {
+                    if (taiata) refuz = sterge();
+                    judeca(refuz, *scriere);
+                });
+        }
+    }
+    static int numara(const QString& sql, const QVariantList& valori) { return bd::scalar(sql, valori).toInt(); }
+
+    int vechi_ = 0;
+    int numar_ = 0;
+};
+
+TEST_F(StergeriIntreTimp, ClientulStersSauFacturaLui) {
+    int idClient = 0;
+    inAmbeleOrdini([&] { idClient = randuri::client(QStringLiteral("Client nou"), firma); },
+                   [&] {
+                       compus::DocumentCompus d = document(++numar_);
+                       d.idClient = idClient;
+                       return d;
+                   },
+                   [&]() -> std::optional<QString> {
+                       QString motiv;
+                       if (modClienti::stergeClient(idClient, &motiv)) return std::nullopt;
+                       return motiv;
+                   },
+                   [&](const std::optional<QString>& refuz, const Scriere& s) {
+                       const bool exista = numara("select count(*) from clienti where id=?", {idClient}) == 1;
+                       const int facturi = numara("select count(*) from facturi where idclient=?", {idClient});
+                       if (exista) {
+                           EXPECT_EQ(s.stare, Scriere::Scris);
+                           EXPECT_EQ(facturi, 1);
+                           EXPECT_EQ(refuz.value_or(QString()),
+                                     QStringLiteral("Clientul nu poate fi sters deoarece are facturi inregistrate"));
+                       } else {
+                           EXPECT_EQ(s.stare, Scriere::ReferintaStearsa);
+                           EXPECT_EQ(facturi, 0);
+                           EXPECT_TRUE(s.referinta.mesaj.startsWith(
+                               QStringLiteral("Clientul a fost sters intre timp de pe alt calculator!")))
+                               << s.referinta.mesaj.toStdString();
+                           EXPECT_EQ(s.referinta.camp, Camp::Client);
+                           EXPECT_FALSE(refuz);
+                       }
+                   });
+}
+
+TEST_F(StergeriIntreTimp, DelegatulStersSauFacturaCareIlNumeste) {
+    int idDelegat = 0;
+    inAmbeleOrdini(
+        [&] {
+            DateDelegat dd;
+            dd.nume = QStringLiteral("Ion Pop");
+            idDelegat = modClienti::adaugaDelegat(client, dd);
+        },
+        [&] {
+            compus::DocumentCompus d = document(++numar_);
+            d.delegat = QStringLiteral("Ion Pop");
+            d.idDelegat = idDelegat;
+            return d;
+        },
+        [&]() -> std::optional<QString> {
+            const QString refuz = modClienti::stergeDelegat(idDelegat);
+            if (refuz.isEmpty()) return std::nullopt;
+            return refuz;
+        },
+        [&](const std::optional<QString>& refuz, const Scriere& s) {
+            const bool exista = numara("select count(*) from delegati where id=?", {idDelegat}) == 1;
+            const int facturi = numara("select count(*) from facturi where iddelegat=?", {idDelegat});
+            if (exista) {
+                EXPECT_EQ(s.stare, Scriere::Scris);
+                EXPECT_EQ(facturi, 1);
+                EXPECT_TRUE(refuz && refuz->startsWith(QStringLiteral(
+                                         "Delegatul nu poate fi sters deoarece apare pe factura cu seria AB nr. ")));
+            } else {
+                EXPECT_EQ(s.stare, Scriere::ReferintaStearsa);
+                EXPECT_EQ(facturi, 0);
+                EXPECT_TRUE(s.referinta.mesaj.startsWith(QStringLiteral("Delegatul a fost sters intre timp")));
+                EXPECT_FALSE(refuz);
+            }
+        });
+}
+
+TEST_F(StergeriIntreTimp, MonedaStearsaSauFacturaInEa) {
+    int idMoneda = 0;
+    int runda = 0;
+    inAmbeleOrdini(
+        [&] { idMoneda = catalogtest::moneda(QStringLiteral("M%1").arg(++runda), 4.9); },
+        [&] {
+            compus::DocumentCompus d = document(++numar_);
+            d.idMoneda = idMoneda;
+            d.curs = 4.9;
+            return d;
+        },
+        [&]() -> std::optional<QString> {
+            if (modMonezi::stergeMoneda(idMoneda)) return std::nullopt;
+            return QStringLiteral("folosita");
+        },
+        [&](const std::optional<QString>& refuz, const Scriere& s) {
+            const bool exista = numara("select count(*) from monezi where idmoneda=?", {idMoneda}) == 1;
+            const int facturi = numara("select count(*) from facturi where idmoneda=?", {idMoneda});
+            if (exista) {
+                EXPECT_EQ(s.stare, Scriere::Scris);
+                EXPECT_EQ(facturi, 1);
+                EXPECT_TRUE(refuz);
+            } else {
+                EXPECT_EQ(s.stare, Scriere::ReferintaStearsa);
+                EXPECT_EQ(facturi, 0);
+                EXPECT_TRUE(s.referinta.mesaj.startsWith(QStringLiteral("Moneda documentului a fost stearsa")));
+                EXPECT_FALSE(refuz);
+            }
+        });
+}
+
+// A series deleted: its first document or the delete, never both.
+TEST_F(StergeriIntreTimp, SeriaStearsaSauPrimulEiDocument) {
+    QString serie;
+    int runda = 0;
+    inAmbeleOrdini(
+        [&] {
+            serie = QStringLiteral("S%1").arg(++runda);
+            randuri::serie(firma, serie, CodTipSerie::Facturi);
+        },
+        [&] {
+            compus::DocumentCompus d = document(1);
+            d.serie = serie;
+            return d;
+        },
+        [&]() -> std::optional<QString> {
+            if (modSerii::stergeSerie(firma, serie, CodTipSerie::Facturi)) return std::nullopt;
+            return QStringLiteral("Seria este folosita in documente, nu se poate sterge!");
+        },
+        [&](const std::optional<QString>& refuz, const Scriere& s) {
+            const bool exista =
+                numara("select count(*) from serii where idfurnizor=? and serie=?", {firma, serie}) == 1;
+            const int facturi = numara("select count(*) from facturi where idfurnizor=? and serie=?", {firma, serie});
+            if (exista) {
+                EXPECT_EQ(s.stare, Scriere::Scris);
+                EXPECT_EQ(facturi, 1);
+                EXPECT_TRUE(refuz);
+            } else {
+                EXPECT_EQ(s.stare, Scriere::ReferintaStearsa);
+                EXPECT_EQ(facturi, 0);
+                EXPECT_TRUE(s.referinta.mesaj.startsWith(QStringLiteral("Seria ") + serie +
+                                                         QStringLiteral(" nu mai exista pentru furnizorul de lucru")))
+                    << s.referinta.mesaj.toStdString();
+                EXPECT_FALSE(refuz);
+            }
+        });
+}
+
+// A series renamed: the document registered first is renamed with the rest, one registered after is refused; never
+// a document left in the old series, nor a number given twice in the new one.
+TEST_F(StergeriIntreTimp, SeriaRedenumitaIaSiDocumentulSauIlRefuza) {
+    QString serie, noua;
+    int runda = 0;
+    inAmbeleOrdini(
+        [&] {
+            ++runda;
+            serie = QStringLiteral("V%1").arg(runda);
+            noua = QStringLiteral("N%1").arg(runda);
+            randuri::serie(firma, serie, CodTipSerie::Facturi);
+        },
+        [&] {
+            compus::DocumentCompus d = document(1);
+            d.serie = serie;
+            return d;
+        },
+        [&]() -> std::optional<QString> {
+            if (modSerii::redenumesteSerie(firma, serie, noua, CodTipSerie::Facturi)) return std::nullopt;
+            return QStringLiteral("exista");
+        },
+        [&](const std::optional<QString>& refuz, const Scriere& s) {
+            EXPECT_FALSE(refuz);
+            EXPECT_EQ(numara("select count(*) from serii where idfurnizor=? and serie=?", {firma, serie}), 0);
+            EXPECT_EQ(numara("select count(*) from facturi where idfurnizor=? and serie=?", {firma, serie}), 0);
+            const int inNoua = numara("select count(*) from facturi where idfurnizor=? and serie=?", {firma, noua});
+            if (s.stare == Scriere::Scris) {
+                EXPECT_EQ(inNoua, 1);
+            } else {
+                EXPECT_EQ(s.stare, Scriere::ReferintaStearsa);
+                EXPECT_EQ(inNoua, 0);
+                EXPECT_TRUE(s.referinta.mesaj.startsWith(QStringLiteral("Seria ") + serie));
+            }
+        });
+}
+
+// A firm deleted: a document registered before goes with it, one after is refused; nothing of the firm is left.
+TEST_F(StergeriIntreTimp, FirmaStearsaNuLasaDocumente) {
+    int idFirma = 0;
+    int runda = 0;
+    inAmbeleOrdini(
+        [&] { idFirma = randuri::firma(QStringLiteral("Firma%1").arg(++runda)); },
+        [&] {
+            compus::DocumentCompus d = document(1);
+            d.idFurnizor = idFirma;
+            return d;
+        },
+        [&]() -> std::optional<QString> {
+            modFurnizori::stergeFurnizor(idFirma);
+            return std::nullopt;
+        },
+        [&](const std::optional<QString>&, const Scriere& s) {
+            EXPECT_EQ(numara("select count(*) from furnizori where id=?", {idFirma}), 0);
+            EXPECT_EQ(numara("select count(*) from facturi where idfurnizor=?", {idFirma}), 0);
+            EXPECT_EQ(numara("select count(*) from facturiproduse p where not exists(select 1 from facturi f where "
+                             "f.id=p.idfactura)",
+                             {}),
+                      0);
+            if (s.stare != Scriere::Scris) {
+                EXPECT_EQ(s.stare, Scriere::ReferintaStearsa);
+                EXPECT_TRUE(s.referinta.mesaj.startsWith(QStringLiteral("Furnizorul a fost sters intre timp")));
+            }
+        });
+}
+
+// Through the register command: the box, the field, nothing stored; the document stays for another client.
+TEST_F(StergeriIntreTimp, InregistrareaSpuneClientulStersSiNuScrieNimic) {
+    const int idClient = randuri::client(QStringLiteral("Client sters"), firma);
+    compus::DocumentCompus d = document(7);
+    d.idClient = idClient;
+    d.delegat = QStringLiteral("Ion Pop");  // no delegate question
+    {
+        StatieSecundara alta(QStringLiteral("altaStatie"));
+        ASSERT_TRUE(alta.deschisa());
+        bd::executa(alta.db(), "delete from clienti where id=?", {idClient});
+    }
+    raspunsuri->afisate.clear();
+    raspunsuri->raspuns(mesaje::Yes);  // the registration's confirmation
+    const Rezultat r = inregistreaza(d, {});
+    EXPECT_EQ(r.stare, Rezultat::Refuzat);
+    EXPECT_EQ(r.camp, Camp::Client);
+    ASSERT_FALSE(raspunsuri->afisate.isEmpty());
+    EXPECT_TRUE(raspunsuri->afisate.last().text.startsWith(
+        QStringLiteral("Clientul a fost sters intre timp de pe alt calculator!")));
+    EXPECT_EQ(numara("select count(*) from facturi", {}), 0);
+    d.idClient = client;
+    raspunsuri->raspuns(mesaje::Yes);
+    EXPECT_EQ(inregistreaza(d, {}).stare, Rezultat::Inregistrat);
+}
