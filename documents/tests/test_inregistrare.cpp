@@ -900,9 +900,10 @@ TEST_F(Inregistrare, FacturaDinAvizeFaraStocSiCuAvizeleMarcate) {
               "O parte din avize au mai fost folosite pe alte facturi! Sigur doriti sa continuati?");
     EXPECT_EQ(randuri::numara("select count(*) from facturi where numar=9"), 0);
 
-    // Yes: the writer takes the note only while no invoice holds it, and refuses in the list's words
+    // Yes (and Yes to the same content stored before): the writer takes the note only while no invoice holds it, and
+    // refuses in the list's words
     raspunsuri->afisate.clear();
-    raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);
+    raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes).raspuns(mesaje::Yes);
     EXPECT_EQ(inregistreaza(g).stare, Rezultat::Refuzat);
     EXPECT_EQ(raspunsuri->ultimulText(),
               "Avizul seria ABA, nr. 1 a fost folosit pentru generarea unei facturi!\r\nUn aviz nu poate fi folosit "
