@@ -428,6 +428,12 @@ bool cuAsteptareLimitata(QSqlDatabase db, int secunde, const std::function<void(
         const qint64 numarate = (ms - faza + 500) / 1000 + (faza >= 500 ? 1 : 0);
         const Detinator cine = detinatorul(db, progres.detinator);
         if (ms >= limita) {
+            // a cut is told after its wait, whatever the load: a thread that heard of the first wait's end only past
+            // the bound shows it now
+            if (aratate == 0 && limita >= 2000) {
+                aratata = true;
+                mesaje::arataAsteptarea(textAsteptare(1000, limita, motivAsteptare(cine)));
+            }
             if (msAsteptate) *msAsteptate = ms;
             if (detinator) *detinator = cine;
             return true;
