@@ -102,6 +102,45 @@ bool codLegaturaPierduta(const ISC_STATUS* st) {
                        isc_lost_db_connection, isc_conn_lost, isc_att_shutdown, isc_shutdown});
 }
 
+// The engine's message of `cod` as a pattern of the text the driver reports (the QIBASE driver keeps a failure's SQL
+// code and text, not its status vector): made by the client library from the code itself, its arguments left open, so a
+// failure is known by its engine code whatever words the message file gives it. `numar`: its first argument is a
+// number, captured.
+const QRegularExpression& tiparCod(ISC_STATUS cod, bool numar = false) {
+    static QMutex m;
+    static QHash<ISC_STATUS, QRegularExpression> tipare;
+    const QMutexLocker l(&m);
+    if (const auto it = tipare.constFind(cod); it != tipare.constEnd()) return *it;
+    static const char a1[] = "QQARG1QQ", a2[] = "QQARG2QQ";
+    const ISC_STATUS st[] = {isc_arg_gds,    cod,
+                             isc_arg_string, reinterpret_cast<ISC_STATUS>(a1),
+                             isc_arg_string, reinterpret_cast<ISC_STATUS>(a2),
+                             isc_arg_end};
+    const ISC_STATUS* p = st;
+    char buf[512];
+    QString tipar =
+        fb_interpret(buf, sizeof buf, &p) > 0 ? QRegularExpression::escape(QString::fromUtf8(buf)) : QString();
+    tipar.replace(QLatin1String(a1), numar ? QStringLiteral("(\\d+)") : QStringLiteral("(.*?)"));
+    tipar.replace(QLatin1String(a2), QStringLiteral("(.*?)"));
+    // an engine that has no text for it matches nothing
+    return *tipare.insert(cod, QRegularExpression(tipar.isEmpty() ? QStringLiteral("(?!)") : tipar,
+                                                  QRegularExpression::CaseInsensitiveOption));
+}
+
+// The driver's text of a failure holds the engine's message of one of `coduri`.
+bool areCodText(const QString& text, std::initializer_list<ISC_STATUS> coduri) {
+    for (ISC_STATUS c : coduri)
+        if (tiparCod(c).match(text).hasMatch()) return true;
+    return false;
+}
+
+// The transaction the engine named in a failure's text (a wait it ended, an update conflict); nothing when none.
+std::optional<qint64> tranzactiaNumita(const QString& text) {
+    const QRegularExpressionMatch m = tiparCod(isc_concurrent_transaction, true).match(text);
+    if (!m.hasMatch()) return std::nullopt;
+    return m.captured(1).toLongLong();
+}
+
 // The driver reports no more than the SQL code of a failure (the same -902 for a full disk and a lost link):
 // after a failure the attachment is asked a question only the server answers, whose status vector tells.
 bool atasareRupta(const QSqlDatabase& db) {
@@ -206,26 +245,49 @@ bool tranzactieActiva(const QSqlDatabase& db, qint64 n) {
 
 // A unique key the statement could not take.
 bool cheieLuata(const QSqlError& e) {
-    const QString t = textEroare(e).toLower();
-    return numarEroare(e) == -803 || t.contains(QStringLiteral("primary or unique")) ||
-           t.contains(QStringLiteral("unique key"));
+    return numarEroare(e) == -803 || areCodText(textEroare(e), {isc_unique_key_violation, isc_no_dup});
+}
+
+// The observer of the engine's ends of waits (tests): set before any statement runs.
+struct ObservatorAsteptari {
+    QMutex m;
+    std::function<void()> f;
+    std::atomic<bool> activ{false};
+};
+ObservatorAsteptari& observatorAsteptari() {
+    static ObservatorAsteptari o;
+    return o;
+}
+void anuntaAsteptareIncheiata() {
+    ObservatorAsteptari& o = observatorAsteptari();
+    if (!o.activ.load(std::memory_order_relaxed)) return;
+    std::function<void()> f;
+    {
+        QMutexLocker l(&o.m);
+        f = o.f;
+    }
+    if (f) f();
+}
+
+// The engine's end of a wait of a bounded write's statement, told to the observer (core/observatorbd.h) before the desk
+// asks whether the holder `n` still lives.
+bool detinatorActiv(const QSqlDatabase& db, qint64 n) {
+    anuntaAsteptareIncheiata();
+    return tranzactieActiva(db, n);
 }
 
 // The transaction that held the row a failure of a bounded write's statement waited for, as the engine named it
-// (0: not named); nothing when the failure is no wait. The engine ends such a wait with "lock time-out", or, for a row
-// another transaction changed, with "update conflicts" and that transaction's number: a wait while it is still active,
-// else a conflict (it committed a change of that row since this snapshot began), which is the writer's to answer. A
-// key the statement could not take is the writer's answer too (see incaOdataPeCheie), but past the bound a wait.
+// (0: not named); nothing when the failure is no wait. The engine ends such a wait with a lock time-out, or, for a row
+// another transaction changed, with an update conflict naming that transaction: a wait while it is still active, else
+// the writer's to answer (a holder that ended at the wait's very end was run past once more: incaOdataDupaDetinator).
+// A key the statement could not take is the writer's answer too (see incaOdataPeCheie), but past the bound a wait.
 std::optional<qint64> asteptareaMotorului(const QSqlDatabase& db, const QSqlError& e, const Progres& p) {
-    static const QRegularExpression numar(QStringLiteral("concurrent transaction number is (\\d+)"));
     const QString text = textEroare(e);
-    if (const QRegularExpressionMatch m = numar.match(text); m.hasMatch()) {
-        const qint64 n = m.captured(1).toLongLong();
-        if (tranzactieActiva(db, n)) return n;
+    if (areCodText(text, {isc_lock_timeout, isc_lock_conflict})) return tranzactiaNumita(text).value_or(0);
+    if (const std::optional<qint64> n = tranzactiaNumita(text)) {
+        if (detinatorActiv(db, *n)) return *n;
         return std::nullopt;
     }
-    const QString t = text.toLower();
-    if (t.contains(QStringLiteral("lock time-out")) || t.contains(QStringLiteral("lock conflict"))) return 0;
     if (p.termen.hasExpired() && cheieLuata(e)) return 0;
     return std::nullopt;
 }
@@ -300,16 +362,13 @@ QString textAsteptare(qint64 ms, qint64 msLimita, const QString& motiv) {
 QString motivAsteptare(Detinator d) {
     switch (d) {
         case Detinator::LegaturaPierduta:
-            return QStringLiteral(
-                "datele sunt tinute de legatura cu serverul pierduta mai devreme de acest calculator");
+            return asteptare::legaturaTinuta().motiv();
         case Detinator::Nestiut:
-            return QStringLiteral(
-                "datele sunt folosite de alta operatie sau de legatura cu serverul pierduta mai devreme de acest "
-                "calculator");
+            return asteptare::oricare().motiv();
         case Detinator::AltaOperatie:
             break;
     }
-    return QStringLiteral("datele sunt folosite de alta operatie");
+    return asteptare::altaOperatie().motiv();
 }
 
 bool cuAsteptareLimitata(QSqlDatabase db, int secunde, const std::function<void()>& f, qint64* msAsteptate,
@@ -369,6 +428,12 @@ bool cuAsteptareLimitata(QSqlDatabase db, int secunde, const std::function<void(
         const qint64 numarate = (ms - faza + 500) / 1000 + (faza >= 500 ? 1 : 0);
         const Detinator cine = detinatorul(db, progres.detinator);
         if (ms >= limita) {
+            // a cut is told after its wait, whatever the load: a thread that heard of the first wait's end only past
+            // the bound shows it now
+            if (aratate == 0 && limita >= 2000) {
+                aratata = true;
+                mesaje::arataAsteptarea(textAsteptare(1000, limita, motivAsteptare(cine)));
+            }
             if (msAsteptate) *msAsteptate = ms;
             if (detinator) *detinator = cine;
             return true;
@@ -667,9 +732,10 @@ void marcheazaEsuata(const QString& conexiune);
 bool esteConflictActualizare(const std::exception& e) {
     const auto* b = dynamic_cast<const EroareBd*>(&e);
     if (!b) return false;
-    const QString t = b->descriere.toLower();
-    return b->numar == -913 || t.contains(QStringLiteral("deadlock")) ||
-           t.contains(QStringLiteral("update conflicts")) || t.contains(QStringLiteral("lock conflict"));
+    // -913 is the SQL code of both; a status read natively carries the engine's code itself
+    return b->numar == -913 || b->numar == isc_deadlock || b->numar == isc_update_conflict ||
+           b->numar == isc_lock_conflict ||
+           areCodText(b->descriere, {isc_deadlock, isc_update_conflict, isc_lock_conflict});
 }
 
 namespace {
@@ -1031,6 +1097,13 @@ void anuntaInstructiunea(const QString& sql, const QVariantList& valori) {
 }
 }  // namespace
 
+void seteazaObservatorAsteptari(std::function<void()> f) {
+    ObservatorAsteptari& o = observatorAsteptari();
+    QMutexLocker l(&o.m);
+    o.activ = bool(f);
+    o.f = std::move(f);
+}
+
 void seteazaObservatorInstructiuni(ObservatorInstructiuni f) {
     Observator& o = observator();
     QMutexLocker l(&o.m);
@@ -1094,6 +1167,20 @@ bool incaOdataPeCheie(const QSqlDatabase& db, QSqlQuery& q) {
     return false;
 }
 
+// A statement of a bounded write whose wait the engine ended naming a holder that has ended since (it rolled back at
+// the engine's very end of the wait, or it committed a change of the row): run once more in the same transaction, it
+// goes through when the holder left the row as it was, fails again as the update conflict it is when the holder changed
+// it, or waits on another holder. True when it went through; false when the failure stands (in `q`).
+bool incaOdataDupaDetinator(const QSqlDatabase& db, QSqlQuery& q) {
+    Progres* p = progresUrmarit;
+    if (!p || !p->limitataInMotor) return false;
+    const QString text = textEroare(q.lastError());
+    if (areCodText(text, {isc_lock_timeout, isc_lock_conflict})) return false;  // a wait, told as such
+    const std::optional<qint64> n = tranzactiaNumita(text);
+    if (!n || detinatorActiv(db, *n)) return false;
+    return q.exec();
+}
+
 // A change of the schema makes the statements kept for the connection stale.
 bool schimbaSchema(const QString& sql) {
     static const QRegularExpression ddl(
@@ -1146,7 +1233,9 @@ Interogare::Interogare(QSqlDatabase db, const QString& sql, const QVariantList& 
         }
         if (m.tranzactie)
             driverPentruCitire(db);
-        else if (progresUrmarit && progresUrmarit->limitataInMotor && !citireSimpla(sql))
+        else if (!citireSimpla(sql) &&
+                 ((progresUrmarit && progresUrmarit->limitataInMotor) || tranzactiedriver::disponibila(db)))
+            // a transaction of its own rather than the driver's, whose failed commit would stay open with its rows
             proprie_ = std::make_unique<Tranzactie>(db);
     } else if (CitireNativa::textPreaLung(db, sql, valori)) {
         return;  // no rows: the text typed is longer than what it is compared with
@@ -1170,7 +1259,7 @@ Interogare::Interogare(QSqlDatabase db, const QString& sql, const QVariantList& 
         auto libera = qScopeGuard([&] {
             if (pregatita_) pregatita_->ocupata = false;
         });
-        if (!incaOdataPeCheie(db, *q_)) aruncaDin(db, q_->lastError(), sql);
+        if (!incaOdataPeCheie(db, *q_) && !incaOdataDupaDetinator(db, *q_)) aruncaDin(db, q_->lastError(), sql);
         libera.dismiss();
     }
     // its own transaction commits as the driver's would: at once, or once its rows were read
@@ -1263,7 +1352,9 @@ qlonglong insereaza(const QString& sqlReturning, const QVariantList& valori) {
 
 int executa(QSqlDatabase db, const QString& sql, const QVariantList& valori) {
     Interogare q(db, sql, valori);
-    return q.randuriAfectate();
+    const int n = q.randuriAfectate();
+    q.termina();  // the commit of its own transaction (a procedure's), whose failure is the statement's
+    return n;
 }
 
 QVariant scalar(QSqlDatabase db, const QString& sql, const QVariantList& valori) {
@@ -1299,7 +1390,11 @@ Tranzactie::Tranzactie(QSqlDatabase db) : db_(db) {
     if (ramasaFaraLegatura(db_)) throw EroareConexiune(QStringLiteral("begin transaction"));
     // a bounded write's: each wait on another's row ended by the engine after a second, so that it says it waited
     limitata_ = progresUrmarit && progresUrmarit->limitataInMotor && tranzactiedriver::incepe(db_, 1);
-    if (!limitata_ && !db_.transaction()) aruncaDin(db_, db_.lastError(), QStringLiteral("begin transaction"));
+    if (!limitata_) {
+        // the driver's, committed natively where its handles are reached: a failed commit is rolled back
+        nativa_ = tranzactiedriver::disponibila(db_);
+        if (!db_.transaction()) aruncaDin(db_, db_.lastError(), QStringLiteral("begin transaction"));
+    }
     QMutexLocker l(&d.m);
     d.esuata.insert(db_.connectionName(), false);
     activa_ = true;
@@ -1344,7 +1439,7 @@ void Tranzactie::commit() {
                        QStringLiteral("Tranzactia a fost anulata: un pas al ei nu s-a incheiat"),
                        QStringLiteral("commit"));
     }
-    if (limitata_) {
+    if (limitata_ || nativa_) {
         ISC_STATUS_ARRAY st{};
         if (!tranzactiedriver::comite(db_, st)) {
             const QSqlError e(QStringLiteral("Unable to commit transaction"), textStareNativa(st),
@@ -1449,8 +1544,12 @@ void ruleazaScript(const QString& fisierScript) {
     CitireNativa::uita(numeConexiune);
     for (const QString& s : instructiuni) {
         // each statement commits by itself: DDL must be committed before the rows that use it
-        QSqlQuery q(conexiune());
-        if (!q.exec(s)) aruncaDin(conexiune(), q.lastError(), s);
+        Tranzactie t;
+        {
+            QSqlQuery q(conexiune());
+            if (!q.exec(s)) aruncaDin(conexiune(), q.lastError(), s);
+        }
+        t.commit();
     }
 }
 

@@ -156,8 +156,7 @@ enum class Detinator { AltaOperatie, LegaturaPierduta, Nestiut };
 bool cuAsteptareLimitata(QSqlDatabase db, int secunde, const std::function<void()>& f, qint64* msAsteptate = nullptr,
                          Detinator* detinator = nullptr);
 // The text the wait shows after `ms` of it, at most `msLimita` in all (`motiv`: what is awaited).
-QString textAsteptare(qint64 ms, qint64 msLimita,
-                      const QString& motiv = QStringLiteral("datele sunt folosite de alta operatie"));
+QString textAsteptare(qint64 ms, qint64 msLimita, const QString& motiv = asteptare::altaOperatie().motiv());
 // What a bounded write waits for, in the wait's words, by who holds its rows.
 QString motivAsteptare(Detinator d);
 
@@ -196,6 +195,7 @@ private:
     bool activa_ = false;
     bool inclusa_ = false;
     bool limitata_ = false;  // begun by a bounded write, its waits ended by the engine (core/tranzactiedriver.h)
+    bool nativa_ = false;    // the driver's, committed natively (core/tranzactiedriver.h)
 };
 
 // The embedded engine opens a database file (and its lock files) without closing them at exec, and holds an

@@ -49,40 +49,65 @@ struct EroareNefacuta : EroareBd {
         : EroareBd(n, cauza + QLatin1Char(' ') + urmare, {}), cauza(cauza), cand(cand) {}
 };
 
+// Who holds the rows a bounded write waits for, as both its wait line and its cut's box tell it, written once: what
+// holds the data (`tinute`), what the box adds of it (`detaliu`), and when the operation can be made again (`cand`).
+namespace asteptare {
+struct Cauza {
+    QString tinute, detaliu, cand;
+    // the wait line's words: "datele sunt folosite de alta operatie"
+    QString motiv() const { return QStringLiteral("datele ") + tinute; }
+    // the box's cause, and what to do
+    QString cauza() const { return QStringLiteral("Datele de care are nevoie aceasta operatie ") + tinute + detaliu; }
+    QString urmare() const { return QStringLiteral("Nu s-a facut nimic: repetati operatia ") + cand + u'.'; }
+};
+// another operation, of this desk or another
+inline const Cauza& altaOperatie() {
+    static const Cauza c{QStringLiteral("sunt folosite de alta operatie"),
+                         QStringLiteral(" (de pe alt calculator sau din alta fereastra a programului), care nu le-a "
+                                        "eliberat la timp."),
+                         QStringLiteral("dupa ce se incheie cealalta operatie")};
+    return c;
+}
+// this desk's link lost earlier, which the server has not let go and the desk could not end
+inline const Cauza& legaturaTinuta() {
+    static const Cauza c{QStringLiteral("sunt tinute inca de legatura cu serverul pierduta mai devreme de acest "
+                                        "calculator"),
+                         QStringLiteral(": serverul nu a inchis-o inca, iar programul nu a putut sa o inchida."),
+                         QStringLiteral("peste cateva minute")};
+    return c;
+}
+// either of them, when the desk cannot tell which
+inline const Cauza& oricare() {
+    static const Cauza c{QStringLiteral("sunt folosite de alta operatie sau tinute inca de legatura cu serverul "
+                                        "pierduta mai devreme de acest calculator"),
+                         QStringLiteral(" (cealalta operatie poate fi de pe alt calculator sau din alta fereastra a "
+                                        "programului; legatura pierduta, serverul nu a inchis-o inca)."),
+                         QStringLiteral("dupa ce se incheie cealalta operatie sau peste cateva minute")};
+    return c;
+}
+}  // namespace asteptare
+
+// A write cut at its bound on rows held by `c`'s holder: nothing of it was kept.
+struct EroareAsteptare : EroareNefacuta {
+    EroareAsteptare(long n, const asteptare::Cauza& c) : EroareNefacuta(n, c.cauza(), c.cand, c.urmare()) {}
+};
+
 // A write cut after waiting its bound on rows another transaction holds, not this desk's lost work: nothing of it was
 // kept and it can be made again once the other is done.
-struct EroareDateOcupate : EroareNefacuta {
-    EroareDateOcupate()
-        : EroareNefacuta(eroare::DateOcupate,
-                         QStringLiteral("Datele de care are nevoie aceasta operatie sunt folosite de alta operatie (de "
-                                        "pe alt calculator sau din alta fereastra a programului), care nu le-a "
-                                        "eliberat la timp."),
-                         QStringLiteral("dupa ce se incheie cealalta operatie"),
-                         QStringLiteral("Nu s-a facut nimic: repetati operatia dupa ce se incheie cealalta.")) {}
+struct EroareDateOcupate : EroareAsteptare {
+    EroareDateOcupate() : EroareAsteptare(eroare::DateOcupate, asteptare::altaOperatie()) {}
 };
 
 // The same, while this desk's link lost earlier still holds them: the server has not let it go and the desk could not
 // end it.
-struct EroareLegaturaTinuta : EroareNefacuta {
-    EroareLegaturaTinuta()
-        : EroareNefacuta(eroare::ScriereNelamurita,
-                         QStringLiteral("Datele de care are nevoie aceasta operatie sunt tinute inca de legatura cu "
-                                        "serverul pierduta mai devreme de acest calculator: serverul nu a inchis-o "
-                                        "inca, iar programul nu a putut sa o inchida."),
-                         QStringLiteral("peste cateva minute"),
-                         QStringLiteral("Nu s-a facut nimic: repetati operatia peste cateva minute.")) {}
+struct EroareLegaturaTinuta : EroareAsteptare {
+    EroareLegaturaTinuta() : EroareAsteptare(eroare::ScriereNelamurita, asteptare::legaturaTinuta()) {}
 };
 
 // The same, when the desk cannot tell which of the two holds them (the engine did not name the holder, or the server
 // could not be asked) while its lost link may.
-struct EroareDateOcupateSauLegatura : EroareNefacuta {
-    EroareDateOcupateSauLegatura()
-        : EroareNefacuta(
-              eroare::DateOcupate,
-              QStringLiteral("Datele de care are nevoie aceasta operatie sunt folosite de alta operatie (de pe alt "
-                             "calculator sau din alta fereastra a programului) sau tinute inca de legatura cu serverul "
-                             "pierduta mai devreme de acest calculator, pe care serverul nu a inchis-o inca. Nu s-a "
-                             "facut nimic: repetati operatia dupa ce se incheie cealalta sau peste cateva minute.")) {}
+struct EroareDateOcupateSauLegatura : EroareAsteptare {
+    EroareDateOcupateSauLegatura() : EroareAsteptare(eroare::DateOcupate, asteptare::oricare()) {}
 };
 
 // What the operator is told, once per action, when the database's attachment broke.

@@ -104,7 +104,9 @@ bool disponibila(QSqlDatabase db) {
     const qint64 pornita = idTranzactie(p->trans);
     ISC_STATUS_ARRAY st{};
     if (isc_rollback_transaction(st, &p->trans)) p->trans = 0;
-    if (vazuta <= 0 || vazuta != pornita) {
+    // a question the link or the engine did not answer tells nothing of the driver: asked again at the next use
+    if (vazuta <= 0 || pornita <= 0) return false;
+    if (vazuta != pornita) {
         refuza(QStringLiteral("instructiunile driverului QIBASE nu ruleaza in tranzactia pornita in locul ei"));
         return false;
     }

@@ -12,13 +12,15 @@ namespace bd::tranzactiedriver {
 // The driver's handles on `db`'s attachment are where this build reaches them: checked once per attachment (a
 // transaction begun into the driver's place, in which a statement run through the driver must find itself), with no
 // transaction of the driver open. False when not (another build of the driver), logged once: the caller's waits are
-// then the driver's own.
+// then the driver's own. A check the link or the engine did not answer proves nothing: false, and made again at the
+// next call.
 bool disponibila(QSqlDatabase db);
 // Begins the driver's transaction on `db` (disponibila, none begun) as the driver would, each wait on a row another
 // transaction holds ended after `secunde`. False when it did not begin: the caller begins it through the driver, whose
 // error then says why.
 bool incepe(QSqlDatabase db, int secunde);
-// Commits the transaction `incepe` began (one ended meanwhile is a failure). On failure (`st` says why) it is rolled
+// Commits the driver's transaction on `db` (`incepe`'s, or one the driver began where disponibila held; one ended
+// meanwhile is a failure). On failure (`st` says why) it is rolled
 // back, nothing of it kept: the driver's own commit would forget it still open, with its rows held, until the
 // attachment ends.
 bool comite(QSqlDatabase db, ISC_STATUS* st);

@@ -105,7 +105,12 @@ bool ReleuCommit::dinClient(Pereche& p) {
     if (std::string_view(b, size_t(n)).find(jurnal) != std::string_view::npos) p.jurnalizata = true;
     // a write's own journal row (not a claim's): the link goes before it reaches the server
     static const std::string randScriere = "insert into scriericonfirmate(cheie,idfactura";
-    if (pierdere == Pierdere::Urmatoarea ||
+    bool laText = false;
+    if (pierdere == Pierdere::LaText) {
+        const std::lock_guard<std::mutex> l(m_mTinut);
+        laText = std::string_view(b, size_t(n)).find(m_text) != std::string_view::npos;
+    }
+    if (pierdere == Pierdere::Urmatoarea || laText ||
         (pierdere == Pierdere::Legatura &&
          std::string_view(b, size_t(n)).find(randScriere) != std::string_view::npos)) {
         m_pierdere = Pierdere::Nimic;
@@ -121,7 +126,7 @@ bool ReleuCommit::dinClient(Pereche& p) {
     const bool commit = seTermineCuCommit(b, n);
     const bool deLovit = commit && p.jurnalizata;
     if (commit) p.jurnalizata = false;
-    if (pierdere != Pierdere::Nimic && deLovit) {
+    if (pierdere != Pierdere::Nimic && pierdere != Pierdere::LaText && deLovit) {
         m_pierdere = Pierdere::Nimic;
         if (pierdere == Pierdere::Tinut) {
             // the server's side stays open with the transaction alive; the program's side is closed below

@@ -13,10 +13,11 @@
 // the way, until `elibereaza` lets it through or `renunta` (or the relay's end) drops it. It can also refuse new
 // attachments, as a server that does not answer yet. `Legatura` breaks the link earlier, as the write sends its
 // journal row: the server's transaction lives on with the rows it changed and no key written, until `renunta`.
-// `Urmatoarea` breaks it so at the next request of any attachment through it, whatever that is.
+// `Urmatoarea` breaks it so at the next request of any attachment through it, whatever that is; `pierdeLa` at the
+// next request that sends a given text (a statement's).
 class ReleuCommit {
 public:
-    enum class Pierdere { Nimic, Raspunsul, Commitul, Tinut, Legatura, Urmatoarea };
+    enum class Pierdere { Nimic, Raspunsul, Commitul, Tinut, Legatura, Urmatoarea, LaText };
 
     explicit ReleuCommit(int portServer);
     ~ReleuCommit();
@@ -30,6 +31,14 @@ public:
         m_pierdere = p;
     }
     bool facut() const { return m_facut; }
+    // The link breaks, as Urmatoarea, at the next request of any attachment whose bytes hold `text`.
+    void pierdeLa(const std::string& text) {
+        {
+            const std::lock_guard<std::mutex> l(m_mTinut);
+            m_text = text;
+        }
+        pierde(Pierdere::LaText);
+    }
     // Tinut: the held commit goes to the server on its still open attachment; true once the server answered it.
     bool elibereaza();
     // Tinut: the held commit never goes; the server's side is closed, so the server rolls the transaction back.
@@ -64,5 +73,6 @@ private:
     std::mutex m_mTinut;
     int m_serverTinut = -1;  // the server's side of the attachment whose commit is held
     std::string m_commitTinut;
+    std::string m_text;  // LaText's
     std::thread m_fir;
 };

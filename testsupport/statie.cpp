@@ -3,7 +3,9 @@
 #include <QSqlQuery>
 #include <chrono>
 #include <future>
+#include <utility>
 #include "core/bazadate.h"
+#include "core/scrierelimitata.h"
 
 StatieSecundara::StatieSecundara(const QString& nume) : nume_(nume) {
     try {
@@ -71,6 +73,29 @@ void RanduriTinute::elibereaza() {
     }
     cv_.notify_all();
     if (fir_.joinable()) fir_.join();
+}
+
+TinuteLaAsteptare::TinuteLaAsteptare(mesaje::RaspunsScriptat& r, const QString& sql, const QVariantList& valori,
+                                     Apoi apoi, int secunde)
+    : r_(r), randuri_(sql, valori, 600000), secundeVechi_(bd::secundeAsteptareScriere) {
+    bd::secundeAsteptareScriere = secunde;
+    intermediar_.r = &r;
+    intermediar_.laAsteptare = [this, apoi] {
+        vazuta_ = true;
+        if (apoi == Apoi::Elibereaza) randuri_.elibereaza();
+    };
+    mesaje::instaleazaRaspunzator(&intermediar_);
+}
+
+TinuteLaAsteptare::~TinuteLaAsteptare() {
+    mesaje::instaleazaRaspunzator(&r_);
+    bd::secundeAsteptareScriere = secundeVechi_;
+    randuri_.elibereaza();
+}
+
+void TinuteLaAsteptare::Intermediar::asteapta(const QString& text) {
+    r->asteapta(text);
+    if (!text.isEmpty() && laAsteptare) std::exchange(laAsteptare, {})();
 }
 
 ::testing::AssertionResult taiereaSpusa(const mesaje::RaspunsScriptat& r, const QString& cauza, int casete) {

@@ -5,6 +5,7 @@
 #include <QVariantList>
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include "core/mesaje.h"
@@ -50,6 +51,43 @@ private:
     bool eliberat_ = false;
     std::atomic<bool> tine_{false}, expirat_{false};
     std::thread fir_;
+};
+
+// Rows another desk holds while this desk's bounded write waits on them, the verdict taken at the event it judges and
+// never at a time a loaded machine may overrun: held until the write's wait is shown, then let go there
+// (`Apoi::Elibereaza`: the write goes on and goes through) or held on (`Apoi::Tine`: the write's bound passes and it
+// is cut, its wait shown first; the rows are let go when this ends). The writes' bound is `secunde` while it lives.
+// The test's answerer `r` hears every box and wait as without it, and is put back at the end.
+class TinuteLaAsteptare {
+public:
+    enum class Apoi { Elibereaza, Tine };
+    TinuteLaAsteptare(mesaje::RaspunsScriptat& r, const QString& sql, const QVariantList& valori, Apoi apoi,
+                      int secunde = 2);
+    ~TinuteLaAsteptare();
+    bool tine() const { return randuri_.tine(); }  // the statement changed a row and its transaction is open
+    bool asteptareVazuta() const { return vazuta_; }
+    // the rows were held for as long as the write waited: never let go at their holder's deadline
+    bool laTimp() const { return !randuri_.expirat(); }
+    TinuteLaAsteptare(const TinuteLaAsteptare&) = delete;
+    TinuteLaAsteptare& operator=(const TinuteLaAsteptare&) = delete;
+
+private:
+    struct Intermediar : mesaje::Raspunzator {
+        mesaje::RaspunsScriptat* r = nullptr;
+        std::function<void()> laAsteptare;
+        mesaje::Raspuns raspunde(const mesaje::Mesaj& m) override { return r->raspunde(m); }
+        QString alegeFisier(const mesaje::CerereFisier& c) override { return r->alegeFisier(c); }
+        mesaje::AlegereTiparire alegeImprimanta(const mesaje::CerereTiparire& c) override {
+            return r->alegeImprimanta(c);
+        }
+        void stare(const QString& text) override { r->stare(text); }
+        void asteapta(const QString& text) override;
+    };
+    mesaje::RaspunsScriptat& r_;
+    RanduriTinute randuri_;
+    Intermediar intermediar_;
+    int secundeVechi_;
+    bool vazuta_ = false;
 };
 
 // What a write cut at its bound leaves on screen: the wait box shown, then closed, and `casete` boxes in all (a

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableWidget>
+#include <memory>
 #include "catalogue/frmMoneda.h"
 #include "catalogue/frmMonezi.h"
 #include "catalogue/modCursBNR.h"
@@ -15,6 +16,7 @@
 #include "catalogue/tests/server_curs.h"
 #include "core/bazadate.h"
 #include "core/eroare.h"
+#include "core/observatorbd.h"
 #include "core/scrierelimitata.h"
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
@@ -115,6 +117,30 @@ TEST_F(Monezi, ModificareaCursului) {
     f.cmdSalvare->click();
     EXPECT_DOUBLE_EQ(bd::scalar("select curs from monezi where idmoneda=?", {eur}).toDouble(), 5.0123);
     EXPECT_EQ(f.frameMoneda->title(), "Moneda selectata:");
+}
+
+// The rate saved while another desk holds the currency's row, which it lets go as the engine ends the wait on it
+// (built: it rolls back as the desk hears of that end): nothing changed, so the save goes through, with no error box
+// and nothing in error.log.
+TEST_F(Monezi, SalvareaDupaCeDetinatorulRenuntaLaCapatulAsteptarii) {
+    frmMonezi f;
+    selecteaza(f, "EUR");
+    f.cmdModif->click();
+    ASSERT_TRUE(f.modModificare());
+    f.txtCurs->setText("5,0123");
+    StatieSecundara a("altaStatie");
+    ASSERT_TRUE(a.deschisa()) << a.eroare().toStdString();
+    auto tinuta = std::make_unique<bd::Tranzactie>(a.db());
+    bd::executa(a.db(), "update monezi set curs=curs where idmoneda=?", {eur});
+    bd::seteazaObservatorAsteptari([&] { tinuta.reset(); });
+    const auto scoate = qScopeGuard([] { bd::seteazaObservatorAsteptari({}); });
+    const qint64 jurnal = QFileInfo(cale("error.log")).size();
+    raspunsuri->afisate.clear();
+    f.cmdSalvare->click();
+    EXPECT_FALSE(tinuta) << "the engine ended a wait on the held row";
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    EXPECT_DOUBLE_EQ(bd::scalar("select curs from monezi where idmoneda=?", {eur}).toDouble(), 5.0123);
+    EXPECT_EQ(QFileInfo(cale("error.log")).size(), jurnal);
 }
 
 TEST_F(Monezi, StergereaNumaiCandNimicNuFoloseste) {
@@ -245,12 +271,7 @@ TEST_F(Monezi, PreluareaAcumSiCursulDescarcatLaAdaugare) {
 // write waits a bounded time with the wait shown, is cut and told in one warning box in the cut's own words, nothing
 // in error.log, and changes nothing; once the rows are free the next update writes both.
 TEST_F(Monezi, PreluareaSiResetareaLeuluiPeRanduriTinuteAsteaptaLimitat) {
-    const int vechi = bd::secundeAsteptareScriere;
-    bd::secundeAsteptareScriere = 2;
-    const auto restabileste = qScopeGuard([&] {
-        bd::secundeAsteptareScriere = vechi;
-        modCursBNR::seteazaVerificareConexiune({});
-    });
+    const auto restabileste = qScopeGuard([&] { modCursBNR::seteazaVerificareConexiune({}); });
     ServerCurs srv;
     srv.seteaza(
         QByteArray("<?xml version=\"1.0\"?><DataSet><Header><PublishingDate>2024-03-05</PublishingDate></Header>"
@@ -272,12 +293,14 @@ TEST_F(Monezi, PreluareaSiResetareaLeuluiPeRanduriTinuteAsteaptaLimitat) {
         SCOPED_TRACE(c.tinuta);
         bd::executa("update monezi set curs=? where nume='EUR'", {4.97});
         bd::executa("update monezi set curs=3 where nume='RON'");
-        RanduriTinute altaStatie("update monezi set curs=curs where nume=?", {QString::fromLatin1(c.tinuta)});
+        TinuteLaAsteptare altaStatie(*raspunsuri, "update monezi set curs=curs where nume=?",
+                                     {QString::fromLatin1(c.tinuta)}, TinuteLaAsteptare::Apoi::Tine);
         ASSERT_TRUE(altaStatie.tine());
         raspunsuri->afisate.clear();
         raspunsuri->asteptari.clear();
         f.cmdBNR->click();
-        EXPECT_FALSE(altaStatie.expirat()) << "the window waited for the other desk";
+        EXPECT_TRUE(altaStatie.asteptareVazuta());
+        EXPECT_TRUE(altaStatie.laTimp()) << "the window waited for the other desk";
         ASSERT_TRUE(taiereaSpusa(*raspunsuri, EroareDateOcupate().descriere, c.casete));
         EXPECT_EQ(raspunsuri->ultimulText(), EroareDateOcupate().descriere);
         EXPECT_EQ(raspunsuri->afisate.last().icon, mesaje::Icon::Atentie);

@@ -490,6 +490,48 @@ TEST_F(AtasarePierdutaTest, TaiereaNumesteCeTineRandulAsteptat) {
     alta.rollback();
 }
 
+// The link lost between the two statements of the check of the driver's transaction says nothing of the driver: once
+// attached again the writes are bounded in the engine as before, with nothing in error.log about the driver: a
+// statement that only computes past the bound runs to its end, a row another desk holds is waited for with the wait
+// counted, then cut with nothing of the write left open.
+TEST_F(AtasarePierdutaTest, VerificareaDriveruluiTaiataDeLegaturaSeFaceDinNou) {
+    deschide();
+    releu_->pierdeLa("select current_transaction from rdb$database");
+    const auto scrie = [] {
+        bd::Tranzactie t;
+        bd::executa(QStringLiteral("update monezi set curs=curs where nume='RON'"));
+        t.commit();
+    };
+    EXPECT_THROW(bd::cuAsteptareLimitata(bd::conexiune(), 2, scrie), EroareConexiune);
+    ASSERT_TRUE(releu_->facut()) << "the link went inside the check";
+    reataseaza();
+
+    qlonglong ceasuri = 0;
+    raspunsuri->asteptari.clear();
+    EXPECT_FALSE(bd::cuAsteptareLimitata(bd::conexiune(), 1, [&] {
+        bd::Tranzactie t;
+        ceasuri = bd::scalar(QStringLiteral("execute block returns (i bigint) as declare fin timestamp; begin i = 0; "
+                                            "fin = dateadd(2500 millisecond to cast('now' as timestamp)); "
+                                            "while (cast('now' as timestamp) < fin) do i = i + 1; suspend; end"))
+                      .toLongLong();
+        bd::executa(QStringLiteral("update monezi set curs=curs where nume='RON'"));
+        t.commit();
+    }));
+    EXPECT_GT(ceasuri, 0) << "the statement ran to its end";
+    EXPECT_TRUE(raspunsuri->asteptari.isEmpty());
+
+    bd::Tranzactie alta(adm());
+    bd::executa(adm(), QStringLiteral("update monezi set nume=nume where nume='RON'"));
+    EXPECT_TRUE(bd::cuAsteptareLimitata(bd::conexiune(), 2, scrie));
+    EXPECT_EQ(raspunsuri->asteptari,
+              QStringList({bd::textAsteptare(1000, 2000, bd::motivAsteptare(bd::Detinator::AltaOperatie)), ""}));
+    alta.rollback();
+    const qlonglong id = bd::scalar(QStringLiteral("select current_connection from rdb$database")).toLongLong();
+    EXPECT_EQ(tranzactii(id), 0) << "nothing of the cut write left open";
+    QFile jurnal(QDir(folderprogram::cale()).filePath(QStringLiteral("error.log")));
+    EXPECT_FALSE(jurnal.open(QIODevice::ReadOnly) && jurnal.readAll().contains("tranzactiedriver"));
+}
+
 // A user the server refuses the end to: the refusal goes to error.log once, however many times the desk attaches
 // again meanwhile, in the operator's words beside the engine's.
 TEST_F(AtasarePierdutaTest, EndulRefuzatSeScrieOdata) {

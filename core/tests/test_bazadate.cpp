@@ -13,6 +13,7 @@
 #include "core/folderprogram.h"
 #include "core/instalare.h"
 #include "core/mesaje.h"
+#include "core/observatorbd.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "core/versiune.h"
@@ -515,6 +516,107 @@ TEST_F(Baza, AsteptareaLimitataLaCommit) {
                       .toInt(),
                   0)
             << "no transaction of the write left open";
+    }
+}
+
+// A holder that ends right as the engine ends the wait on its row (built: it ends as the desk hears of that end):
+// rolled back, it changed nothing, and the write goes on and is stored, no conflict told; committed with a change of
+// the row, it is the update conflict it is, the writer's to answer.
+TEST_F(Baza, DetinatorulIncheiatLaCapatulAsteptariiNuEsteConflict) {
+    StatieSecundara a("statiaA");
+    ASSERT_TRUE(a.deschisa()) << a.eroare().toStdString();
+    const auto scoate = qScopeGuard([] { bd::seteazaObservatorAsteptari({}); });
+    const double curs = bd::scalar("select curs from monezi where idmoneda=1").toDouble();
+    const struct {
+        const char* nume;
+        bool comite;
+    } cazuri[] = {{"rolled back", false}, {"committed a change", true}};
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        const double inainte = bd::scalar("select curs from monezi where idmoneda=1").toDouble();
+        auto tinuta = std::make_unique<bd::Tranzactie>(a.db());
+        bd::executa(a.db(), "update monezi set curs=curs+10 where idmoneda=1");
+        int auzite = 0;
+        bd::seteazaObservatorAsteptari([&] {
+            if (++auzite > 1 || !tinuta) return;
+            if (caz.comite)
+                tinuta->commit();
+            else
+                tinuta->rollback();
+            tinuta.reset();
+        });
+        raspunsuri->asteptari.clear();
+        int incercari = 0;
+        const auto scrie = [&] {
+            ++incercari;
+            bd::Tranzactie t;
+            bd::executa("update monezi set curs=curs+1 where idmoneda=1");
+            t.commit();
+        };
+        if (caz.comite) {
+            try {
+                bd::cuAsteptareLimitata(bd::conexiune(), 5, scrie);
+                ADD_FAILURE() << "stored over a change it did not see";
+            } catch (const std::exception& e) {
+                EXPECT_TRUE(bd::esteConflictActualizare(e)) << e.what();
+            }
+            EXPECT_DOUBLE_EQ(bd::scalar("select curs from monezi where idmoneda=1").toDouble(), inainte + 10);
+        } else {
+            EXPECT_FALSE(bd::cuAsteptareLimitata(bd::conexiune(), 5, scrie));
+            EXPECT_DOUBLE_EQ(bd::scalar("select curs from monezi where idmoneda=1").toDouble(), inainte + 1);
+        }
+        EXPECT_GE(auzite, 1) << "the engine ended the wait";
+        EXPECT_EQ(incercari, 1) << "the try went on past the ended holder";
+        EXPECT_TRUE(raspunsuri->asteptari.isEmpty()) << raspunsuri->asteptari.join('|').toStdString();
+        bd::seteazaObservatorAsteptari({});
+    }
+    bd::executa("update monezi set curs=? where idmoneda=1", {curs});
+}
+
+// A commit outside a bounded write that fails (here its commit trigger refuses it) is rolled back, never left open
+// with the rows it changed: a guard's commit, and that of a statement run outside any transaction.
+TEST_F(Baza, UnCommitEsuatInAfaraScrieriiLimitateSeAnuleaza) {
+    bd::executa("create exception commit_refuzat 'refuzat'");
+    bd::executa(
+        "create trigger refuza_commit on transaction commit as begin "
+        "if (rdb$get_context('USER_TRANSACTION', 'refuza') = '1') then exception commit_refuzat; end");
+    const double curs = bd::scalar("select curs from monezi where idmoneda=1").toDouble();
+    const struct {
+        const char* nume;
+        std::function<void()> scrie;
+    } cazuri[] = {
+        {"a guard's commit",
+         [] {
+             bd::Tranzactie t;
+             bd::executa("update monezi set curs=curs+1 where idmoneda=1");
+             bd::scalar("select rdb$set_context('USER_TRANSACTION', 'refuza', '1') from rdb$database");
+             t.commit();
+         }},
+        {"a statement's own",
+         [] {
+             bd::executa(
+                 "execute block as declare i int; begin i = rdb$set_context('USER_TRANSACTION', 'refuza', '1'); "
+                 "update monezi set curs=curs+1 where idmoneda=1; end");
+         }},
+    };
+    StatieSecundara a("statiaA");
+    ASSERT_TRUE(a.deschisa()) << a.eroare().toStdString();
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        EXPECT_THROW(caz.scrie(), EroareBd);
+        EXPECT_EQ(bd::scalar("select count(*) from mon$transactions where mon$attachment_id=current_connection and "
+                             "mon$read_only=0")
+                      .toInt(),
+                  0)
+            << "no transaction left open";
+        EXPECT_DOUBLE_EQ(bd::scalar("select curs from monezi where idmoneda=1").toDouble(), curs);
+        // the row is free: another desk changes it without waiting
+        EXPECT_FALSE(bd::cuAsteptareLimitata(a.db(), 1, [&] {
+            bd::Tranzactie t(a.db());
+            bd::executa(a.db(), "update monezi set curs=curs where idmoneda=1");
+            t.commit();
+        }));
+        EXPECT_TRUE(raspunsuri->asteptari.isEmpty()) << "it waited on a row left held";
     }
 }
 
