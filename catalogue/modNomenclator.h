@@ -42,8 +42,9 @@ struct ProdusEditat {
 
 // Insert (one statement) or update (one transaction with the code change). A code change reaches the
 // lines and recipes carrying the old code only when there was one: lines without a code belong to
-// other products too. Returns the product's id.
-int salveazaProdus(const ProdusEditat& p);
+// other products too. Returns the product's id; nothing, nothing stored, when another product holds the code (another
+// desk's of a moment ago included: the database keeps one product per code).
+std::optional<int> salveazaProdus(const ProdusEditat& p);
 void stergeProdus(int id);
 bool existaIdProdus(int id);
 bool existaProduseDeExportat();  // a product with its currency row, as the export lists them
