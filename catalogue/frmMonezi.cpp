@@ -275,10 +275,9 @@ void frmMonezi::cmdSalvare_Click() {
             if (modificare) {
                 modMonezi::modificaCurs(id, curs);
                 scris = true;
-            } else if (modMonezi::existaMoneda(cod)) {
+            } else if (modMonezi::existaMoneda(cod) || !modMonezi::adaugaMoneda(cod, curs)) {
                 mesaje::arata(QStringLiteral("Mai exista o moneda cu acelasi nume!"), Butoane::Ok, Icon::Critic);
             } else {
-                modMonezi::adaugaMoneda(cod, curs);
                 scris = true;
             }
             if (scris) {

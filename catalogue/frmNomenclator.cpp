@@ -604,14 +604,14 @@ void frmNomenclator::cmdOK_Click() {
                 refuzat = true;
                 return;
             }
-            if (modProduse::existaProdusDuplicat(cod, modProduse::Coloana::Cod, idExclus)) {
+            const auto codLuat = [&] {
                 refuz(QStringLiteral("Produsul cu codul '") + cod +
                           QStringLiteral(
                               "' exista deja in baza de date. Nu pot exista doua produse cu acelasi cod intern."),
                       txtCodProdus, Icon::Critic);
                 refuzat = true;
-                return;
-            }
+            };
+            if (modProduse::existaProdusDuplicat(cod, modProduse::Coloana::Cod, idExclus)) return codLuat();
             const double cota = cmbCotaTVAProdus->currentIndex() >= 0 ? cmbCotaTVAProdus->currentText().toDouble()
                                                                       : m_cotaPastrata.value_or(0);
             if (preferential) {
@@ -633,7 +633,7 @@ void frmNomenclator::cmdOK_Click() {
             if (p.tip == 2) p.procentTaxa = valoare(txtProcentTaxa->text());
             p.cont = txtCont->text();
             p.codLaSelectie = m_codLaSelectie;
-            modNomenclator::salveazaProdus(p);
+            if (!modNomenclator::salveazaProdus(p)) codLuat();
         },
         mesajEroare, Icon::Nimic, QStringLiteral("produs: ") + txtDenumire->text());
     if (!reusit || refuzat) return;

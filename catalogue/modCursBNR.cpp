@@ -376,7 +376,11 @@ bool suntMoneziDiferite(const QList<int>& iduri, int numar) {
 int asiguraMonedaRON() {
     const int ron = getIdMoneda(QStringLiteral("RON"));
     if (ron >= 0) return ron;
-    bd::limitat([] { bd::executa(QStringLiteral("insert into monezi(nume,curs) values('RON',1)")); });
+    try {
+        bd::limitat([] { bd::executa(QStringLiteral("insert into monezi(nume,curs) values('RON',1)")); });
+    } catch (const std::exception& e) {
+        if (!bd::esteCheieLuata(e)) throw;  // another desk's RON, stored a moment ago
+    }
     return getIdMoneda(QStringLiteral("RON"));
 }
 

@@ -49,12 +49,18 @@ bool existaMoneda(const QString& cod) {
     return q.next();
 }
 
-void adaugaMoneda(const QString& cod, double curs) {
-    bd::limitat([&] {
-        bd::Tranzactie t;
-        bd::executa(QStringLiteral("insert into monezi(nume,curs) values (?,?)"), {cod.trimmed().toUpper(), curs});
-        t.commit();
-    });
+bool adaugaMoneda(const QString& cod, double curs) {
+    try {
+        bd::limitat([&] {
+            bd::Tranzactie t;
+            bd::executa(QStringLiteral("insert into monezi(nume,curs) values (?,?)"), {cod.trimmed().toUpper(), curs});
+            t.commit();
+        });
+    } catch (const std::exception& e) {
+        if (!bd::esteCheieLuata(e)) throw;
+        return false;
+    }
+    return true;
 }
 
 void modificaCurs(int idMoneda, double curs) {

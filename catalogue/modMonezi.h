@@ -20,8 +20,9 @@ QString normalizeazaCurs(const QString& text);
 bool esteMonedaFolosita(int idMoneda);
 
 bool existaMoneda(const QString& cod);
-// Each in a transaction of its own. adaugaMoneda stores the code upper-cased.
-void adaugaMoneda(const QString& cod, double curs);
+// Each in a transaction of its own. adaugaMoneda stores the code upper-cased; false, nothing stored, when a currency
+// of that name (whatever its case) is stored, another desk's of a moment ago included (the database keeps the rule).
+bool adaugaMoneda(const QString& cod, double curs);
 void modificaCurs(int idMoneda, double curs);
 // The delete checks the currency unused inside its transaction, after its row (which a registration in it holds):
 // false, nothing deleted, when a product or document uses it.

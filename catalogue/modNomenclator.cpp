@@ -32,7 +32,7 @@ static QVariant nulSau(const std::optional<double>& v) {
     return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Double));
 }
 
-int salveazaProdus(const ProdusEditat& p) {
+static int scrieProdus(const ProdusEditat& p) {
     return bd::limitat([&] {
         const QVariant explicatie = p.cotaTVA == 0 ? nulSau(p.idExplicatie) : QVariant(QMetaType(QMetaType::Int));
         const QVariant taxa = p.tip == 2 ? nulSau(p.procentTaxa) : QVariant(QMetaType(QMetaType::Double));
@@ -69,6 +69,15 @@ int salveazaProdus(const ProdusEditat& p) {
         t.commit();
         return p.id;
     });
+}
+
+std::optional<int> salveazaProdus(const ProdusEditat& p) {
+    try {
+        return scrieProdus(p);
+    } catch (const std::exception& e) {
+        if (!bd::esteCheieLuata(e)) throw;
+        return std::nullopt;
+    }
 }
 
 ProdusFolosit stergeProdus(int id) {

@@ -738,6 +738,14 @@ bool esteConflictActualizare(const std::exception& e) {
            areCodText(b->descriere, {isc_deadlock, isc_update_conflict, isc_lock_conflict});
 }
 
+bool esteCheieLuata(const std::exception& e) {
+    const auto* b = dynamic_cast<const EroareBd*>(&e);
+    if (!b || dynamic_cast<const EroareNefacuta*>(&e) || dynamic_cast<const EroareConexiune*>(&e)) return false;
+    const QString t = b->descriere.toLower();
+    return b->numar == -803 || t.contains(QStringLiteral("primary or unique")) ||
+           t.contains(QStringLiteral("unique key"));
+}
+
 namespace {
 // An open begun on a worker (modBazaDate::incepeDeschidereaConexiunii) not taken yet. Only the UI thread begins,
 // takes and drops it; until then the worker alone touches the program's connection.

@@ -90,6 +90,9 @@ private:
 // Another workstation changed a row this transaction writes or locks (an update conflict, a deadlock, a
 // lock conflict): what was read is stale and the transaction is lost. A unique-key violation is not one.
 bool esteConflictActualizare(const std::exception& e);
+// A unique key the statement could not take because a committed row holds it: a rule the database keeps (one code,
+// one name), which the writer tells in its own words.
+bool esteCheieLuata(const std::exception& e);
 
 int executa(const QString& sql, const QVariantList& valori = {});      // rows affected
 QVariant scalar(const QString& sql, const QVariantList& valori = {});  // first column of first row; invalid when none

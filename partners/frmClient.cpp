@@ -407,18 +407,19 @@ void frmClient::cmdOK_Click() {
     c.persoanacontact = txtPersoanaContact->text();
     c.adresacorespondenta = cuCrLf(txtAdresaCorespondenta->toPlainText(), lungimeAdresaCorespondenta);
     try {
-        if (adaugare && modClienti::numaraDuplicate(c.d.denumire, c.d.cif) > 0) {
-            if (mesaje::arata(
-                    QStringLiteral("Exista un client cu aceeasi denumire sau cod fiscal. Confirmati adaugarea noului "
-                                   "client cu aceeasi denumire sau cod fiscal?"),
-                    mesaje::Butoane::YesNo, mesaje::Icon::Informatie) != mesaje::Yes) {
-                txtDenumire->setFocus();
-                return;
-            }
-        }
         if (adaugare) {
-            const int id = modClienti::adaugaClient(c, sesiune().idFirma());
-            socluri::principala().clientAdaugat(id);
+            // the same name or fiscal code is counted by the add itself, after it met any other desk's add of them
+            std::optional<int> id = modClienti::adaugaClient(c, sesiune().idFirma(), false);
+            if (!id) {
+                if (mesaje::arata(QStringLiteral("Exista un client cu aceeasi denumire sau cod fiscal. Confirmati "
+                                                 "adaugarea noului client cu aceeasi denumire sau cod fiscal?"),
+                                  mesaje::Butoane::YesNo, mesaje::Icon::Informatie) != mesaje::Yes) {
+                    txtDenumire->setFocus();
+                    return;
+                }
+                id = modClienti::adaugaClient(c, sesiune().idFirma(), true);
+            }
+            socluri::principala().clientAdaugat(*id);
         } else {
             modClienti::modificaClient(idClientEditat, c, m_blocare);
         }

@@ -1,6 +1,8 @@
 #include "partners/modClienti.h"
 #include <QDate>
+#include <QThread>
 #include <optional>
+#include <utility>
 #include "core/bazadate.h"
 #include "core/blocari.h"
 #include "core/jurnal.h"
@@ -309,7 +311,7 @@ QString scoatePrefixMunicipiu(QString& text) {
 
 QString eliminaMunicipiul(QString& text) { return scoatePrefixMunicipiu(text); }
 
-int numaraDuplicate(const QString& denumire, const QString& cif, int exceptId) {
+static int numaraDuplicate(QSqlDatabase db, const QString& denumire, const QString& cif, int exceptId) {
     QString sql = QStringLiteral("select count(*) from clienti where (denumire=") + valoareText +
                   QStringLiteral(" or cif=") + valoareText + QStringLiteral(")");
     QVariantList valori{denumire, cif};
@@ -317,20 +319,49 @@ int numaraDuplicate(const QString& denumire, const QString& cif, int exceptId) {
         sql += QStringLiteral(" and id<>?");
         valori << exceptId;
     }
-    return bd::scalar(sql, valori).toInt();
+    return bd::scalar(db, sql, valori).toInt();
 }
 
-int adaugaClient(const RandClient& c, int idFurnizor) {
-    return bd::limitat([&] {
-        const DateClient& d = c.d;
-        return int(bd::insereaza(
-            QStringLiteral(
-                "insert into clienti (denumire,cif,nrregcom,tara,sediu,punctlucru,judet,banca,cont,persoanacontact,"
-                "telefon,altedate,adresacorespondenta,email,pf,idfurnizor) values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?) "
-                "returning id"),
-            {d.denumire, d.cif, d.nrregcom, d.tara, d.sediu, d.punctlucru, d.judet, d.banca, d.cont, c.persoanacontact,
-             d.telefon, d.altedate, c.adresacorespondenta, d.email, d.pf ? 1 : 0, idFurnizor}));
-    });
+int numaraDuplicate(const QString& denumire, const QString& cif, int exceptId) {
+    return numaraDuplicate(bd::conexiune(), denumire, cif, exceptId);
+}
+
+std::optional<int> adaugaClient(const RandClient& c, int idFurnizor, bool cuAceleasiDate, QSqlDatabase db) {
+    const DateClient& d = c.d;
+    const auto text = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };
+    constexpr int maxIncercari = 100;
+    for (int i = 1;; ++i) {
+        try {
+            std::optional<int> id;
+            bd::scrieLimitat(
+                [&] {
+                    id.reset();
+                    bd::Tranzactie t(db);
+                    for (const auto& [camp, cheie] : {std::pair{1, text(d.denumire)}, std::pair{2, text(d.cif)}})
+                        bd::executa(db,
+                                    QStringLiteral("update or insert into cheiclienti (camp, cheie) values (?, ?) "
+                                                   "matching (camp, cheie)"),
+                                    {camp, cheie});
+                    if (!cuAceleasiDate && numaraDuplicate(db, d.denumire, d.cif, -1) > 0) return;
+                    id = int(bd::insereaza(
+                        db,
+                        QStringLiteral("insert into clienti (denumire,cif,nrregcom,tara,sediu,punctlucru,judet,banca,"
+                                       "cont,persoanacontact,telefon,altedate,adresacorespondenta,email,pf,idfurnizor) "
+                                       "values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?) returning id"),
+                        {d.denumire, d.cif, d.nrregcom, d.tara, d.sediu, d.punctlucru, d.judet, d.banca, d.cont,
+                         c.persoanacontact, d.telefon, d.altedate, c.adresacorespondenta, d.email, d.pf ? 1 : 0,
+                         idFurnizor}));
+                    t.commit();
+                },
+                db);
+            return id;
+        } catch (const EroareBd& e) {
+            // another desk's add of this name or fiscal code, committed after this transaction began: run again, in a
+            // view that sees it
+            if (i >= maxIncercari || !(bd::esteConflictActualizare(e) || bd::esteCheieLuata(e))) throw;
+            QThread::msleep(static_cast<unsigned long>(1 + (i % 7) * 3));
+        }
+    }
 }
 
 void modificaClient(int id, const RandClient& c, const BlocareEditare* blocare) {

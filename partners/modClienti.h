@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <exception>
+#include <optional>
 #include "core/bazadate.h"
 
 class BlocareEditare;
@@ -109,8 +110,13 @@ DateClient preiaDateFirma(QString& cod, int c);
 // The editor's writes. Errors rise.
 // Clients of every firm with the same name or the same fiscal code (other than exceptId when >= 0).
 int numaraDuplicate(const QString& denumire, const QString& cif, int exceptId = -1);
-// Inserts the client for the firm and returns its new id.
-int adaugaClient(const RandClient& c, int idFurnizor);
+// Inserts the client for the firm and returns its new id. Unless `cuAceleasiDate` (the operator answered yes to the
+// question about them), it first takes the rows of its name and of its fiscal code (cheiclienti), then counts the
+// clients of every firm that share either, in the same transaction: nothing is stored and nothing returned when there
+// are. Two desks adding at one moment meet on those rows, and the later one, run again, counts the earlier one's
+// client.
+std::optional<int> adaugaClient(const RandClient& c, int idFurnizor, bool cuAceleasiDate,
+                                QSqlDatabase db = bd::conexiune());
 // Updates every edited column; the owning firm stays. With the editor's lock, the update first checks
 // in its transaction that the lock is still the editor's (BlocarePierduta, nothing written).
 void modificaClient(int id, const RandClient& c, const BlocareEditare* blocare = nullptr);

@@ -198,13 +198,13 @@ void frmUtilizatori::cmdAdauga_Click() {
     if (m_modificare) {
         modUtilizatori::modificaUtilizator(m_utilizator, chkStergeParola->isChecked());
     } else {
-        if (modUtilizatori::existaUtilizator(m_utilizator.numeUtilizator)) {
+        if (modUtilizatori::existaUtilizator(m_utilizator.numeUtilizator) ||
+            !modUtilizatori::adaugaUtilizator(m_utilizator)) {
             mesaje::arata(
                 QStringLiteral("Utilizatorul ") + m_utilizator.numeUtilizator + QStringLiteral(" exista deja!"),
                 mesaje::Butoane::Ok, mesaje::Icon::Critic);
             return;
         }
-        modUtilizatori::adaugaUtilizator(m_utilizator);
     }
     golesteFormular();
     incarcaUtilizatori();

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include "core/bazadate.h"
@@ -396,6 +397,59 @@ void avertizeazaDocumenteNetiparibile() {
     mesaje::arata(text, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
 }
 
+void avertizeazaDubluri() {
+    constexpr int maxim = 50;
+    QStringList randuri;
+    // each marked row with the earliest row that keeps its code or name
+    const auto listeaza = [&](const QString& sql, const std::function<QString(const bd::Interogare&)>& rand) {
+        bd::Interogare q(sql.arg(maxim + 1));
+        for (int n = 1; q.next(); ++n) {
+            if (n > maxim) {
+                randuri << QStringLiteral("...");
+                break;
+            }
+            randuri << rand(q);
+        }
+    };
+    const auto t = [](const bd::Interogare& q, const char* c) { return q.text(QLatin1String(c)); };
+    listeaza(QStringLiteral("select first %1 p.id, p.denumire, p.cod, o.id as idp, o.denumire as denp from produse p "
+                            "join produse o on o.id = (select min(x.id) from produse x where x.cod = p.cod and "
+                            "x.dublura is null) where p.dublura is not null order by p.cod, p.id"),
+             [&](const bd::Interogare& q) {
+                 return QStringLiteral("Produsul \"%1\" (id %2) are codul intern \"%3\" al produsului \"%4\" (id %5)")
+                     .arg(t(q, "denumire"), t(q, "id"), t(q, "cod"), t(q, "denp"), t(q, "idp"));
+             });
+    listeaza(QStringLiteral("select first %1 p.idmoneda as id, p.nume, o.idmoneda as idp, o.nume as nump from monezi p "
+                            "join monezi o on o.idmoneda = (select min(x.idmoneda) from monezi x where upper(x.nume) = "
+                            "upper(p.nume) and x.dublura is null) where p.dublura is not null order by p.nume, "
+                            "p.idmoneda"),
+             [&](const bd::Interogare& q) {
+                 return QStringLiteral("Moneda \"%1\" (id %2) are numele monedei \"%3\" (id %4)")
+                     .arg(t(q, "nume"), t(q, "id"), t(q, "nump"), t(q, "idp"));
+             });
+    listeaza(QStringLiteral("select first %1 p.id, p.numeutilizator as nume, o.id as idp from utilizatori p join "
+                            "utilizatori o on o.id = (select min(x.id) from utilizatori x where x.numeutilizator = "
+                            "p.numeutilizator and x.dublura is null) where p.dublura is not null order by "
+                            "p.numeutilizator, p.id"),
+             [&](const bd::Interogare& q) {
+                 return QStringLiteral("Utilizatorul \"%1\" (id %2) are numele utilizatorului cu id %3")
+                     .arg(t(q, "nume"), t(q, "id"), t(q, "idp"));
+             });
+    if (randuri.isEmpty()) return;
+    const QString text =
+        QStringLiteral(
+            "Baza de date contine inregistrari cu acelasi cod intern sau acelasi nume ca o inregistrare mai "
+            "veche, primite asa de o versiune anterioara a programului. Au fost pastrate toate, dar de acum "
+            "programul nu mai primeste o inregistrare noua cu un cod sau un nume existent:") +
+        crlf + randuri.join(crlf) + crlf +
+        QStringLiteral(
+            "Ca fiecare cod si fiecare nume sa numeasca o singura inregistrare, dati fiecarui produs de mai "
+            "sus un cod intern propriu in Nomenclator (sau stergeti-l daca este in plus) si stergeti monedele "
+            "si utilizatorii in plus din ferestrele lor.");
+    modErrorHandling::scrieEroare(QStringLiteral("0"), text, QStringLiteral("verificaVersiuneBd()"),
+                                  QStringLiteral("coduri si nume dublate dupa actualizarea BD"));
+}
+
 void verificaVersiuneBd() {
     if (!esteActualizareNecesara()) return;
     // at the start, before the program is up: nobody else works on the database yet
@@ -403,6 +457,7 @@ void verificaVersiuneBd() {
     faUpdateBd();
     recalculeazaNrMaxProforma();
     avertizeazaDocumenteNetiparibile();
+    avertizeazaDubluri();
 }
 
 }  // namespace modUpdateBd

@@ -60,10 +60,14 @@ void recalculeazaNrMaxProforma();
 // The documents an older release stored at any rate whose lei no paper carries whole
 // (conditiiSql::documentNetiparibil): named in a box and in the error log, with what to do; nothing when none.
 void avertizeazaDocumenteNetiparibile();
+// The products, currencies and users an older release stored with the code or name of an earlier one (kept, marked
+// by the upgrade and left out of the rule that refuses a new one): named in the error log with the row that keeps the
+// code or name, and what to do; nothing when none.
+void avertizeazaDubluri();
 // True when the stored schema version differs from the program's (or cannot be read).
 bool esteActualizareNecesara();
-// The start-up check: when an upgrade is due, faUpdateBd, recalculeazaNrMaxProforma and
-// avertizeazaDocumenteNetiparibile.
+// The start-up check: when an upgrade is due, faUpdateBd, recalculeazaNrMaxProforma, avertizeazaDocumenteNetiparibile
+// and avertizeazaDubluri.
 void verificaVersiuneBd();
 
 // The folder the safety copy goes to (modGeneral::folderSalvari): the setting DestinatieSalvari, or the program folder

@@ -28,12 +28,18 @@ QString parolaServiciu() { return tabelsetari::ParolaServiciu.textSauImplicit();
 
 void initializeazaUtilizator(DateUtilizator& u) { u = DateUtilizator{}; }
 
-void adaugaUtilizator(const DateUtilizator& u) {
-    bd::limitat([&] {
-        bd::executa(QStringLiteral("insert into utilizatori(id,numeutilizator,parola,nume,cnp) "
-                                   "values(gen_id(GEN_UTILIZATORI_ID,1),?,?,?,?)"),
-                    {u.numeUtilizator, parole::pentruStocare(u.parola), u.nume, u.cnp});
-    });
+bool adaugaUtilizator(const DateUtilizator& u) {
+    try {
+        bd::limitat([&] {
+            bd::executa(QStringLiteral("insert into utilizatori(id,numeutilizator,parola,nume,cnp) "
+                                       "values(gen_id(GEN_UTILIZATORI_ID,1),?,?,?,?)"),
+                        {u.numeUtilizator, parole::pentruStocare(u.parola), u.nume, u.cnp});
+        });
+    } catch (const std::exception& e) {
+        if (!bd::esteCheieLuata(e)) throw;
+        return false;
+    }
+    return true;
 }
 
 void stergeUtilizator(int id) {
@@ -145,9 +151,13 @@ void autentificaAdministrator() {
             return;
         }
     }
-    bd::executa(QStringLiteral("INSERT INTO UTILIZATORI (ID,NUMEUTILIZATOR,parola,nume,cnp) "
-                               "VALUES (gen_id(GEN_UTILIZATORI_ID,1),?,'','','')"),
-                {administrator});
+    try {
+        bd::executa(QStringLiteral("INSERT INTO UTILIZATORI (ID,NUMEUTILIZATOR,parola,nume,cnp) "
+                                   "VALUES (gen_id(GEN_UTILIZATORI_ID,1),?,'','','')"),
+                    {administrator});
+    } catch (const std::exception& e) {
+        if (!bd::esteCheieLuata(e)) throw;  // another desk's first start made it a moment ago
+    }
     bd::Interogare q(sql, {administrator});
     DateUtilizator c;
     if (q.next()) completeaza(c, q);

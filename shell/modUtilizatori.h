@@ -23,7 +23,9 @@ QString parolaServiciu();
 void initializeazaUtilizator(DateUtilizator& u);
 
 // Users. Passwords are stored only as hashes (parole.h); an empty password box stores no password.
-void adaugaUtilizator(const DateUtilizator& u);
+// adaugaUtilizator: false, nothing stored, when the user name is taken, by another desk a moment ago included (the
+// database keeps one user per name).
+bool adaugaUtilizator(const DateUtilizator& u);
 void stergeUtilizator(int id);
 // Password, name and CNP of the user with u.id; the user name never changes. An empty password
 // keeps the stored one (the window never shows it, so an untouched box is empty); `faraParola`

@@ -302,6 +302,13 @@ CREATE TABLE clienti (
 CREATE INDEX ix_clienti_furnizor ON clienti (idfurnizor);
 CREATE INDEX ix_clienti_denumire ON clienti (denumire);
 CREATE INDEX ix_clienti_cif ON clienti (cif);
+-- The meeting point of two desks adding a client: each add takes the row of its name (camp 1) and of its fiscal code
+-- (camp 2), kept for good, before it counts the clients that share either, so the later desk sees the earlier one's.
+CREATE TABLE cheiclienti (
+  camp SMALLINT NOT NULL,
+  cheie VARCHAR(200) NOT NULL,
+  PRIMARY KEY (camp, cheie)
+);
 
 CREATE TABLE furnizori (
   id INTEGER NOT NULL PRIMARY KEY,
@@ -356,10 +363,14 @@ CREATE TABLE produse (
   cotatva NUMERIC(9,2) DEFAULT 0,
   idexplicatietva INTEGER,
   cont VARCHAR(30) DEFAULT '',
-  procenttaxa NUMERIC(9,4)
+  procenttaxa NUMERIC(9,4),
+  dublura SMALLINT
 );
 CREATE INDEX ix_produse_denumire ON produse (denumire);
 CREATE INDEX ix_produse_cod ON produse (cod);
+-- One product per code (any number without one). `dublura` is set only on a row an older release stored with the code
+-- of an earlier row: kept, out of the rule, until its code changes (produse_dublura_bu).
+CREATE UNIQUE INDEX ux_produse_cod ON produse COMPUTED BY (iif(dublura IS NULL, nullif(cod, ''), NULL));
 
 CREATE TABLE preturidiferentiate (
   id INTEGER NOT NULL PRIMARY KEY,
@@ -373,8 +384,11 @@ CREATE INDEX ix_preturidif_client ON preturidiferentiate (idclient, idprodus);
 CREATE TABLE monezi (
   idmoneda INTEGER NOT NULL PRIMARY KEY,
   nume VARCHAR(10) DEFAULT '',
-  curs NUMERIC(18,6) DEFAULT 1
+  curs NUMERIC(18,6) DEFAULT 1,
+  dublura SMALLINT
 );
+-- One currency per name, whatever its case; `dublura` as for the products' codes.
+CREATE UNIQUE INDEX ux_monezi_nume ON monezi COMPUTED BY (iif(dublura IS NULL, upper(nume), NULL));
 
 CREATE TABLE cotetva (
   id INTEGER NOT NULL PRIMARY KEY,
@@ -401,8 +415,11 @@ CREATE TABLE utilizatori (
   numeutilizator VARCHAR(50) DEFAULT '',
   parola VARCHAR(200),
   nume VARCHAR(100) DEFAULT '',
-  cnp VARCHAR(20) DEFAULT ''
+  cnp VARCHAR(20) DEFAULT '',
+  dublura SMALLINT
 );
+-- One user per user name (as the log-in compares it); `dublura` as for the products' codes.
+CREATE UNIQUE INDEX ux_utilizatori_nume ON utilizatori COMPUTED BY (iif(dublura IS NULL, numeutilizator, NULL));
 
 CREATE TABLE blocari (
   id INTEGER NOT NULL PRIMARY KEY,
@@ -596,6 +613,11 @@ BEGIN
   INSERT INTO produsecautare (id, cheiedenumire, cheiecod)
   VALUES (NEW.id, CAST(UPPER(COALESCE(NEW.denumire, '')) AS VARCHAR(1200) CHARACTER SET OCTETS),
     CAST(UPPER(COALESCE(NEW.cod, '')) AS VARCHAR(200) CHARACTER SET OCTETS));
+END^
+-- a product stored twice by an older release comes under the code's rule once its code changes
+CREATE TRIGGER produse_dublura_bu FOR produse ACTIVE BEFORE UPDATE POSITION 0 AS
+BEGIN
+  IF (NEW.cod IS DISTINCT FROM OLD.cod) THEN NEW.dublura = NULL;
 END^
 CREATE TRIGGER produse_cautare_au FOR produse ACTIVE AFTER UPDATE POSITION 0 AS
 BEGIN

@@ -21,6 +21,7 @@
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
 #include "testsupport/ferestre.h"
+#include "testsupport/lainstructiune.h"
 #include "testsupport/mediutest.h"
 #include "testsupport/statie.h"
 #include "ui/interfatamain.h"
@@ -101,6 +102,41 @@ TEST_F(Monezi, AdaugareCuCodObligatoriuSiDuplicat) {
     EXPECT_EQ(raspunsuri->ultimulText(), "Mai exista o moneda cu acelasi nume!");
     EXPECT_FALSE(f.modAdaugare());
     EXPECT_EQ(bd::scalar("select count(*) from monezi where nume='CHF'").toInt(), 1);
+}
+
+// Two desks add one currency at one moment: the other desk's, committed before each statement of this desk's save in
+// turn (and after it), in whatever case it typed the code. Exactly one is stored; when the other's came first, this
+// desk is told in the window's words, never an error.
+TEST_F(Monezi, DouaStatiiAdaugaAceeasiMonedaOSinguraRamane) {
+    StatieSecundara statie;
+    ASSERT_TRUE(statie.deschisa()) << statie.eroare().toStdString();
+    for (const QString& tastat : {QStringLiteral("CHF"), QStringLiteral("chf")}) {
+        SCOPED_TRACE(tastat.toStdString());
+        std::unique_ptr<frmMonezi> f;
+        bd::Revendicare alta = bd::Revendicare::Ocupata;
+        laFiecareInstructiune(
+            [&] {
+                bd::executa("delete from monezi where upper(nume)='CHF'");
+                f = std::make_unique<frmMonezi>();
+                f->cmdAdaug->click();
+                f->cmbMoneda->setCurrentIndex(f->cmbMoneda->findText("CHF"));
+                f->cmbMoneda_Click();
+                f->txtCurs->setText("5.1");
+                raspunsuri->afisate.clear();
+            },
+            [&] { f->cmdSalvare->click(); },
+            [&] {
+                alta = bd::insereazaChei(statie.db(), "insert into monezi(nume,curs) values(?,5)", {tastat}, 1).at(0);
+            },
+            [&](int, bool) {
+                EXPECT_EQ(bd::scalar("select count(*) from monezi where upper(nume)='CHF'").toInt(), 1);
+                const bool spus = !raspunsuri->afisate.isEmpty() &&
+                                  raspunsuri->ultimulText() == "Mai exista o moneda cu acelasi nume!";
+                EXPECT_EQ(spus, alta == bd::Revendicare::Facuta) << raspunsuri->ultimulText().toStdString();
+                EXPECT_LE(raspunsuri->afisate.size(), 1) << raspunsuri->ultimulText().toStdString();
+                EXPECT_FALSE(f->modAdaugare());
+            });
+    }
 }
 
 TEST_F(Monezi, ModificareaCursului) {

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableWidget>
+#include <memory>
 #include "catalogue/frmNomenclator.h"
 #include "catalogue/inregistrarecatalog.h"
 #include "catalogue/modCursBNR.h"
@@ -13,6 +14,7 @@
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
 #include "testsupport/ferestre.h"
+#include "testsupport/lainstructiune.h"
 #include "testsupport/mediutest.h"
 #include "testsupport/statie.h"
 #include "ui/comenzi.h"
@@ -87,6 +89,59 @@ TEST_F(Nomenclator, VerificarileSalvariiInOrdine) {
     f.cmdOK->click();
     EXPECT_EQ(raspunsuri->afisate.size(), 1);
     EXPECT_EQ(bd::scalar("select count(*) from produse where cod=''").toInt(), 2);
+}
+
+// Two desks give one code to two products at one moment: a product added here, or one modified to take the code, while
+// the other desk's product of that code is committed before each statement of this save in turn (and after it).
+// Exactly one product has the code; when the other's came first this desk is told in the window's words. A product
+// without a code meets no other.
+TEST_F(Nomenclator, DouaStatiiCuAcelasiCodUnSingurProdus) {
+    StatieSecundara statie;
+    ASSERT_TRUE(statie.deschisa()) << statie.eroare().toStdString();
+    const QString refuz =
+        "Produsul cu codul 'D1' exista deja in baza de date. Nu pot exista doua produse cu acelasi cod intern.";
+    for (const bool modificare : {false, true}) {
+        SCOPED_TRACE(modificare ? "a product modified to the code" : "a product added with the code");
+        std::unique_ptr<frmNomenclator> f;
+        bd::Revendicare alta = bd::Revendicare::Ocupata;
+        laFiecareInstructiune(
+            [&] {
+                bd::executa("delete from produse");
+                if (modificare) ct::produs("Aici", "V1");
+                f = std::make_unique<frmNomenclator>();
+                f->seteazaModPret(true);
+                if (modificare) ia(*f, "Aici");
+                completeaza(*f, 1, "Aici", "D1", "5");
+                raspunsuri->afisate.clear();
+            },
+            [&] { f->cmdOK->click(); },
+            [&] {
+                alta = bd::insereazaChei(statie.db(),
+                                         "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) "
+                                         "values('Alta statie',?,1,'buc',1,1,19)",
+                                         {"D1"}, 1)
+                           .at(0);
+            },
+            [&](int, bool) {
+                EXPECT_EQ(bd::scalar("select count(*) from produse where cod='D1'").toInt(), 1);
+                const bool spus = !raspunsuri->afisate.isEmpty() && raspunsuri->ultimulText() == refuz;
+                EXPECT_EQ(spus, alta == bd::Revendicare::Facuta) << raspunsuri->ultimulText().toStdString();
+                EXPECT_LE(raspunsuri->afisate.size(), 1) << raspunsuri->ultimulText().toStdString();
+                // this desk's product: stored with the code unless told, a modified one left as it was
+                EXPECT_EQ(bd::scalar("select list(cod) from produse where denumire='Aici'").toString(),
+                          spus ? (modificare ? "V1" : "") : "D1");
+            });
+    }
+    // products without a code never meet
+    bd::executa("insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values('Fara cod',?,0,'buc',1,1,19)",
+                {QString()});
+    bd::executa(
+        "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values('Fara cod 2','',0,'buc',1,1,19)");
+    EXPECT_EQ(bd::insereazaChei(statie.db(),
+                                "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) "
+                                "values('Fara cod 3',?,0,'buc',1,1,19)",
+                                {""}, 1),
+              QList<bd::Revendicare>{bd::Revendicare::Facuta});
 }
 
 TEST_F(Nomenclator, PretCuTVASalvatNet) {

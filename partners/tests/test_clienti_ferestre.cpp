@@ -5,10 +5,17 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
 #include "core/blocari.h"
+#include "core/eroare.h"
+#include "core/scrierelimitata.h"
 #include "core/sesiune.h"
 #include "core/setari.h"
 #include "core/sistem.h"
@@ -21,6 +28,7 @@
 #include "partners/modFirmaOnline.h"
 #include "partners/tests/test_clienti_comun.h"
 #include "spreadsheet/foaiecalcul.h"
+#include "testsupport/lainstructiune.h"
 #include "testsupport/serverhttp.h"
 #include "testsupport/statie.h"
 #include "ui/comenzi.h"
@@ -186,6 +194,74 @@ TEST_F(Editor, VerificarileLaSalvareSiIntrebarileAtentie) {
             EXPECT_EQ(q.intreg("idfurnizor"), firma1) << c.ce << ": filed under the working firm";
             EXPECT_EQ(q.text("cif"), c.cif) << c.ce;
         }
+    }
+}
+
+// The other desk's add of `c` to the firm, whole, as its program runs it: on a connection and a thread of its own, so
+// its bounded write waits on rows this desk's open save holds at most its bound. The new client's id; none when it
+// found a client of that name or code (that desk asks) or was cut at its bound.
+static std::optional<int> adaugaPeAltaStatie(const RandClient& c, int firma) {
+    const QSqlDatabase sursa = bd::conexiune();
+    std::optional<int> id;
+    std::string eroare;
+    std::thread([&] {
+        try {
+            id = modClienti::adaugaClient(c, firma, false, bd::conexiuneNoua(QStringLiteral("altastatie"), sursa));
+        } catch (const EroareNefacuta&) {
+        } catch (const std::exception& e) {
+            eroare = e.what();
+        }
+        bd::inchideConexiuneNoua(QStringLiteral("altastatie"));
+    }).join();
+    EXPECT_EQ(eroare, "");
+    return id;
+}
+
+// Two desks add one client at one moment, by its name or by its fiscal code, another firm's on the other desk: the
+// other desk's add committed before each statement of this desk's save in turn (and after it), the rows both adds
+// take new or already there. This desk is asked its question exactly when the other's came first ("Nu": one client);
+// otherwise the other desk found this one's.
+TEST_F(Editor, DouaStatiiAdaugaAcelasiClientADouaEsteIntrebata) {
+    const int vechi = bd::secundeAsteptareScriere;
+    bd::secundeAsteptareScriere = 1;  // the other desk meets this one's open save for a short bounded wait
+    const auto restabileste = qScopeGuard([&] { bd::secundeAsteptareScriere = vechi; });
+    principal(firma1);
+    struct Caz {
+        const char* ce;
+        QString numeAlta, cifAlta;
+        bool cheiNoi;
+    } cazuri[] = {
+        {"the same name, its rows new", "Acelasi SRL", "RO2", true},
+        {"the same fiscal code, its rows kept from before", "Alt Nume SRL", "RO1", false},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.ce);
+        RandClient alta;
+        alta.d.denumire = c.numeAlta;
+        alta.d.cif = c.cifAlta;
+        std::unique_ptr<frmClient> f;
+        std::optional<int> aAltei;
+        laFiecareInstructiune(
+            [&] {
+                bd::executa("delete from clienti");
+                if (c.cheiNoi) bd::executa("delete from cheiclienti");
+                f = std::make_unique<frmClient>();
+                f->txtDenumire->setText("Acelasi SRL");
+                f->txtCIF->setText("RO1");
+                raspunsuri->afisate.clear();
+                raspunsuri->raspunsuri = {mesaje::No};
+            },
+            [&] { f->cmdOK_Click(); }, [&] { aAltei = adaugaPeAltaStatie(alta, firma2); },
+            [&](int, bool) {
+                EXPECT_EQ(bd::scalar("select count(*) from clienti").toInt(), 1);
+                QStringList aratate;
+                for (const auto& m : raspunsuri->afisate) aratate << m.text;
+                const QStringList intrebare{
+                    "Exista un client cu aceeasi denumire sau cod fiscal. Confirmati adaugarea noului client cu "
+                    "aceeasi denumire sau cod fiscal?"};
+                EXPECT_EQ(aratate, aAltei ? intrebare : QStringList{}) << aratate.join(" | ").toStdString();
+                EXPECT_EQ(f->result(), aAltei ? QDialog::Rejected : QDialog::Accepted);
+            });
     }
 }
 

@@ -4,6 +4,7 @@
 #include <tuple>
 #include "catalogue/modProduse.h"
 #include "core/bazadate.h"
+#include "core/eroare.h"
 #include "core/globale.h"
 #include "core/instalare.h"
 #include "core/setari.h"
@@ -393,6 +394,53 @@ TEST_P(BazaUltimaVersiune, ActualizareaIndexeazaClientiiSiProduseleExistente) {
     EXPECT_TRUE(produse("zorilor").isEmpty());
     EXPECT_EQ(clienti("carpati"), QStringList{"Carpati SA"});
     EXPECT_EQ(produse("carpati"), QStringList{"Lac Carpati"});
+}
+
+// What an older release let two desks store twice (a product's code, a currency's name in another case, a user name)
+// stays after the upgrade and is named in the error log with the row that keeps the code or name, and what to do; a new
+// one of any of them is refused, products without a code still are not, and an old twin given a code of its own comes
+// under the rule.
+TEST_P(BazaUltimaVersiune, ActualizareaPastreazaSiNumesteDublurileIarRefuzaAltele) {
+    const QString produs = "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values(?,?,1,'buc',1,1,19)";
+    const QString moneda = "insert into monezi(nume,curs) values(?,5)";
+    const QString utilizator =
+        "insert into utilizatori(id,numeutilizator,parola) values(gen_id(GEN_UTILIZATORI_ID,1),?,'')";
+    for (const char* d : {"Surub", "Surub vechi"}) bd::executa(produs, {QString::fromLatin1(d), "S1"});
+    for (const char* d : {"Fara cod", "Alt fara cod"}) bd::executa(produs, {QString::fromLatin1(d), ""});
+    for (const char* m : {"usd", "USD"}) bd::executa(moneda, {QString::fromLatin1(m)});
+    for (int i = 0; i < 2; ++i) bd::executa(utilizator, {"ion"});
+    const int surub = bd::scalar("select id from produse where denumire='Surub'").toInt();
+    const int dublura = bd::scalar("select id from produse where denumire='Surub vechi'").toInt();
+
+    modUpdateBd::verificaVersiuneBd();
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(bd::scalar("select count(*) from produse where cod='S1'").toInt(), 2);
+    EXPECT_EQ(bd::scalar("select count(*) from monezi where upper(nume)='USD'").toInt(), 2);
+    EXPECT_EQ(bd::scalar("select count(*) from utilizatori where numeutilizator='ion'").toInt(), 2);
+    QFile jurnal(cale("error.log"));
+    ASSERT_TRUE(jurnal.open(QIODevice::ReadOnly));
+    const QString log = QString::fromUtf8(jurnal.readAll());
+    for (const QString& rand :
+         {QString("Produsul \"Surub vechi\" (id %1) are codul intern \"S1\" al produsului \"Surub\" (id %2)")
+              .arg(dublura)
+              .arg(surub),
+          QString("Moneda \"USD\" (id %1) are numele monedei \"usd\" (id %2)")
+              .arg(bd::scalar("select idmoneda from monezi where nume='USD'").toInt())
+              .arg(bd::scalar("select idmoneda from monezi where nume='usd'").toInt()),
+          QString("Utilizatorul \"ion\" (id %1) are numele utilizatorului cu id %2")
+              .arg(bd::scalar("select max(id) from utilizatori where numeutilizator='ion'").toInt())
+              .arg(bd::scalar("select min(id) from utilizatori where numeutilizator='ion'").toInt()),
+          QString("dati fiecarui produs de mai sus un cod intern propriu in Nomenclator")})
+        EXPECT_TRUE(log.contains(rand)) << rand.toStdString() << "\n" << log.toStdString();
+    EXPECT_FALSE(log.contains("Fara cod")) << "products without a code are no twins";
+
+    EXPECT_THROW(bd::executa(produs, {"Surub nou", "S1"}), EroareBd);
+    EXPECT_THROW(bd::executa(moneda, {"Usd"}), EroareBd);
+    EXPECT_THROW(bd::executa(utilizator, {"ion"}), EroareBd);
+    bd::executa(produs, {"Inca fara cod", ""});
+    bd::executa("update produse set cod='S2' where id=?", {dublura});
+    EXPECT_THROW(bd::executa(produs, {"Alt surub", "S2"}), EroareBd);
+    EXPECT_THROW(bd::executa("update produse set cod='S1' where id=?", {dublura}), EroareBd);
 }
 
 INSTANTIATE_TEST_SUITE_P(Release, BazaUltimaVersiune,

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <memory>
 #include "core/bazadate.h"
 #include "core/globale.h"
 #include "core/iesire.h"
@@ -14,7 +15,9 @@
 #include "shell/frmPornire.h"
 #include "shell/frmUtilizatori.h"
 #include "shell/modUtilizatori.h"
+#include "testsupport/lainstructiune.h"
 #include "testsupport/mediutest.h"
+#include "testsupport/statie.h"
 
 namespace {
 
@@ -206,6 +209,43 @@ TEST_F(Utilizatori, DreptulDeAGestionaUtilizatorii) {
     EXPECT_TRUE(modUtilizatori::areDreptGestiuneUtilizatori(u("59062", "59062"))) << "a value not yet migrated";
     EXPECT_FALSE(modUtilizatori::areDreptGestiuneUtilizatori(u("59062", parole::hash("schimbata"))));
     EXPECT_FALSE(modUtilizatori::areDreptGestiuneUtilizatori(u("ion", "")));
+}
+
+// Two desks add one user name at one moment: the other desk's user, committed before each statement of this desk's add
+// in turn (and after it). Exactly one is stored, so a log-in reads one password; when the other's came first this desk
+// is told in the window's words and keeps its boxes.
+TEST_F(Utilizatori, DouaStatiiAdaugaAcelasiUtilizatorUnulRamane) {
+    randBrut("chief", parole::hash("c"));  // no question about the administrator's password after an add
+    StatieSecundara statie;
+    ASSERT_TRUE(statie.deschisa()) << statie.eroare().toStdString();
+    std::unique_ptr<frmUtilizatori> f;
+    bd::Revendicare alta = bd::Revendicare::Ocupata;
+    laFiecareInstructiune(
+        [&] {
+            bd::executa("delete from utilizatori where numeutilizator='ion'");
+            f = std::make_unique<frmUtilizatori>();
+            f->txtNumeUtilizator->setText("ion");
+            f->txtParola->setText("aici");
+            raspunsuri->afisate.clear();
+        },
+        [&] { f->cmdAdauga_Click(); },
+        [&] {
+            alta = bd::insereazaChei(statie.db(),
+                                     "insert into utilizatori(id,numeutilizator,parola) "
+                                     "values(gen_id(GEN_UTILIZATORI_ID,1),?,'')",
+                                     {"ion"}, 1)
+                       .at(0);
+        },
+        [&](int, bool) {
+            EXPECT_EQ(bd::scalar("select count(*) from utilizatori where numeutilizator='ion'").toInt(), 1);
+            const bool spus =
+                !raspunsuri->afisate.isEmpty() && raspunsuri->ultimulText() == "Utilizatorul ion exista deja!";
+            EXPECT_EQ(spus, alta == bd::Revendicare::Facuta) << raspunsuri->ultimulText().toStdString();
+            EXPECT_LE(raspunsuri->afisate.size(), 1) << raspunsuri->ultimulText().toStdString();
+            if (spus) {
+                EXPECT_EQ(f->txtNumeUtilizator->text(), "ion");
+            }
+        });
 }
 
 TEST_F(Utilizatori, FereastraUtilizatorilor) {
