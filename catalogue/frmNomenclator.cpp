@@ -635,7 +635,7 @@ void frmNomenclator::cmdOK_Click() {
             p.codLaSelectie = m_codLaSelectie;
             modNomenclator::salveazaProdus(p);
         },
-        mesajEroare, Icon::Nimic, QStringLiteral("produs: ") + txtDenumire->text());
+        mesajEroare, Icon::Implicit, QStringLiteral("produs: ") + txtDenumire->text());
     if (!reusit || refuzat) return;
 
     if (preferential) {
@@ -702,7 +702,8 @@ void frmNomenclator::stergeProdus() {
             modNomenclator::stergeProdus(id);
             sters = true;
         },
-        QStringLiteral("Eroare stergere produs: "), Icon::Nimic, QStringLiteral("id produs: ") + QString::number(id));
+        QStringLiteral("Eroare stergere produs: "), Icon::Implicit,
+        QStringLiteral("id produs: ") + QString::number(id));
     if (!sters) return;
     incarcaProduse();
     initializeazaInterfata();
@@ -995,7 +996,7 @@ void frmNomenclator::stergePretPreferential() {
     const int idProdus = celulaPreferentiala(r, coloanaId).toInt();
     if (!modErrorHandling::incearca(
             QStringLiteral("sterge pret"), [&] { modPreturiPreferentiale::stergePret(idClient, idProdus); },
-            QStringLiteral("Eroare stergere pret: "), Icon::Nimic,
+            QStringLiteral("Eroare stergere pret: "), Icon::Implicit,
             QStringLiteral("id produs: %1, id client: %2").arg(idProdus).arg(idClient)))
         return;
     reincarca();
