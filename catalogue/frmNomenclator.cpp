@@ -635,7 +635,7 @@ void frmNomenclator::cmdOK_Click() {
             p.codLaSelectie = m_codLaSelectie;
             if (!modNomenclator::salveazaProdus(p)) codLuat();
         },
-        mesajEroare, Icon::Nimic, QStringLiteral("produs: ") + txtDenumire->text());
+        mesajEroare, Icon::Implicit, QStringLiteral("produs: ") + txtDenumire->text());
     if (!reusit || refuzat) return;
 
     if (preferential) {
@@ -713,7 +713,8 @@ void frmNomenclator::stergeProdus() {
             if (folosit(modNomenclator::stergeProdus(id))) return;
             sters = true;
         },
-        QStringLiteral("Eroare stergere produs: "), Icon::Nimic, QStringLiteral("id produs: ") + QString::number(id));
+        QStringLiteral("Eroare stergere produs: "), Icon::Implicit,
+        QStringLiteral("id produs: ") + QString::number(id));
     if (!sters) return;
     incarcaProduse();
     initializeazaInterfata();
@@ -1006,7 +1007,7 @@ void frmNomenclator::stergePretPreferential() {
     const int idProdus = celulaPreferentiala(r, coloanaId).toInt();
     if (!modErrorHandling::incearca(
             QStringLiteral("sterge pret"), [&] { modPreturiPreferentiale::stergePret(idClient, idProdus); },
-            QStringLiteral("Eroare stergere pret: "), Icon::Nimic,
+            QStringLiteral("Eroare stergere pret: "), Icon::Implicit,
             QStringLiteral("id produs: %1, id client: %2").arg(idProdus).arg(idClient)))
         return;
     reincarca();

@@ -395,7 +395,7 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
     if (r.sarite > 0)
         adaugate += QStringLiteral("\r\nAu fost sarite ") + QString::number(r.sarite) +
                     QStringLiteral(" randuri cu un cod sau o denumire care exista deja in nomenclator");
-    mesaje::arata(adaugate, Butoane::Ok, Icon::Nimic, QStringLiteral("Tarvelo"));
+    mesaje::arata(adaugate, Butoane::Ok, Icon::Informatie, QStringLiteral("Tarvelo"));
     mesaje::arata(QStringLiteral("Nomenclator importat cu succes din fisierul '") + c.cale + QStringLiteral("'!"),
                   Butoane::Ok, Icon::Informatie);
     return gata(Rezultat::Importat);

@@ -189,7 +189,12 @@ void CGZipFiles::RemoveFile(const QString& sFileName) {
 
 long CGZipFiles::MakeZipFile() {
     if (fisiere_.size() > maxIntrari)
-        throw EroareZip(eroare::IndiceInAfara, QStringLiteral("Subscript out of range"),
+        throw EroareZip(eroare::IndiceInAfara,
+                        QStringLiteral("Arhiva %1 poate cuprinde cel mult %2 fisiere, iar i s-au dat %3: impartiti "
+                                       "fisierele in mai multe arhive.")
+                            .arg(zipFileName_)
+                            .arg(maxIntrari)
+                            .arg(fisiere_.size()),
                         QStringLiteral("CGZipFiles::MakeZipFile"));
     modZip::Optiuni o;
     o.faraFoldere = true;

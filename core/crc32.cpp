@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include "core/eroare.h"
 #include "core/fisierbinar.h"
+#include "core/motive.h"
 #include "core/numere.h"
 
 namespace {
@@ -76,7 +77,8 @@ int32_t clsCRC::AddBytes(const QByteArray& octeti) {
 }
 
 int32_t clsCRC::AddString(const QString& text) {
-    if (text.isEmpty()) throw Eroare(eroare::IndiceInAfara, QStringLiteral("Subscript out of range"));
+    if (text.isEmpty())
+        throw Eroare(eroare::IndiceInAfara, QStringLiteral("Textul pentru suma de control (CRC) este gol."));
     // one byte per character in the program's 8-bit code page (windows-1250), as the texts are stored
     QByteArray octeti;
     octeti.reserve(text.size());
@@ -95,9 +97,11 @@ int32_t clsCRC::CalculateString(const QString& text) {
 }
 
 std::optional<int32_t> clsCRC::CalculateFile(const QString& cale) {
-    if (!QFileInfo(cale).isFile()) throw Eroare(eroare::FisierNegasit, QStringLiteral("File not found"));
+    if (!QFileInfo(cale).isFile()) throw Eroare(eroare::FisierNegasit, textFisierLipsa(cale));
     QFile f(cale);
-    if (!f.open(QIODevice::ReadOnly)) throw Eroare(eroare::AccesFisier, QStringLiteral("Path/File access error"));
+    if (!f.open(QIODevice::ReadOnly))
+        throw Eroare(eroare::AccesFisier,
+                     textFisierNecitit(cale, motivFisier(f, QStringLiteral("CalculateFile"), cale)));
     if (f.size() == 0) return std::nullopt;
     return CalculateBytes(f.readAll());
 }

@@ -25,10 +25,10 @@ struct EroareMotor : EroareBd {
 // The numbers the program's own errors carry (the log and the message boxes show them).
 namespace eroare {
 inline constexpr long FaraNumar = 0;                // a failure with no number of its own
-inline constexpr long IndiceInAfara = 9;            // "Subscript out of range"
-inline constexpr long FisierNegasit = 53;           // "File not found"
-inline constexpr long SfarsitFisier = 62;           // "Input past end of file"
-inline constexpr long AccesFisier = 75;             // "Path/File access error"
+inline constexpr long IndiceInAfara = 9;            // a position or a count past its bound
+inline constexpr long FisierNegasit = 53;           // a file that is not there
+inline constexpr long SfarsitFisier = 62;           // a file that ended before its length
+inline constexpr long AccesFisier = 75;             // a file that cannot be read or written
 inline constexpr long AccesCale = 76;               // a folder that cannot be made
 inline constexpr long TranzactieIncompleta = 3001;  // a joined step ended uncommitted: nothing was written
 inline constexpr long CerereHttp = 3002;            // an outside request that failed

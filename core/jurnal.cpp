@@ -61,7 +61,8 @@ QString descriereDeAratat(const std::exception& e, const QString& procedura, con
 void raporteaza(const QString& mesaj, long numar, const QString& descriere, const QString& procedura,
                 const QString& context, mesaje::Icon icon) {
     scrieEroare(QString::number(numar), descriere, procedura, context);
-    mesaje::arata(mesaj + QStringLiteral("\r\n") + descriere, mesaje::Butoane::Ok, icon);
+    mesaje::arata(mesaj + QStringLiteral("\r\n") + descriere, mesaje::Butoane::Ok,
+                  mesaje::iconAles(mesaje::Butoane::Ok, icon, true));
 }
 
 void raporteaza(const QString& mesaj, const std::exception& e, const QString& procedura, const QString& context,

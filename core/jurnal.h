@@ -12,17 +12,18 @@ namespace modErrorHandling {
 bool scrieEroare(const QString& numar, const QString& descriere, const QString& procedura, const QString& context);
 QString formatLinie(const QString& numar, const QString& descriere, const QString& procedura, const QString& context);
 
-// The common handler pattern: log the error (textJurnal), then show mesaj + CR LF + description (OK, no icon unless
-// given). An operation not made (EroareNefacuta) is no fault: nothing logged, its own words shown as a warning.
+// The common handler pattern: log the error (textJurnal), then show mesaj + CR LF + description (OK, the critical icon
+// unless another is given). An operation not made (EroareNefacuta) is no fault: nothing logged, its own words shown as
+// a warning.
 void raporteaza(const QString& mesaj, long numar, const QString& descriere, const QString& procedura,
-                const QString& context, mesaje::Icon icon = mesaje::Icon::Nimic);
+                const QString& context, mesaje::Icon icon = mesaje::Icon::Implicit);
 void raporteaza(const QString& mesaj, const std::exception& e, const QString& procedura, const QString& context,
-                mesaje::Icon icon = mesaje::Icon::Nimic);
+                mesaje::Icon icon = mesaje::Icon::Implicit);
 // Runs pas; an error it raises is logged and shown as raporteaza does, and the answer is false. `mesaj` names what
 // the step was doing ("Eroare incarcare ...: "): the word error alone tells the operator nothing of what failed.
 // The end of the program (iesire::ProgramTerminat) is no std::exception and passes through.
 template <typename F>
-bool incearca(const QString& procedura, F&& pas, const QString& mesaj, mesaje::Icon icon = mesaje::Icon::Nimic,
+bool incearca(const QString& procedura, F&& pas, const QString& mesaj, mesaje::Icon icon = mesaje::Icon::Implicit,
               const QString& context = {}) {
     try {
         pas();

@@ -124,7 +124,11 @@ bool tratezLegaturaPierduta() {
     }
 }
 
-Raspuns arataMesaj(const Mesaj& m) { return activ().raspunde(m); }
+// Every box reaches the answerer here, with the icon it shows.
+Raspuns arataMesaj(Mesaj m, bool eroare = false) {
+    m.icon = iconAles(m.butoane, m.icon, eroare);
+    return activ().raspunde(m);
+}
 
 }  // namespace
 
@@ -160,7 +164,7 @@ namespace {
 Raspuns arataLegaturaPierduta(const Mesaj& m) {
     if (areSemn(Semn::LegaturaSpusa)) return raspunsImplicit(m.butoane);
     puneSemn(Semn::LegaturaSpusa);
-    return arataMesaj(m);
+    return arataMesaj(m, true);
 }
 }  // namespace
 
@@ -190,6 +194,12 @@ Raspuns raspunsImplicit(Butoane b) {
     return Cancel;
 }
 
+Icon iconAles(Butoane b, Icon i, bool eroare) {
+    if (i != Icon::Implicit) return i;
+    if (b != Butoane::Ok) return Icon::Intrebare;
+    return eroare ? Icon::Critic : Icon::Informatie;
+}
+
 void seteazaTitlu(const QString& t) { titluCurent() = t; }
 QString titlu() { return titluCurent(); }
 
@@ -206,7 +216,7 @@ Raspuns arataEroare(const QString& text, const std::exception& e, Butoane b, Ico
         return arataMesaj(Mesaj{n->descriere, titluCurent(), b, Icon::Atentie});
     const Mesaj m{text, titluCurent(), b, i};
     if (dynamic_cast<const EroareConexiune*>(&e)) return arataLegaturaPierduta(m);
-    return arataMesaj(m);
+    return arataMesaj(m, true);
 }
 
 namespace {
@@ -232,13 +242,11 @@ Raspuns arataNeasteptat(const QString& text, Icon i) {
         for (const auto& [fereastra, arata] : linii)
             if (fereastra) arata(rand);
     });
-    Mesaj m{text, titluCurent(), Butoane::Ok, i, false, true};
-    return activ().raspunde(m);
+    return arataMesaj(Mesaj{text, titluCurent(), Butoane::Ok, i, false, true});
 }
 
 Raspuns intreabaImplicitNu(const QString& text, Butoane b, Icon i) {
-    Mesaj m{text, titluCurent(), b, i, true};
-    return activ().raspunde(m);
+    return arataMesaj(Mesaj{text, titluCurent(), b, i, true});
 }
 
 QString alegeFisier(const CerereFisier& c) { return activ().alegeFisier(c); }

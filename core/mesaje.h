@@ -13,7 +13,8 @@ class QWidget;
 namespace mesaje {
 
 enum class Butoane { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
-enum class Icon { Nimic, Informatie, Intrebare, Atentie, Critic };
+// Every box shows an icon. Implicit: the caller names none, and the box takes its kind's (iconAles).
+enum class Icon { Implicit, Informatie, Intrebare, Atentie, Critic };
 // Values as the classic message-box answers, so stored habits and comparisons read alike.
 enum Raspuns { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
@@ -21,7 +22,7 @@ struct Mesaj {
     QString text;
     QString titlu;
     Butoane butoane = Butoane::Ok;
-    Icon icon = Icon::Nimic;
+    Icon icon = Icon::Implicit;
     bool implicitNu = false;  // Enter answers No: a question whose Yes discards work
     // shown without the operator's action: keys typed for the window under it in its first moments do not answer it
     bool faraTaste = false;
@@ -61,17 +62,21 @@ public:
     virtual void asteapta(const QString&) {}
 };
 
+// The icon a box shows: the one asked for, else its kind's: a question's (buttons other than Ok), a report's
+// (Informatie), or, for a failure (`eroare`), the critical one.
+Icon iconAles(Butoane b, Icon i, bool eroare = false);
+
 // The caption every box carries (the main window's caption).
 void seteazaTitlu(const QString& titlu);
 QString titlu();
 
 // A report (an Ok box) shown while a broken attachment's error (EroareConexiune) is handled, in its catch, is that
 // error's box: see arataEroare.
-Raspuns arata(const QString& text, Butoane b = Butoane::Ok, Icon i = Icon::Nimic, const QString& titluPropriu = {});
+Raspuns arata(const QString& text, Butoane b = Butoane::Ok, Icon i = Icon::Implicit, const QString& titluPropriu = {});
 // A box reporting the failure `e` (the text holds its description). A broken attachment's (EroareConexiune) is told
 // once per action: the later ones of the same action are skipped, answered as raspunsImplicit. An operation not made
 // (EroareNefacuta: a write cut at its bound) is told in its own words alone, with the warning icon.
-Raspuns arataEroare(const QString& text, const std::exception& e, Butoane b = Butoane::Ok, Icon i = Icon::Nimic);
+Raspuns arataEroare(const QString& text, const std::exception& e, Butoane b = Butoane::Ok, Icon i = Icon::Implicit);
 inline Raspuns intreaba(const QString& text, Icon i = Icon::Intrebare) { return arata(text, Butoane::YesNo, i); }
 // A report no input of the operator asked for (what the server answered later): keys typed for the form under it do
 // not close it unread (they reach the form once it closed), and its text stays on the status line too (the main

@@ -37,6 +37,14 @@ QString Setare::cale() const {
 
 QString Setare::text() const { return modGeneral::citesteSetare(numeSetare(), cale()); }
 
+QString Setare::faraNumar(const QString& ceTrebuie) const {
+    const QString valoare = text();
+    const QString unde = QStringLiteral("fisierul de setari ") + setari::fisier();
+    if (valoare.trimmed().isEmpty()) return QStringLiteral("Setarea %1 lipseste din %2").arg(numeSetare(), unde);
+    return QStringLiteral("Setarea %1 din %2 are valoarea \"%3\", care nu este %4")
+        .arg(numeSetare(), unde, valoare, ceTrebuie);
+}
+
 QString Setare::textSauImplicit() const {
     const QString t = text();
     return t.isEmpty() ? QString::fromLatin1(textImplicit) : t;

@@ -52,6 +52,9 @@ struct Setare {
     std::optional<double> numarStrict() const;
     // Cuvant: the position of the stored text among `variante` (case counts), -1 for any other text.
     int cuvant(const QStringList& variante) const;
+    // For a reader that refuses a stored text that is not the number it needs (`ceTrebuie`: "un numar intreg"): the
+    // setting, the settings file and the text it holds, or that it is missing there, in the operator's words.
+    QString faraNumar(const QString& ceTrebuie) const;
 
     // Writers; false (after the store's own report) when nothing was written.
     bool scrieText(const QString& valoare) const;

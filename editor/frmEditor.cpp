@@ -423,7 +423,7 @@ QWidget* frmEditor::construiesteClient() {
     connect(m_antet.cmbDelegat, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int i) {
         if (i < 0) return;
         if (i >= m_delegati.size()) {
-            mesaje::arata(QStringLiteral("Eroare selectie delegat!"), mesaje::Butoane::Ok, mesaje::Icon::Nimic);
+            mesaje::arata(QStringLiteral("Eroare selectie delegat!"), mesaje::Butoane::Ok, mesaje::Icon::Critic);
             m_antet.txtBINumar->clear();
             m_antet.txtBISeria->clear();
             m_antet.txtMijlocTransport->clear();
@@ -554,7 +554,7 @@ QWidget* frmEditor::construiesteProduse() {
 }
 
 void frmEditor::incearca(const QString& loc, const std::function<void()>& f, const QString& mesaj) {
-    modErrorHandling::incearca(loc, f, mesaj, mesaje::Icon::Nimic, QStringLiteral("frmEditor"));
+    modErrorHandling::incearca(loc, f, mesaj, mesaje::Icon::Implicit, QStringLiteral("frmEditor"));
 }
 
 bool frmEditor::eventFilter(QObject* o, QEvent* e) {

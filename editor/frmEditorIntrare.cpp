@@ -47,7 +47,7 @@ int zecimaleNecesare(double x) {
 void spune(const QString& text, mesaje::Icon i) { mesaje::arata(text, mesaje::Butoane::Ok, i); }
 bool platitor() { return sesiune().areFirma() && sesiune().firma()->platitorTva; }
 void incearca(const QString& loc, const std::function<void()>& f, const QString& mesaj) {
-    modErrorHandling::incearca(loc, f, mesaj, mesaje::Icon::Nimic, QStringLiteral("frmEditor"));
+    modErrorHandling::incearca(loc, f, mesaj, mesaje::Icon::Implicit, QStringLiteral("frmEditor"));
 }
 }  // namespace
 

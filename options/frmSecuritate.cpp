@@ -196,7 +196,7 @@ void frmSecuritate::cmdSalveaza_Click() {
     std::optional<QString> refuz;
     const bool salvat = modErrorHandling::incearca(
         QStringLiteral("cmdSalveaza_Click"), [&] { refuz = modRestrictii::salveaza(c); },
-        QStringLiteral("Eroare salvare setari siguranta: "), mesaje::Icon::Nimic, QStringLiteral("frmSecuritate"));
+        QStringLiteral("Eroare salvare setari siguranta: "), mesaje::Icon::Implicit, QStringLiteral("frmSecuritate"));
     if (!salvat) return;
     if (refuz) {
         mesaje::arata(*refuz, mesaje::Butoane::Ok, mesaje::Icon::Critic);

@@ -59,8 +59,9 @@ void aplica(const tabelsetari::Setare& s, int& tinta, bool doarNenul) {
     bool ok = false;
     const int v = t.toInt(&ok);
     if (!ok)
-        throw Eroare(13,
-                     QStringLiteral("Valoare nenumerica pentru ") + s.numeSetare() + QStringLiteral(": '") + t + u'\'');
+        throw Eroare(13, s.faraNumar(QStringLiteral("un numar intreg")) +
+                             QStringLiteral(". Alegeti din nou imprimanta si proprietatile ei din meniul Optiuni -> "
+                                            "Setari program, pagina Imprimanta, si salvati."));
     if (doarNenul && v == 0) return;
     tinta = v;
 }

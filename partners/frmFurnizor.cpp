@@ -637,7 +637,7 @@ void frmFurnizor::actualizeazaMain(bool adaugare) {
             QApplication::processEvents();
             faFurnizorDeLucru(idFurnizorEditat);
         },
-        QStringLiteral("Eroare selectare furnizor: "), mesaje::Icon::Nimic,
+        QStringLiteral("Eroare selectare furnizor: "), mesaje::Icon::Implicit,
         QStringLiteral("id furnizor: ") + QString::number(idFurnizorEditat));
 }
 

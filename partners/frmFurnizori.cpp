@@ -235,7 +235,7 @@ void frmFurnizori::cmdSelecteaza_Click() {
         return;
     const bool ales = modErrorHandling::incearca(
         QStringLiteral("selectare furnizor din lista F"), [&] { stareEditor::faFurnizorDeLucru(id); },
-        QStringLiteral("Eroare selectare furnizor curent din lista furnizori: "), mesaje::Icon::Nimic,
+        QStringLiteral("Eroare selectare furnizor curent din lista furnizori: "), mesaje::Icon::Implicit,
         QStringLiteral("id furnizor: ") + QString::number(id));
     if (ales) accept();
 }

@@ -13,6 +13,7 @@
 #include "core/fisierbinar.h"
 #include "core/fisierobisnuit.h"
 #include "core/jurnal.h"
+#include "core/motive.h"
 #include "core/numere.h"
 #include "core/reluareconflict.h"
 #include "core/scrierelimitata.h"
@@ -135,7 +136,11 @@ void scoate(int idFurnizor, const QString& cale, Imagine tip) {
         if (date.isEmpty()) throw Eroare(94, QStringLiteral("Furnizorul nu are imagine memorata"));
         // a link at the name is replaced, never written through; a file there keeps its mode
         if (!scrieFisierIntreg(cale, date, permisiuniDePastrat(cale, permisiuniImplicite)))
-            throw EroareFisier(75, QStringLiteral("Path/File access error: ") + cale, QStringLiteral("Tarvelo.File"));
+            throw EroareFisier(75,
+                               QStringLiteral("Fisierul %1 nu poate fi scris. Verificati drepturile asupra folderului "
+                                              "si locul liber pe disc, apoi repetati operatia.")
+                                   .arg(cale),
+                               QStringLiteral("Tarvelo.File"));
     } catch (const std::exception& e) {
         modErrorHandling::raporteaza(
             antet ? QStringLiteral("Eroare extragere imagine antet furnizor in baza de date: ")
@@ -219,9 +224,10 @@ void scrieImagine(int idFurnizor, Imagine tip, const QByteArray& date) {
 
 QByteArray citesteFisier(const QString& cale) {
     QFile f(cale);
-    if (!f.exists()) throw EroareFisier(53, QStringLiteral("File not found: ") + cale, QStringLiteral("Tarvelo.File"));
+    if (!f.exists()) throw EroareFisier(53, textFisierLipsa(cale), QStringLiteral("Tarvelo.File"));
     if (!f.open(QIODevice::ReadOnly))
-        throw EroareFisier(75, QStringLiteral("Path/File access error: ") + cale, QStringLiteral("Tarvelo.File"));
+        throw EroareFisier(75, textFisierNecitit(cale, motivFisier(f, QStringLiteral("citesteFisier"), cale)),
+                           QStringLiteral("Tarvelo.File"));
     return f.readAll();
 }
 

@@ -61,7 +61,7 @@ const QString textInregistrata = QStringLiteral("Incasarea a fost inregistrata c
 
 }  // namespace
 
-frmPlati::frmPlati(QWidget* parinte) : FereastraLista(QSize(1140, 600), parinte) {
+frmPlati::frmPlati(QWidget* parinte) : FereastraLista(QSize(1000, 600), parinte) {
     setObjectName(QStringLiteral("frmPlati"));
     setWindowTitle(QStringLiteral("Incasari"));
     // a payment whose outcome a break hid, answered for now: the client's invoices as they stand, unless the
@@ -424,7 +424,7 @@ void frmPlati::arataFacturi() {
                                  f.serie,
                                  QString::number(f.numar),
                                  bani(f.rest),
-                                 f.scadenta.isValid() ? f.scadenta.toString(QStringLiteral("d/M/yyyy")) : QString(),
+                                 f.scadenta.isValid() ? f.scadenta.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
                                  bani(f.incasat),
                                  bani(0),
                                  QString::number(f.id)};

@@ -185,7 +185,7 @@ Rezultat inregistreaza(const Cerere& c) {
                                           QStringLiteral("sqlstr: ") + sqlstr);
             mesaje::arata(
                 QStringLiteral("Eroare inregistrare chitanta: ") + crlf + modErrorHandling::descriereEroare(e),
-                mesaje::Butoane::Ok, Icon::Nimic);
+                mesaje::Butoane::Ok, Icon::Critic);
             return false;
         }
     }();

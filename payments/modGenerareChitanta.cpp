@@ -219,7 +219,6 @@ Rezultat genereaza(const Cerere& c) {
                     return;
                 }
             }
-            if (c.selectate.size() > 200) throw Eroare(9, QStringLiteral("Subscript out of range"));
             if (c.selectate.size() > 1)
                 for (const RandFactura& f : c.selectate)
                     if (f.idMoneda != c.selectate.first().idMoneda) {
@@ -339,7 +338,7 @@ Rezultat genereaza(const Cerere& c) {
             r.numar = s.numarChitanta;
             gata = r;
         },
-        QStringLiteral("Eroare generare chitanta: "), mesaje::Icon::Nimic, context);
+        QStringLiteral("Eroare generare chitanta: "), mesaje::Icon::Implicit, context);
     if (pierduta) {
         const scriere::DupaPierdere p = scriere::dupaPierdere(cheie, QStringLiteral("inregistrarea chitantei"));
         if (p.stare == scriere::DupaPierdere::Scrisa) scrisaInainte(p.scriere, true);

@@ -135,7 +135,7 @@ std::optional<rapoarte::Perioada> frmSituatie::perioada(CasetaData* inceput, Cas
 }
 
 void frmSituatie::ruleaza(const char* procedura, const std::function<void()>& pas, const QString& mesaj) {
-    modErrorHandling::incearca(QString::fromLatin1(procedura), pas, mesaj, mesaje::Icon::Nimic, objectName());
+    modErrorHandling::incearca(QString::fromLatin1(procedura), pas, mesaj, mesaje::Icon::Implicit, objectName());
 }
 
 void frmSituatie::incarcaMonezi(QComboBox* cmbMoneda) {

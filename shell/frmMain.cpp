@@ -56,6 +56,11 @@
 namespace {
 // No number (a series at its largest number, refused) leaves the number box empty, not "0".
 QString textNumarUrmator(long numar) { return numar > 0 ? QString::number(numar) : QString(); }
+// A setting read as a number at start that holds none: which one, where, what was left out and how to mend it.
+Eroare setareNenumerica(const tabelsetari::Setare& s, const QString& ceTrebuie, const QString& urmare,
+                        const QString& cum) {
+    return Eroare(13, s.faraNumar(ceTrebuie) + QStringLiteral(": ") + urmare + QStringLiteral(". ") + cum);
+}
 QSize& ecranTest() {
     static QSize s;
     return s;
@@ -291,8 +296,9 @@ QSize frmMain::dimensiuneEcran() {
 void frmMain::seteazaDimensiuneEcranTest(const QSize& s) { ecranTest() = s; }
 
 void frmMain::pas(const std::function<void()>& f) {
+    // the load goes on after a step that failed: a warning
     modErrorHandling::incearca(QStringLiteral("MAIN LOAD: "), f, QStringLiteral("Eroare initializare program: "),
-                               mesaje::Icon::Nimic, QStringLiteral("frmMain :: 0"));
+                               mesaje::Icon::Atentie, QStringLiteral("frmMain :: 0"));
 }
 
 void frmMain::mesajIncarcare(const QString& text) {
@@ -327,14 +333,22 @@ void frmMain::Form_Load() {
         pornire.data = pornire.expediere = ceas::azi();
         bool ok = false;
         const int zile = tabelsetari::ZileScadenta.text().trimmed().toInt(&ok);
-        if (!ok) throw Eroare(13, QStringLiteral("Type mismatch: ZileScadenta"));
+        if (!ok)
+            throw setareNenumerica(tabelsetari::ZileScadenta, QStringLiteral("un numar intreg de zile"),
+                                   QStringLiteral("data scadentei nu a fost completata"),
+                                   QStringLiteral("Scrieti numarul de zile in meniul Optiuni -> Setari program, "
+                                                  "pagina Facturi si chitante (Scadenta implicita), si salvati."));
         pornire.scadenta = ceas::azi().addDays(zile);
     });
     pas([&] {
         const QString cota = tabelsetari::CotaTVA.text();
         bool ok = false;
         const int c = cota.trimmed().toInt(&ok);
-        if (!ok) throw Eroare(13, QStringLiteral("Type mismatch: CotaTVA"));
+        if (!ok)
+            throw setareNenumerica(tabelsetari::CotaTVA, QStringLiteral("o cota de TVA (un numar intreg)"),
+                                   QStringLiteral("caseta TVA a documentului a ramas goala"),
+                                   QStringLiteral("Scrieti cota in caseta TVA a documentului: programul o retine "
+                                                  "pentru pornirile urmatoare."));
         if (cotaExista(c)) pornire.cotaTva = cota;
     });
     pas([&] { ed.initializeaza(pornire); });
@@ -683,7 +697,7 @@ void frmMain::selecteazaFurnizor(int idFurnizor) {
             tabelsetari::UltimFurnizor.scrieText(QString::number(idFurnizor));
             ed.firmaIncarcata();
         },
-        QStringLiteral("Eroare selectare furnizor: "), mesaje::Icon::Nimic,
+        QStringLiteral("Eroare selectare furnizor: "), mesaje::Icon::Implicit,
         QStringLiteral("id furnizor: ") + QString::number(idFurnizor));
 }
 
@@ -746,7 +760,7 @@ void frmMain::cmbFurnizor_Click() {
             // a firm gone meanwhile reopened the chooser without a choice: it stays for the operator
             if (cmbFurnizor->currentIndex() >= 0 || cmbFurnizor->count() == 0) cmbFurnizor->hide();
         },
-        QStringLiteral("Eroare selectare furnizor: "), mesaje::Icon::Nimic,
+        QStringLiteral("Eroare selectare furnizor: "), mesaje::Icon::Implicit,
         QStringLiteral("listindex combo: ") + QString::number(cmbFurnizor->currentIndex()));
 }
 

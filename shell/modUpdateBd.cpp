@@ -47,10 +47,16 @@ QStringList& sectiune(Operatii& o, int s) {
     return o.instructiuniSuplimentare;
 }
 
+// The file comes with the program's kit: a damaged one is mended by its copy from there.
+const QString remediuFisier = QStringLiteral(
+    ". Copiati din nou fisierul update.dat din kitul de instalare al acestei versiuni in folderul "
+    "programului, apoi porniti din nou programul.");
+
 [[noreturn]] void eroareIncarcare(long numar, const QString& descriere) {
     modErrorHandling::scrieEroare(QString::number(numar), descriere, QStringLiteral("incarcaOperatii()"),
                                   QStringLiteral("eroare incarcare operatii update BD"));
-    mesaje::arata(QStringLiteral("Eroare fatala incarcare operatii actualizare baza de date! ") + crlf + descriere,
+    mesaje::arata(QStringLiteral("Eroare fatala incarcare operatii actualizare baza de date! ") + crlf + descriere +
+                      remediuFisier,
                   mesaje::Butoane::Ok, mesaje::Icon::Critic);
     iesire::terminaProgram(1);
 }
@@ -200,12 +206,20 @@ RezultatCitire citesteOperatii(const QStringList& linii, Operatii& o) {
                 o.nrOperatii = n;
                 return {};
             }
-            return {RezultatCitire::EroareCitire, {}};
+            return {RezultatCitire::EroareCitire,
+                    QStringLiteral("fisierul se termina in mijlocul operatiei %1: lipseste marcajul (#) care "
+                                   "incheie %2")
+                        .arg(n)
+                        .arg(s == 0 ? QStringLiteral("conditia ei") : QStringLiteral("instructiunile ei"))};
         }
         QString linie = linii[i++];
         if (esteMarcaj(linie)) {
             if (s == 2) {
-                if (n > 0 && o.instructiuni[n - 1].isEmpty()) return {RezultatCitire::EroareIncarcare, {}};
+                if (n > 0 && o.instructiuni[n - 1].isEmpty())
+                    return {RezultatCitire::EroareIncarcare,
+                            QStringLiteral("operatia %1 nu are nicio instructiune (urmatoarea incepe pe linia %2)")
+                                .arg(n)
+                                .arg(i)};
                 ++n;
                 cuText[0] = cuText[1] = cuText[2] = false;
                 o.conditii.append(QString());
@@ -218,11 +232,16 @@ RezultatCitire citesteOperatii(const QStringList& linii, Operatii& o) {
             if (sfarsit() && s == 2) {
                 linie.clear();
             } else {
-                if (sfarsit()) return {RezultatCitire::EroareIncarcare, QStringLiteral("Input past end of file")};
+                if (sfarsit())
+                    return {RezultatCitire::EroareIncarcare,
+                            QStringLiteral("fisierul se termina imediat dupa marcajul (#) de pe linia %1").arg(i)};
                 linie = linii[i++];
             }
         }
-        if (n == 0) return {RezultatCitire::EroareIncarcare, QStringLiteral("Subscript out of range")};
+        if (n == 0)
+            return {
+                RezultatCitire::EroareIncarcare,
+                QStringLiteral("linia %1 nu este un marcaj (#): fisierul incepe cu marcajul primei operatii").arg(i)};
         QString& text = sectiune(o, s)[n - 1];
         // whether the text so far is blank is kept, not recomputed: looking at the whole text at every
         // line made a long statement, or a long run of blank lines, cost the square of its length
@@ -253,11 +272,12 @@ Operatii incarcaOperatii() {
     Operatii o;
     const RezultatCitire r = citesteOperatii(imparteInLinii(continut), o);
     if (r.stare == RezultatCitire::EroareCitire) {
-        mesaje::arata(QStringLiteral("Eroare fatala citire fisier actualizare baza de date!"), mesaje::Butoane::Ok,
-                      mesaje::Icon::Critic);
+        mesaje::arata(QStringLiteral("Eroare fatala citire fisier actualizare baza de date!") + crlf + cale +
+                          QStringLiteral(": ") + r.descriere + remediuFisier,
+                      mesaje::Butoane::Ok, mesaje::Icon::Critic);
         iesire::terminaProgram(1);
     }
-    if (r.stare == RezultatCitire::EroareIncarcare) eroareIncarcare(0, r.descriere);
+    if (r.stare == RezultatCitire::EroareIncarcare) eroareIncarcare(0, cale + QStringLiteral(": ") + r.descriere);
     return o;
 }
 

@@ -28,7 +28,7 @@ inline const QString numeCopieSiguranta = QStringLiteral("inainteUpdate");
 struct RezultatCitire {
     enum Stare { Ok, EroareCitire, EroareIncarcare };
     Stare stare = Ok;
-    QString descriere;  // for EroareIncarcare; empty for an operation without statements
+    QString descriere;  // why the file is no list of operations, naming its line
 };
 // The largest "update.dat" read.
 constexpr qint64 marimeMaximaFisier = 64ll * 1024 * 1024;

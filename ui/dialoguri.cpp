@@ -292,9 +292,7 @@ public:
         box.setWindowTitle(m.titlu);
         box.setText(m.text);
         switch (m.icon) {
-            case Icon::Nimic:
-                box.setIcon(QMessageBox::NoIcon);
-                break;
+            case Icon::Implicit:  // chosen before the answerer (iconAles)
             case Icon::Informatie:
                 box.setIcon(QMessageBox::Information);
                 break;

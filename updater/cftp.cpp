@@ -45,7 +45,8 @@ QDateTime timpMlsd(const QByteArray& v, bool& bun) {
 void cDirList::Add(qint32 lAttrib, const QDateTime& dtCreationTime, const QDateTime& dtLastAccessTime,
                    const QDateTime& dtLastWriteTime, qint32 lFileSize, const QString& sFilename) {
     if (Item(sFilename))
-        throw Eroare(457, QStringLiteral("This key is already associated with an element of this collection"));
+        throw Eroare(457,
+                     QStringLiteral("Lista fisierelor de pe server il cuprinde de doua ori pe %1.").arg(sFilename));
     cDirItem d;
     d.ReadOnly = lAttrib & AtrReadOnly;
     d.Hidden = lAttrib & AtrHidden;
@@ -66,7 +67,10 @@ void cDirList::Add(qint32 lAttrib, const QDateTime& dtCreationTime, const QDateT
 
 const cDirItem& cDirList::Item(int index) const {
     if (index < 1 || index > items_.size())
-        throw Eroare(eroare::IndiceInAfara, QStringLiteral("Subscript out of range"));
+        throw Eroare(eroare::IndiceInAfara, QStringLiteral("Lista fisierelor de pe server are %1 fisiere: pozitia %2 "
+                                                           "nu exista.")
+                                                .arg(items_.size())
+                                                .arg(index));
     return items_[index - 1];
 }
 

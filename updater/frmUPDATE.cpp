@@ -64,13 +64,12 @@ public:
             case mesaje::Icon::Atentie:
                 b.setIcon(QMessageBox::Warning);
                 break;
+            case mesaje::Icon::Implicit:  // chosen before the answerer (iconAles)
             case mesaje::Icon::Informatie:
                 b.setIcon(QMessageBox::Information);
                 break;
             case mesaje::Icon::Intrebare:
                 b.setIcon(QMessageBox::Question);
-                break;
-            case mesaje::Icon::Nimic:
                 break;
         }
         b.setStandardButtons(QMessageBox::Ok);

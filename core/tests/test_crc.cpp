@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <functional>
 #include "core/crc32.h"
 #include "core/fisierbinar.h"
 
@@ -100,6 +101,43 @@ TEST(Crc32, FisierLipsa) {
     EXPECT_FALSE(s.esteDeschis()) << "the earlier file was closed";
     // a stream with nothing open reads nothing
     EXPECT_EQ(cCRC32().GetFileCrc32(s), 0u);
+}
+
+// A file that is missing, or that ends before the length it had when opened, is told in the operator's words naming
+// it: the stream's and the whole-file CRC's alike.
+TEST(Crc32, EroareaDeFisierNumesteFisierul) {
+    QTemporaryDir d;
+    const QString lipsa = d.filePath("lipsa.bin"), scurtat = scrie(d, "scurtat.bin", QByteArray(100, 'x'));
+    cBinaryFileStream s, deschis;
+    deschis.setFile(scurtat);
+    ASSERT_TRUE(QFile::resize(scurtat, 10));
+    const std::function<void()> cazuri[] = {
+        [&] { s.setFile(lipsa); },
+        [&] { clsCRC().CalculateFile(lipsa); },
+        [&] {
+            QByteArray b;
+            deschis.Read(b, 100);
+        },
+    };
+    const struct {
+        long numar;
+        QString text;
+    } asteptat[] = {
+        {53, "Fisierul " + lipsa + " nu exista. Verificati calea lui si repetati operatia."},
+        {53, "Fisierul " + lipsa + " nu exista. Verificati calea lui si repetati operatia."},
+        {62, "Fisierul " + scurtat +
+                 " s-a terminat dupa 10 din cei 100 octeti pe care ii avea la deschidere: a fost schimbat in timpul "
+                 "citirii. Repetati operatia dupa ce nu il mai schimba nimeni."},
+    };
+    for (int i = 0; i < 3; ++i) {
+        try {
+            cazuri[i]();
+            ADD_FAILURE() << "no error " << i;
+        } catch (const Eroare& e) {
+            EXPECT_EQ(e.numar, asteptat[i].numar) << i;
+            EXPECT_EQ(e.descriere, asteptat[i].text) << i;
+        }
+    }
 }
 
 TEST(Crc16si32, Acumulare) {

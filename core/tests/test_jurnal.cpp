@@ -25,7 +25,28 @@ TEST_F(Jurnal, LiniiCuOraPe12OreSiCampGolLaFinal) {
               "20260313 12:05 AM\t91\tObject variable\tMAIN LOAD: \t\r\n");
     ASSERT_EQ(raspunsuri->afisate.size(), 1);
     EXPECT_EQ(raspunsuri->afisate[0].text, "Eroare incarcare date client: \r\nObject variable");
-    EXPECT_EQ(raspunsuri->afisate[0].icon, mesaje::Icon::Nimic);
+    EXPECT_EQ(raspunsuri->afisate[0].icon, mesaje::Icon::Critic) << "a trapped error's box has the critical icon";
+}
+
+// No box shows without an icon: one the caller names none for takes its kind's.
+TEST_F(Jurnal, FiecareCasetaAreIcon) {
+    using mesaje::Butoane;
+    using mesaje::Icon;
+    mesaje::arata("raport");
+    mesaje::arata("intrebare", Butoane::YesNo);
+    mesaje::arata("reincercare", Butoane::RetryCancel);
+    mesaje::intreaba("intreaba");
+    mesaje::intreabaImplicitNu("renuntati");
+    mesaje::arataNeasteptat("raspuns tarziu");
+    mesaje::arataEroare("eroare", Eroare(5, "x"));
+    modErrorHandling::incearca(
+        "pas", [] { throw Eroare(5, "x"); }, "Eroare pas: ");
+    mesaje::arata("ales", Butoane::Ok, Icon::Atentie);
+    const QList<Icon> asteptat = {Icon::Informatie, Icon::Intrebare, Icon::Intrebare, Icon::Intrebare, Icon::Intrebare,
+                                  Icon::Informatie, Icon::Critic,    Icon::Critic,    Icon::Atentie};
+    ASSERT_EQ(raspunsuri->afisate.size(), asteptat.size());
+    for (qsizetype i = 0; i < asteptat.size(); ++i)
+        EXPECT_EQ(raspunsuri->afisate[i].icon, asteptat[i]) << raspunsuri->afisate[i].text.toStdString();
 }
 
 // A write cut at its bound (two desks on one document meet it in ordinary work) is no fault: whatever heading the

@@ -206,6 +206,10 @@ TEST(Zip, CelMultNouazeciSiNoua) {
     } catch (const EroareZip& e) {
         EXPECT_EQ(e.numar, 9);
         EXPECT_EQ(e.sursa, "CGZipFiles::MakeZipFile");
+        EXPECT_EQ(e.descriere,
+                  "Arhiva " + d.filePath("a.zip") +
+                      " poate cuprinde cel mult 99 fisiere, iar i s-au dat 100: impartiti fisierele in mai "
+                      "multe arhive.");
     }
 }
 

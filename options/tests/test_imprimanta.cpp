@@ -1,5 +1,6 @@
 #include <QFile>
 #include "core/sesiune.h"
+#include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "options/modImprimanta.h"
 #include "printing/modRapoarte.h"
@@ -128,7 +129,13 @@ TEST_F(Imprimante, ProprietateNenumericaEsteRaportataSiSarita) {
     stocheaza({"PDF", "doua", "2", "0", "0", "1", "11", "0"});
     modGeneral::incarcaImprimanta();
     ASSERT_EQ(raspunsuri->afisate.size(), 1);
-    EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Eroare incarcare setari imprimanta: \r\n"));
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Eroare incarcare setari imprimanta: \r\nSetarea ImprimantaCopies din fisierul "
+              "de setari " +
+                  setari::fisier() +
+                  " are valoarea \"doua\", care nu este un numar intreg. Alegeti din nou "
+                  "imprimanta si proprietatile ei din meniul Optiuni -> Setari program, "
+                  "pagina Imprimanta, si salvati.");
     const auto cur = modImprimanta::imprimantaCurenta();
     EXPECT_EQ(cur->p.copii, 1) << "left as it was";
     EXPECT_EQ(cur->p.orientare, 2) << "the next steps still run";

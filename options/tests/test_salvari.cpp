@@ -205,6 +205,7 @@ TEST_F(Salvari, EsecurileAuMesajSiNuLasaNimicInUrma) {
         ASSERT_EQ(raspunsuri->afisate.size(), 1);
         EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Eroare salvare de siguranta: \r\n"))
             << raspunsuri->ultimulText().toStdString();
+        EXPECT_EQ(raspunsuri->afisate[0].icon, mesaje::Icon::Critic);
         EXPECT_TRUE(ramasite().isEmpty()) << ramasite().join(",").toStdString();
     }
     QFile log(cale("error.log"));

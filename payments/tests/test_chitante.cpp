@@ -170,6 +170,28 @@ TEST_F(GenerareChitanta, OFacturaIntegralSiPartialTreiFacturi) {
     EXPECT_DOUBLE_EQ(incasat(c), 20);
 }
 
+// A receipt holds as many invoices as the operator selects: their count has no bound of its own.
+TEST_F(GenerareChitanta, ChitantaPentruDouaSuteUnuFacturi) {
+    QList<int> iduri;
+    for (int i = 1; i <= 201; ++i) iduri << factura(i, 10);
+    modGenerareChitanta::Cerere c = cerere({}, 0);
+    modGenerareChitanta::FiltruFacturi filtru;
+    filtru.idFurnizor = firma;
+    filtru.doar100 = false;
+    for (const RandFactura& f : modGenerareChitanta::incarcaFacturi(filtru))
+        if (iduri.contains(f.id)) c.selectate.append(f);
+    ASSERT_EQ(c.selectate.size(), 201);
+    raspunsuri->raspuns(mesaje::Yes);
+    const auto r = modGenerareChitanta::genereaza(c);
+    ASSERT_EQ(r.stare, modGenerareChitanta::Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
+    ASSERT_EQ(raspunsuri->afisate.size(), 1) << "only the confirmation";
+    EXPECT_EQ(numara("select count(*) from chitantefacturi where idchitanta=?", {r.idChitanta}), 201);
+    EXPECT_DOUBLE_EQ(bd::scalar("select suma from chitante where id=?", {r.idChitanta}).toDouble(), 2010);
+    const QString text = bd::scalar("select reprezentand from chitante where id=?", {r.idChitanta}).toString();
+    EXPECT_TRUE(text.contains("seria A nr 1 din 03/02/2024") && text.contains("seria A nr 201 din 03/02/2024"));
+    EXPECT_DOUBLE_EQ(incasat(iduri.last()), 10);
+}
+
 TEST_F(GenerareChitanta, RefuzuriCuMesajeleLor) {
     const int f = factura(5, 100);
     const int platita = factura(6, 100, 100);

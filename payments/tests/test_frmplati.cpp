@@ -22,6 +22,7 @@
 #include "documents/modInregistrare.h"
 #include "payments/frmEditarePlati.h"
 #include "payments/frmPlati.h"
+#include "ui/fereastralista.h"
 #include "payments/tests/fixtura_incasari.h"
 #include "testsupport/ferestre.h"
 #include "testsupport/statie.h"
@@ -123,6 +124,52 @@ TEST_F(FereastraPlati, EstimareaPeFereastra) {
     f.cmdEstimare->click();
     EXPECT_EQ(f.lblStatusBar->text(), "Rest de alocat: 100.00");
     EXPECT_TRUE(f.emptyTable());
+}
+
+// The invoice date and the due date show in one form, dd/MM/yyyy; an invoice without a due date shows none.
+TEST_F(FereastraPlati, DateleFacturilorIntrUnSingurFormat) {
+    bd::executa("update facturi set scadenta=? where id=?", {QDate(2027, 1, 16), c});
+    const int faraScadenta = factura(4, 10, 0, 0, 0, QDate(2024, 2, 4));
+    bd::executa("update facturi set scadenta=null where id=?", {faraScadenta});
+    frmPlati f;
+    alegeClient(f, client);
+    QHash<QString, QStringList> dupaNumar;
+    for (int r = 0; r < f.grdFacturi->rowCount(); ++r)
+        dupaNumar.insert(ferestre::celula(f.grdFacturi, r, 2),
+                         {ferestre::celula(f.grdFacturi, r, 0), ferestre::celula(f.grdFacturi, r, 4)});
+    EXPECT_EQ(dupaNumar.value("1"), QStringList({"01/02/2024", "01/03/2024"}));
+    EXPECT_EQ(dupaNumar.value("3"), QStringList({"03/02/2024", "16/01/2027"}));
+    EXPECT_EQ(dupaNumar.value("4"), QStringList({"04/02/2024", ""}));
+}
+
+// On a 1024 x 768 screen the window fits whole, its frame included, and every control shows whole, the order panel's
+// long button as well: nothing scrolls or is cut. (The test screen is smaller: the content keeps its size, which is
+// the window's on a screen where it fits.)
+TEST_F(FereastraPlati, IncapeIntregPeUnEcranDe1024Pe768) {
+    frmPlati f;
+    f.show();
+    QApplication::processEvents();
+    const QSize continut = f.pctBackground->size();
+    const QSize cadru(2 * 8, 32 + 8);  // a window's frame and title bar, generously
+    const QSize ecran(1024, 768), disponibil(1024, 768 - 40);
+    EXPECT_LE(continut.width() + cadru.width(), ecran.width());
+    EXPECT_LE(continut.height() + cadru.height(), disponibil.height());
+    const modGeneral::PotrivireEcran p = modGeneral::calculeazaPotrivire(continut + cadru, ecran, disponibil);
+    EXPECT_EQ(p.latime, -1);
+    EXPECT_EQ(p.inaltime, -1);
+    const QRect fond = f.pctBackground->rect();
+    for (QWidget* w : f.pctBackground->findChildren<QWidget*>()) {
+        if (w->isHidden() || w->parentWidget() == f.grdFacturi->viewport() || w->window() != &f) continue;
+        const QRect r(w->mapTo(f.pctBackground, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(fond.contains(r)) << w->objectName().toStdString() << " " << w->metaObject()->className();
+        if (qobject_cast<QPushButton*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QRadioButton*>(w)) {
+            EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
+        }
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{f.txtIDComanda, f.cmdBagaIDurileComenzilorInLista,
+                                                      f.lstIDuriComenzi})
+        EXPECT_GE(w->width(), w->sizeHint().width() / 2) << w->objectName().toStdString();
+    EXPECT_GE(f.cmdBagaIDurileComenzilorInLista->width(), f.cmdBagaIDurileComenzilorInLista->sizeHint().width());
 }
 
 TEST_F(FereastraPlati, EditorulDeAlocareSiClipirea) {

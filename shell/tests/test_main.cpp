@@ -177,6 +177,43 @@ TEST_F(Shell, PasiiCareEsueazaSuntRaportatiSiIncarcareaContinua) {
     EXPECT_EQ(log.readAll().count("MAIN LOAD: "), 2);
 }
 
+// A setting read as a number at start that holds none is told in the operator's words: the setting, the file, the
+// value, what was left out and where to mend it; a warning, as the load goes on.
+TEST_F(Shell, SetareaNenumericaEsteNumitaCuFisierulSiRemediul) {
+    struct Caz {
+        const char* zile;
+        const char* cota;
+        QStringList fragmente;
+    };
+    const QString ini = setari::fisier();
+    const QList<Caz> cazuri = {
+        {"abc",
+         "19",
+         {"Setarea ZileScadenta din fisierul de setari " + ini + " are valoarea \"abc\", care nu este un numar intreg",
+          "data scadentei nu a fost completata",
+          "meniul Optiuni -> Setari program, pagina Facturi si chitante (Scadenta implicita)"}},
+        {"", "19", {"Setarea ZileScadenta lipseste din fisierul de setari " + ini, "Scadenta implicita"}},
+        {"30",
+         "abc",
+         {"Setarea CotaTVA din fisierul de setari " + ini + " are valoarea \"abc\", care nu este o cota de TVA",
+          "caseta TVA a documentului a ramas goala", "Scrieti cota in caseta TVA a documentului"}},
+        {"30", "", {"Setarea CotaTVA lipseste din fisierul de setari " + ini, "caseta TVA"}},
+    };
+    for (const Caz& c : cazuri) {
+        setari::scrie("ZileScadenta", c.zile);
+        setari::scrie("CotaTVA", c.cota);
+        raspunsuri->afisate.clear();
+        fereastra().Form_Load();
+        QList<mesaje::Mesaj> erori;
+        for (const auto& m : raspunsuri->afisate)
+            if (m.text.startsWith("Eroare initializare program: \r\n")) erori << m;
+        ASSERT_EQ(erori.size(), 1) << c.zile << "/" << c.cota;
+        for (const QString& f : c.fragmente) EXPECT_TRUE(erori[0].text.contains(f)) << erori[0].text.toStdString();
+        EXPECT_FALSE(erori[0].text.contains("mismatch")) << erori[0].text.toStdString();
+        EXPECT_EQ(erori[0].icon, mesaje::Icon::Atentie);
+    }
+}
+
 TEST_F(Shell, CotaTvaDinSetariNumaiDacaExistaInTabela) {
     setari::scrie("ZileScadenta", "0");
     setari::scrie("CotaTVA", "24");
@@ -239,7 +276,7 @@ TEST_F(Shell, RaportLipsaTerminaProgramul) {
     EXPECT_THROW(modMain::initializeazaAplicatia(), iesire::ProgramTerminat);
     ASSERT_EQ(raspunsuri->afisate.size(), 1);
     EXPECT_EQ(raspunsuri->afisate[0].text,
-              "Eroare fatala - lipsa fisier " + QDir(folder()).filePath("rpt\\rpt_situatie_clientN.dat"));
+              "Eroare fatala - lipsa fisier " + QDir(folder()).filePath("rpt/rpt_situatie_clientN.dat"));
     EXPECT_EQ(raspunsuri->afisate[0].icon, mesaje::Icon::Critic);
     EXPECT_EQ(setari::citeste("NrZecimale"), "1");  // nothing after the check ran
     EXPECT_EQ(setari::citeste("cale"), "");

@@ -132,10 +132,21 @@ TEST(CitireOperatii, Sectiuni) {
         EXPECT_EQ(o.instructiuni, c.instructiuni) << c.ce;
         EXPECT_EQ(o.instructiuniSuplimentare, c.suplimentare) << c.ce;
     }
-    // an operation without statements is reported with an empty description
-    modUpdateBd::Operatii o;
-    EXPECT_TRUE(
-        modUpdateBd::citesteOperatii({"#", "", "#", "", "#", "", "#", "", "#", "s", "#", ""}, o).descriere.isEmpty());
+    // every damage is told by its cause and line, in the operator's words
+    const QList<std::pair<QStringList, QString>> cauze = {
+        {{"#", "select 1"},
+         "fisierul se termina in mijlocul operatiei 1: lipseste marcajul (#) care incheie conditia ei"},
+        {{"#", "", "#", "update x"},
+         "fisierul se termina in mijlocul operatiei 1: lipseste marcajul (#) care incheie instructiunile ei"},
+        {{"#", "", "#", "s", "#", "", "#"}, "fisierul se termina imediat dupa marcajul (#) de pe linia 7"},
+        {{"update x", "#", ""}, "linia 1 nu este un marcaj (#): fisierul incepe cu marcajul primei operatii"},
+        {{"#", "", "#", "", "#", "", "#", "", "#", "s", "#", ""},
+         "operatia 1 nu are nicio instructiune (urmatoarea incepe pe linia 7)"},
+    };
+    for (const auto& [linii, cauza] : cauze) {
+        modUpdateBd::Operatii o;
+        EXPECT_EQ(modUpdateBd::citesteOperatii(linii, o).descriere, cauza);
+    }
 }
 
 TEST(CitireOperatii, Linii) {
@@ -411,9 +422,24 @@ TEST_F(ActualizareBd, FisierDefectOpresteProgramul) {
     EXPECT_TRUE(
         raspunsuri->ultimulText().startsWith("Eroare fatala incarcare operatii actualizare baza de date! \r\n"));
     // the start-up's reading of the file alone from here on: the safety copy before it is the same each time
+    const QString remediu =
+        ". Copiati din nou fisierul update.dat din kitul de instalare al acestei versiuni in "
+        "folderul programului, apoi porniti din nou programul.";
+    const QString fisier = QDir(folder()).filePath("update.dat");
     scrieFisier(cale("update.dat"), "#\r\n\r\n#\r\nupdate software set versiunebd='x'\r\n");
     EXPECT_THROW(modUpdateBd::incarcaOperatii(), iesire::ProgramTerminat);
-    EXPECT_EQ(raspunsuri->ultimulText(), "Eroare fatala citire fisier actualizare baza de date!");
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Eroare fatala citire fisier actualizare baza de date!\r\n" + fisier +
+                  ": fisierul se termina in mijlocul operatiei 1: lipseste marcajul (#) care incheie instructiunile "
+                  "ei" +
+                  remediu);
+    // the file's damage named with the file, in the operator's words
+    scrieFisier(cale("update.dat"), "update software set versiunebd='x'\r\n#\r\n");
+    EXPECT_THROW(modUpdateBd::incarcaOperatii(), iesire::ProgramTerminat);
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Eroare fatala incarcare operatii actualizare baza de date! \r\n" + fisier +
+                  ": linia 1 nu este un marcaj (#): fisierul incepe cu marcajul primei operatii" + remediu);
+    EXPECT_EQ(raspunsuri->afisate.last().icon, mesaje::Icon::Critic);
     EXPECT_EQ(versiuneBd(), "0.9");
 }
 
@@ -423,16 +449,19 @@ TEST_F(ActualizareBd, FisierCareNuPoateFiTextOpresteProgramul) {
         "Eroare fatala incarcare operatii actualizare baza de date! \r\n" + QDir(folder()).filePath("update.dat");
     ASSERT_TRUE(QFile::link("/dev/zero", cale("update.dat")));  // an endless device in its place
     EXPECT_THROW(modUpdateBd::verificaVersiuneBd(), iesire::ProgramTerminat);
-    EXPECT_EQ(raspunsuri->ultimulText(), intro + ": nu este un fisier obisnuit");
+    const QString remediu =
+        ". Copiati din nou fisierul update.dat din kitul de instalare al acestei versiuni in "
+        "folderul programului, apoi porniti din nou programul.";
+    EXPECT_EQ(raspunsuri->ultimulText(), intro + ": nu este un fisier obisnuit" + remediu);
     QFile::remove(cale("update.dat"));
     // the start-up's reading of the file alone from here on: the safety copy before it is the same each time
     ASSERT_EQ(mkfifo(QFile::encodeName(cale("update.dat")).constData(), 0600), 0);  // a pipe nobody writes to
     EXPECT_THROW(modUpdateBd::incarcaOperatii(), iesire::ProgramTerminat);
-    EXPECT_EQ(raspunsuri->ultimulText(), intro + ": nu este un fisier obisnuit");
+    EXPECT_EQ(raspunsuri->ultimulText(), intro + ": nu este un fisier obisnuit" + remediu);
     QFile::remove(cale("update.dat"));
     scrieFisier(cale("update.dat"), "#\r\n\r\n#\r\nupdate software set versiunebd='\xC8'\r\n#\r\n\r\n");
     EXPECT_THROW(modUpdateBd::incarcaOperatii(), iesire::ProgramTerminat);
-    EXPECT_EQ(raspunsuri->ultimulText(), intro + ": text care nu este UTF-8 pe linia 4");
+    EXPECT_EQ(raspunsuri->ultimulText(), intro + ": text care nu este UTF-8 pe linia 4" + remediu);
     EXPECT_EQ(versiuneBd(), "0.9");
 }
 
