@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -220,6 +221,49 @@ TEST_F(CursaChitante, PlataSiChitantaSimultanePeOFacturaAmandouaIntra) {
     ASSERT_TRUE(conectare) << conectare.descriere.toStdString();
     EXPECT_TRUE(Invarianti().verifica());
     modBazaDate::inchideConexiune();
+}
+
+// Four workstations send the same payment order at the same moment, each putting it on an invoice of its own of the
+// one client, round after round: each round exactly one is stored and the others find it stored (asked, "Nu").
+TEST_F(CursaChitante, AceeasiPlataDinPatruStatiiEsteStocataOData) {
+    constexpr int runde = 10;
+    int op = 0;
+    verifica([&](QSqlDatabase db) {
+        op = bd::scalar(db, "select id from tipuridocplati where denumire='Ordin de plata'").toInt();
+    });
+    ASSERT_GT(op, 0);
+    for (int k = 0; k < runde; ++k) {
+        SCOPED_TRACE(testing::Message() << "round " << k);
+        std::atomic<int> scrise{0}, gasite{0};
+        toate([&](int s, QSqlDatabase db) {
+            Incasare i = incasare(facturi_[s], 10, 0);
+            i.cuChitanta = false;
+            i.document = op;
+            i.numarPlata = QStringLiteral("OPC %1").arg(k);
+            i.cheie = QUuid::createUuid().toString(QUuid::WithoutBraces);  // journalled, as every window's
+            modChitante::ContinutIncasare c;
+            c.idFurnizor = firma_;
+            c.tipPlata = op;
+            c.numar = i.numarPlata;
+            c.data = i.data;
+            c.suma = 10;
+            c.platitori = {client_};
+            modChitante::identifica(i, c);
+            try {
+                const ScriereIncasare::Stare r = modInregistrare::scrieIncasare(i, db).stare;
+                scrise += r == ScriereIncasare::Scris;
+                gasite += r == ScriereIncasare::Dublura;
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
+        });
+        EXPECT_EQ(scrise.load(), 1);
+        EXPECT_EQ(gasite.load(), statii - 1);
+    }
+    verifica([&](QSqlDatabase db) {
+        EXPECT_EQ(bd::scalar(db, "select count(*) from plati").toInt(), runde);
+        EXPECT_DOUBLE_EQ(bd::scalar(db, "select sum(incasat) from facturi").toDouble(), 10 * runde);
+    });
 }
 
 // Two payments windows on the test Firebird server, each workstation with its own connection, go for
