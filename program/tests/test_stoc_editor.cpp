@@ -88,13 +88,23 @@ TEST_F(StocPrinEditor, ModificareaSiStornareaDauInapoiLoturile) {
         bool storno;
         double cantitate;  // 0: the lines as loaded
         double stoc;
-    } pasi[] = {{"validata neschimbata", false, 0, 7},
-                {"cantitate modificata", false, 5, 5},
-                {"stornare pe jumatate", true, -2, 7},
-                {"stornare integrala", true, 0, 12}};
+        bool refuzata;  // the load is refused: a reversed invoice is not reversed again
+    } pasi[] = {{"validata neschimbata", false, 0, 7, false},
+                {"cantitate modificata", false, 5, 5, false},
+                {"stornare pe jumatate", true, -2, 7, false},
+                {"stornare dupa stornare", true, 0, 7, true}};
     int idCurent = id;
     for (const Pas& p : pasi) {
         SCOPED_TRACE(p.caz);
+        if (p.refuzata) {
+            EXPECT_FALSE(socluri::editor().modificaFactura(idCurent, p.storno));
+            EXPECT_EQ(raspunsuri->ultimulText(),
+                      "Factura cu seria AB nr. 5 din 10/03/2024 a fost incasata  (total sau "
+                      "partial) sau a fost stornata! Nu se poate storna factura!");
+            EXPECT_FALSE(ed().modificareInCurs());
+            EXPECT_DOUBLE_EQ(stoc(), p.stoc);
+            continue;
+        }
         ASSERT_TRUE(socluri::editor().modificaFactura(idCurent, p.storno)) << raspunsuri->ultimulText().toStdString();
         if (p.cantitate != 0) cantitate(p.cantitate);
         if (p.storno) ed().controale().txtScadenta->setText(ed().controale().txtData->text());  // dated today
