@@ -306,6 +306,32 @@ TEST_F(Nomenclator, StergereaCuVerificari) {
     f.cmdSterge->click();
     EXPECT_FALSE(modNomenclator::existaIdProdus(serv));
     EXPECT_EQ(bd::scalar("select count(*) from preturidiferentiate").toInt(), 0);
+
+    // put on stock by another desk while the question is open: the delete checks again and refuses in the same words
+    const int noua = ct::produs("Marfa noua", "M2", 1);
+    const int depozit = ct::gestiune(1);
+    StatieSecundara alta("altaStatie");
+    ASSERT_TRUE(alta.deschisa());
+    f.incarcaProduse();
+    f.grdProduse->setCurrentCell(rand(f, "Marfa noua"), 0);
+    struct RaspunsCuPas : mesaje::RaspunsScriptat {
+        std::function<void()> pas;
+        mesaje::Raspuns raspunde(const mesaje::Mesaj& m) override {
+            if (pas && m.butoane != mesaje::Butoane::Ok) std::exchange(pas, {})();
+            return RaspunsScriptat::raspunde(m);
+        }
+    } intrebare;
+    intrebare.pas = [&] {
+        const bd::ScriereNelimitata altaActiune;  // the other desk's, not this window's
+        bd::executa(alta.db(),
+                    "insert into stoc(id,idgestiune,cantitate,pretstoc,pretachizitie,dataintrare,idprodus,tva) "
+                    "values(gen_id(gen_stoc_id,1),?,3,1,1,'2024-01-02',?,0)",
+                    {depozit, noua});
+    };
+    intrebare.raspuns(mesaje::Yes);
+    f.cmdSterge->click();
+    EXPECT_EQ(intrebare.ultimulText(), "Produsul 'Marfa noua' se afla pe stoc! Nu se poate sterge!");
+    EXPECT_TRUE(modNomenclator::existaIdProdus(noua));
 }
 
 TEST_F(Nomenclator, CautareaReiaDeSus) {

@@ -74,7 +74,7 @@ protected:
             else if (k == "idgestiune")
                 x.idGestiune = v.toInt();
             else if (k == "idmoneda")
-                x.idMoneda = v.toInt();
+                x.idMoneda = v.toInt();  // a currency no longer listed is put on the stored row below
             else if (k == "anulat")
                 x.anulat = v.toInt() != 0;
             else if (k == "observatii")
@@ -97,7 +97,13 @@ protected:
         }
         t.dePlata = t.suma();
         x.totaluri = t;
-        return x.scrie();
+        // the writer refuses a currency that is gone: a row left so by an earlier release is made after it
+        const int moneda = x.idMoneda;
+        const bool listata = bd::scalar(QStringLiteral("select 1 from monezi where idmoneda=?"), {moneda}).isValid();
+        if (!listata) x.idMoneda = ron;
+        const int id = x.scrie();
+        if (!listata) bd::executa(QStringLiteral("update facturi set idmoneda=? where id=?"), {moneda, id});
+        return id;
     }
     // A line of `pret` at 19 %.
     static documenttest::Linie linie(const QString& produs, double cantitate, double pret) {

@@ -56,6 +56,7 @@ TEST_F(VizualizareFactura, OptiunileSiMesajele) {
 
 // Two documents of different kinds share series, number and year: each option finds its own.
 TEST_F(VizualizareFactura, FamiliaAleasaSiTVAulDocumentului) {
+    for (int tip : {1, 3, 5}) randuri::serie(firma, "S", tip);  // one series text in the three numberings
     const int factura = doc(1, "S", 7, "2024-03-01", c1);
     const int proforma = doc(3, "S", 7, "2024-03-02", c1);
     const int aviz = doc(5, "S", 7, "2024-03-03", c1);

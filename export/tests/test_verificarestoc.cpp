@@ -30,6 +30,10 @@ protected:
             "DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=masterkey;DBNAME=doi.fdb;CLIENT=fbclient.dll"));
         ASSERT_TRUE(tabelsetari::VerificareStocCoduriOmise.scrieText("TRANSPORT; OMIS"));
 
+        // the firm, its client and the other currency the sales name
+        bd::executa("update or insert into furnizori(id,denumire) values(1,'Firma') matching(id)");
+        bd::executa("update or insert into clienti(id,denumire,idfurnizor) values(3,'Client',1) matching(id)");
+        ASSERT_EQ(bd::insereaza("insert into monezi(nume,curs) values('EUR',5) returning idmoneda"), 2);
         // sales here (OUT)
         iesire("AAA", 4, 95, "2024-03-05");
         iesire("AAA", 3, 95, "2024-03-06");
