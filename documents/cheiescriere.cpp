@@ -50,6 +50,7 @@ struct Stare {
     QSet<QString> cheiScrise;      // of those, the ones answered stored
     QSet<QString> spuseDeApelant;  // told by the repeat that asked: left out of the box
     bool deSpus = false;           // a box is due at the end of the action
+    bool blocajSpus = false;       // the file's failure is in error.log: not again until it works
     QString identitate;            // the database of the program's connection, read after its last attach
     QList<std::pair<QPointer<QObject>, std::function<void()>>> ascultatori;
 };
@@ -75,11 +76,7 @@ QString dinPct(const QByteArray& b) { return QString::fromUtf8(QByteArray::fromP
 // but cannot be read.
 std::optional<QList<Intrare>> citesteFisier(const fisierlista::Citire& c) {
     QList<Intrare> r;
-    if (!c.continut) {
-        modErrorHandling::scrieEroare(QStringLiteral("0"), c.motiv, QStringLiteral("scrieri nelamurite"),
-                                      nelamurite::fisier());
-        return std::nullopt;
-    }
+    if (!c.continut) return std::nullopt;
     const QDateTime faraData =
         std::min(QDateTime::fromMSecsSinceEpoch(c.semn.modificat / 1000000, Qt::UTC), QDateTime::currentDateTimeUtc());
     static const QRegularExpression cheieValida(QStringLiteral("^[0-9A-Za-z-]{1,36}$"));
@@ -114,6 +111,16 @@ std::optional<QList<Intrare>> citesteFisier(const fisierlista::Citire& c) {
     return r;
 }
 
+// The file cannot be read or written: told in error.log once, until it works again.
+void spuneBlocajul(const QString& motiv) {
+    Stare& s = stare();
+    if (std::exchange(s.blocajSpus, true)) return;
+    modErrorHandling::scrieEroare(QString::number(eroare::AccesFisier), motiv, QStringLiteral("scrieri nelamurite"),
+                                  QStringLiteral("fisierul \"") + nelamurite::fisier() +
+                                      QStringLiteral("\" nu poate fi folosit: scrierile nelamurite raman notate numai "
+                                                     "in aceasta rulare, pana la urmatoarea scriere reusita"));
+}
+
 // The file read again, under the caller's lock when it is about to change it (its writes are renames: read
 // without the lock it is one whole version or the next). Another process of this folder told and removed what the
 // file no longer holds: this run lets it go too and lends its key no more, never writes it back. What only this
@@ -125,6 +132,7 @@ void reciteste(const fisierlista::Citire& c) {
     if (!citite) {
         // not readable: nothing is known to be gone, what this run holds is kept for the next write
         for (const Intrare& x : s.intrari) s.numaiAici.insert(x.n.cheie);
+        spuneBlocajul(QStringLiteral("fisierul nu poate fi citit: ") + c.motiv);
         return;
     }
     citite->removeIf([&](const Intrare& y) { return s.uitate.contains(y.n.cheie); });
@@ -191,26 +199,36 @@ bool schimba(const std::function<void(QList<Intrare>&)>& f, QString* motiv = nul
     Stare& s = stare();
     intrari();
     QSet<QString> inFisier;
+    QString motivCitire;
     const fisierlista::Rezultat r =
         fisierlista::schimba(nelamurite::fisier(), marimeMaxima, [&](const fisierlista::Citire& c) {
             reciteste(c);
             for (const Intrare& x : s.intrari)
                 if (!s.numaiAici.contains(x.n.cheie)) inFisier.insert(x.n.cheie);
             f(s.intrari);
+            // a file that cannot be read may hold another's entries (another user's, in a shared folder): never
+            // written over
+            // (a folder there is refused by the write itself, in its own words)
+            if (!c.continut && !c.legatura && !QFileInfo(nelamurite::fisier()).isDir()) {
+                motivCitire = c.motiv;
+                inFisier.clear();
+                return std::optional<QByteArray>();
+            }
             return std::optional<QByteArray>(continutFisier());
         });
-    if (r.ok) {
+    const bool ok = r.ok && motivCitire.isEmpty();
+    if (ok) {
         s.numaiAici.clear();
         s.semn = semnFisier();
+        s.blocajSpus = false;
     } else {
         for (const Intrare& x : s.intrari)
             if (!inFisier.contains(x.n.cheie)) s.numaiAici.insert(x.n.cheie);
-        modErrorHandling::scrieEroare(QStringLiteral("0"),
-                                      r.tehnic.isEmpty() ? r.motiv : r.motiv + QStringLiteral(" (") + r.tehnic + u')',
-                                      QStringLiteral("scrieri nelamurite"), nelamurite::fisier());
-        if (motiv) *motiv = r.motiv;
+        const QString m = !motivCitire.isEmpty() ? motivCitire : r.motiv;
+        spuneBlocajul(r.tehnic.isEmpty() || !motivCitire.isEmpty() ? m : m + QStringLiteral(" (") + r.tehnic + u')');
+        if (motiv) *motiv = m;
     }
-    return r.ok;
+    return ok;
 }
 
 Intrare* intrare(const QString& cheie) {

@@ -295,12 +295,29 @@ TEST_F(ScrieriNelamurite, FisierulStricatSauFifoNuOpresteProgramul) {
         ASSERT_TRUE(scriere::nelamurite::adauga(alta));
         ASSERT_EQ(continutFisier(), scris) << "read from the file: " << b.toStdString();
     }
+    const auto randuriJurnal = [&] {
+        QFile j(QDir(folder()).filePath("error.log"));
+        qsizetype n = 0;
+        if (j.open(QIODevice::ReadOnly))
+            for (const QByteArray& r : j.readAll().split('\n')) n += r.contains("scrieri nelamurite") ? 1 : 0;
+        return n;
+    };
+    const qsizetype inainte = randuriJurnal();
     QFile::remove(scriere::nelamurite::fisier());
     ASSERT_EQ(::mkfifo(QFile::encodeName(scriere::nelamurite::fisier()).constData(), 0600), 0);
     scriere::nelamurite::reincarca();
     EXPECT_TRUE(scriere::nelamurite::toate().isEmpty());
     scriere::Cheie c;
     EXPECT_NE(c.pentru(scriere::amprenta({1})), k);
+    // what cannot be read (another user's file in a shared folder) may hold another's entries: never written over,
+    // the write kept for this run, and the blockage told in error.log once, however often it is met
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(scriere::nelamurite::adauga(alta));
+        scriere::nelamurite::toate();
+    }
+    EXPECT_FALSE(QFileInfo(scriere::nelamurite::fisier()).isFile()) << "written over";
+    EXPECT_EQ(randuriJurnal() - inainte, 1);
+    EXPECT_FALSE(scriere::nelamurite::toate().isEmpty()) << "kept for this run";
     QFile::remove(scriere::nelamurite::fisier());
 }
 
