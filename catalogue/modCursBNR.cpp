@@ -114,8 +114,8 @@ QString textEroareCurs(const QString& motiv) {
             QStringLiteral("Nu s-a putut face legatura cu serverul cursului valutar (") + motiv + QStringLiteral(").");
     return QStringLiteral("Eroare incarcare curs valutar!\r\n") + cauza +
            QStringLiteral(
-               "\r\nCursul se poate introduce manual in fereastra \"Moneda curenta\" "
-               "(clic pe moneda curenta din fereastra principala).");
+               "\r\nCursul se poate introduce manual in fereastra \"Curs Valutar\": clic pe moneda curenta din "
+               "fereastra principala, apoi pe butonul \"Nomenclator monezi\".");
 }
 
 bool parseazaCursuri(const QByteArray& xml, DocumentCursuri& rezultat, QString* motiv, int capacitate,

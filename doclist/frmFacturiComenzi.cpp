@@ -185,10 +185,10 @@ void frmFacturi::transformare(const Rand& r) {
                 return;
             }
             if (const auto x = verificaTransformare(r)) return aplicaRefuz(*x);
-            if (mesaje::intreaba(intrebareTransformare(r)) != mesaje::Yes) return;
+            const QString serie = modListaDocumente::getSerieFacturi(sesiune().idFirma());
+            if (mesaje::intreaba(intrebareTransformare(r, serie)) != mesaje::Yes) return;
             const BlocareComanda blocare(r);
             if (blocare.refuz()) return aplicaRefuz(*blocare.refuz());
-            const QString serie = modListaDocumente::getSerieFacturi(sesiune().idFirma());
             const Clepsidra c;
             incercat = true;
             modFacturi::transformaProforma(serie, r.id, cheie);

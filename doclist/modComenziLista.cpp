@@ -406,9 +406,10 @@ std::optional<Refuz> verificaTransformare(const Rand& r) {
     return std::nullopt;
 }
 
-QString intrebareTransformare(const Rand& r) {
-    return QStringLiteral("Confirmati transformarea facturii proforma nr ") + r.numar + QStringLiteral(" din ") +
-           r.data + QStringLiteral("?");
+QString intrebareTransformare(const Rand& r, const QString& serieFacturi) {
+    return QStringLiteral("Confirmati transformarea facturii proforma seria %1 nr %2 din %3%4?")
+        .arg(r.serie, r.numar, r.data,
+             serieFacturi.isEmpty() ? QString() : QStringLiteral(" in factura seria ") + serieFacturi);
 }
 
 // ---- invoice from delivery notes
@@ -454,7 +455,8 @@ std::optional<Refuz> verificaAvize(const QList<Rand>& bloc, QList<int>& idAvize,
 }
 
 Refuz avertizareClientiDiferiti() {
-    return Refuz{QStringLiteral("Avizele au mai multi clienti! "), Icon::Nimic, Dupa::Nimic, QStringLiteral("Tarvelo")};
+    return Refuz{QStringLiteral("Avizele au mai multi clienti! "), Icon::Atentie, Dupa::Nimic,
+                 QStringLiteral("Tarvelo")};
 }
 
 }  // namespace modComenziLista

@@ -106,7 +106,8 @@ QString intrebareStornareIntegrala();
 
 // Proforma to invoice: the refusals before the question, and the question.
 std::optional<Refuz> verificaTransformare(const Rand& r);
-QString intrebareTransformare(const Rand& r);
+// The question names the proforma by its series, number and date, and the series of the invoice it becomes.
+QString intrebareTransformare(const Rand& r, const QString& serieFacturi);
 
 // Invoice from delivery notes: the block walked from its last row up; the ids gathered in that order.
 // Notes of different clients get a plain warning (`clientiDiferiti`) and the command goes on.

@@ -626,7 +626,12 @@ Rezultat sendBon(const QString& tip, const QString& fisier, long long numarBon, 
     // until the receipt is in the exchange folder the device has nothing: a failure up to there leaves it unprinted,
     // told by its cause (the receipt is not remembered as printed)
     try {
-        if (folder.isEmpty() || !schimb.exists()) esecFisier(QStringLiteral("Nu exista directorul"), folder, {});
+        if (folder.isEmpty() || !schimb.exists())
+            throw Eroare(eroare::AccesFisier,
+                         QStringLiteral("Nu exista directorul %1, folderul casei de marcat din setarea CaleBonFiscal. "
+                                        "Creati-l sau alegeti alt folder din meniul Optiuni -> Setari program, "
+                                        "pagina Setari casa de marcat (Cale fisier bon).")
+                             .arg(QDir::toNativeSeparators(folder)));
         // a receipt the device never took, and every answer of an earlier receipt
         sterge(tinta);
         for (const QString& r : fisiereRaspuns(tip)) sterge(schimb.filePath(r));

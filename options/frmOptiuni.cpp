@@ -446,7 +446,7 @@ void frmOptiuni::construiestePagini() {
         l->addRow(chkExportWinMentor);
         l->addRow(nota(p, QStringLiteral("Datele pot fi exportate in programul WinMentor, creandu-se fisierele "
                                          "ARTICOLE.txt, FACTURI IESIRE.txt si PARTNER.txt, in folder-ul "
-                                         "Tarvelo\\WinMentor. Aceste fisiere pot fi preluate direct de catre "
+                                         "Tarvelo/WinMentor. Aceste fisiere pot fi preluate direct de catre "
                                          "WinMentor.")));
         chkMajuscule = nou<QCheckBox>(p, "chkMajuscule", QStringLiteral("Majuscule"));
         l->addRow(chkMajuscule);

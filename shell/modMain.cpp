@@ -76,18 +76,18 @@ Pasi& pasi() {
 }
 
 const QStringList& rapoarteObligatorii() {
-    static const QStringList r = {QStringLiteral("rpt\\rpt_facturaChitantaM1.dat"),
-                                  QStringLiteral("rpt\\rpt_facturaChitantaM2.dat"),
-                                  QStringLiteral("rpt\\rpt_facturaChitantaM3.dat"),
-                                  QStringLiteral("rpt\\rpt_facturaM4.dat"),
-                                  QStringLiteral("rpt\\rpt_facturaNM4.dat"),
-                                  QStringLiteral("rpt\\rpt_chitanta.dat"),
-                                  QStringLiteral("rpt\\rpt_situatie_client.dat"),
-                                  QStringLiteral("rpt\\rpt_situatie_clienti_toti.dat"),
-                                  QStringLiteral("rpt\\rpt_situatie_clienti_totiN.dat"),
-                                  QStringLiteral("rpt\\rpt_situatie_clientN.dat"),
-                                  QStringLiteral("rpt\\rpt_situatie_venituri.dat"),
-                                  QStringLiteral("rpt\\rpt_situatie_venituriN.dat")};
+    static const QStringList r = {QStringLiteral("rpt/rpt_facturaChitantaM1.dat"),
+                                  QStringLiteral("rpt/rpt_facturaChitantaM2.dat"),
+                                  QStringLiteral("rpt/rpt_facturaChitantaM3.dat"),
+                                  QStringLiteral("rpt/rpt_facturaM4.dat"),
+                                  QStringLiteral("rpt/rpt_facturaNM4.dat"),
+                                  QStringLiteral("rpt/rpt_chitanta.dat"),
+                                  QStringLiteral("rpt/rpt_situatie_client.dat"),
+                                  QStringLiteral("rpt/rpt_situatie_clienti_toti.dat"),
+                                  QStringLiteral("rpt/rpt_situatie_clienti_totiN.dat"),
+                                  QStringLiteral("rpt/rpt_situatie_clientN.dat"),
+                                  QStringLiteral("rpt/rpt_situatie_venituri.dat"),
+                                  QStringLiteral("rpt/rpt_situatie_venituriN.dat")};
     return r;
 }
 

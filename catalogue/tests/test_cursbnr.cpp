@@ -18,8 +18,8 @@ namespace {
 QString mesajEsec(const char* cauza) {
     return QStringLiteral("Eroare incarcare curs valutar!\r\n") + QString::fromUtf8(cauza) +
            QStringLiteral(
-               "\r\nCursul se poate introduce manual in fereastra \"Moneda curenta\" (clic pe moneda "
-               "curenta din fereastra principala).");
+               "\r\nCursul se poate introduce manual in fereastra \"Curs Valutar\": clic pe moneda curenta "
+               "din fereastra principala, apoi pe butonul \"Nomenclator monezi\".");
 }
 
 struct Rata {

@@ -477,8 +477,11 @@ TEST_F(ComenziTest, TransformareaDinListaDeDouaOri) {
     ASSERT_EQ(f.cmdStornare->text(), "Transforma");
     raspunsuri->raspuns(mesaje::Yes);
     f.cmdStornare_Click();
-    EXPECT_EQ(raspunsuri->afisate[0].text, "Confirmati transformarea facturii proforma nr 5 din 10/03/2024?");
+    // the question names the proforma's series and the one the invoice takes
+    EXPECT_EQ(raspunsuri->afisate[0].text,
+              "Confirmati transformarea facturii proforma seria ABP nr 5 din 10/03/2024 in factura seria AB?");
     EXPECT_EQ(camp(proforma, "tip").toInt(), 4);
+    EXPECT_EQ(camp(proforma, "serie").toString(), "AB");
     EXPECT_EQ(f.idCurent(), proforma) << "the same row, now an invoice";
     EXPECT_EQ(f.cmdStornare->text(), "Storneaza");
     EXPECT_EQ(stoc(surub, gestiune), 17);

@@ -328,7 +328,10 @@ TEST_F(PredareBon, FolderulDeSchimbDeNeatinsLasaBonulNetiparit) {
     const struct {
         QString folder, motiv;
     } cazuri[] = {
-        {folder() + "\\nu exista", "Nu exista directorul " + folder() + "/nu exista/"},
+        {folder() + "\\nu exista", "Nu exista directorul " + folder() +
+                                       "/nu exista/, folderul casei de marcat din setarea CaleBonFiscal. Creati-l "
+                                       "sau alegeti alt folder din meniul Optiuni -> Setari program, pagina Setari "
+                                       "casa de marcat (Cale fisier bon)."},
         {lung, "Fisierul " + caleLucru("Tarvelo.bon") + " nu poate fi mutat in folderul casei de marcat " + lung +
                    "/: numele este prea lung. Verificati ca programul sa poata scrie in acest folder (setarea "
                    "CaleBonFiscal)."},

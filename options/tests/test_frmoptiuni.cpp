@@ -273,6 +273,34 @@ TEST_F(FereastraOptiuni, UmplereaDinSetariStocate) {
     }
 }
 
+// The places the program's messages send the operator to mend a setting are there, under those names; the window's
+// texts write paths with "/", as the program does.
+TEST_F(FereastraOptiuni, LocurileNumiteDeMesajeExistaSiCaileAuSlash) {
+    frmOptiuni f;
+    f.show();
+    const struct {
+        const char* pagina;
+        int index;
+        const char* eticheta;
+    } locuri[] = {
+        {"Facturi si chitante", 3, "Scadenta implicita:"},
+        {"Setari casa de marcat", 11, "Cale fisier bon:"},
+        {"Imprimanta", 1, nullptr},
+    };
+    for (const auto& l : locuri) {
+        const auto noduri = f.TreeView1->findItems(l.pagina, Qt::MatchExactly);
+        ASSERT_EQ(noduri.size(), 1) << l.pagina;
+        EXPECT_EQ(noduri[0]->data(0, Qt::UserRole).toInt(), l.index) << l.pagina;
+        if (!l.eticheta) continue;
+        bool gasita = false;
+        for (const QLabel* e : f.fraOptiuni[l.index]->findChildren<QLabel*>())
+            gasita = gasita || e->text() == l.eticheta;
+        EXPECT_TRUE(gasita) << l.eticheta;
+    }
+    for (const QLabel* e : f.findChildren<QLabel*>()) EXPECT_FALSE(e->text().contains('\\')) << e->text().toStdString();
+    f.reject();
+}
+
 TEST_F(FereastraOptiuni, AvertizareaDATECSDoarLaParasireaDeCatreUtilizator) {
     CasaMarcat.scrieText("DATECS (maxim 6 clase de TVA)");
     frmOptiuni f;

@@ -22,10 +22,10 @@
 #include "documents/modInregistrare.h"
 #include "payments/frmEditarePlati.h"
 #include "payments/frmPlati.h"
-#include "ui/fereastralista.h"
 #include "payments/tests/fixtura_incasari.h"
 #include "testsupport/ferestre.h"
 #include "testsupport/statie.h"
+#include "ui/fereastralista.h"
 
 class FereastraPlati : public IncasariTest {
 protected:
@@ -166,8 +166,8 @@ TEST_F(FereastraPlati, IncapeIntregPeUnEcranDe1024Pe768) {
             EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
         }
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{f.txtIDComanda, f.cmdBagaIDurileComenzilorInLista,
-                                                      f.lstIDuriComenzi})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{f.txtIDComanda, f.cmdBagaIDurileComenzilorInLista, f.lstIDuriComenzi})
         EXPECT_GE(w->width(), w->sizeHint().width() / 2) << w->objectName().toStdString();
     EXPECT_GE(f.cmdBagaIDurileComenzilorInLista->width(), f.cmdBagaIDurileComenzilorInLista->sizeHint().width());
 }
