@@ -236,7 +236,7 @@ Copie copiazaFactura(int idSursa, int idClient, const QString& serie, QSqlDataba
             r.mesaj = w.mesajStoc;
             return r;
         }
-        if (w.stare == modInregistrare::Scriere::ReferintaStearsa) throw Eroare(eroare::FaraNumar, w.referinta.mesaj);
+        if (w.stare == modInregistrare::Scriere::ReferintaStearsa) throw Eroare(eroare::FaraNumar, w.refuz.mesaj);
         if (w.stare != modInregistrare::Scriere::Scris)
             throw Eroare(eroare::FaraNumar, QStringLiteral("Copia documentului nu a putut fi inregistrata"));
         t.commit();
@@ -348,10 +348,10 @@ Storno storneazaFactura(int idFactura, const QString& serieStorno, QSqlDatabase 
     // cancelled, collected or reversed by another desk since the invoice was read: told in the list's words
     if (w.stare == modInregistrare::Scriere::Anulat || w.stare == modInregistrare::Scriere::IncasataSauStornata) {
         r.stare = Storno::Incasata;
-        r.mesaj = w.mesajRefuz;
+        r.mesaj = w.refuz.mesaj;
         return r;
     }
-    if (w.stare == modInregistrare::Scriere::ReferintaStearsa) throw Eroare(eroare::FaraNumar, w.referinta.mesaj);
+    if (w.stare == modInregistrare::Scriere::ReferintaStearsa) throw Eroare(eroare::FaraNumar, w.refuz.mesaj);
     if (w.stare != modInregistrare::Scriere::Scris)
         throw Eroare(eroare::FaraNumar, QStringLiteral("Stornarea facturii nu a putut fi inregistrata"));
     r.stare = Storno::Stornat;

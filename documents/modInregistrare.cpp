@@ -607,7 +607,7 @@ bool refuzatPeRandulTinut(QSqlDatabase db, const DocumentCompus& d, Scriere& r) 
     const std::optional<Scriere::Stare> stare = refuzDocumentIncarcat(d.incarcat.id, d.mod, refuz, db);
     if (!stare) return false;
     r.stare = *stare;
-    r.mesajRefuz = refuz.mesaj;
+    r.refuz = refuz;
     return true;
 }
 
@@ -839,7 +839,7 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
         }
         if (const auto refuz = referintaStearsa(db, d, familie)) {
             r.stare = Scriere::ReferintaStearsa;
-            r.referinta = *refuz;
+            r.refuz = *refuz;
             return r;
         }
         {
@@ -992,7 +992,7 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
         if (d.incarcat.dinAvize)
             if (const auto luat = modFacturi::marcheazaAvizeFacturate(d.incarcat.avize, idFactura, db)) {
                 r.stare = Scriere::AvizFacturat;
-                r.mesajRefuz = mesajAvizFacturat(*luat, db);
+                r.refuz = {mesajAvizFacturat(*luat, db), mesaje::Icon::Critic};
                 return r;
             }
         if (o.platitCuBon) {
@@ -1470,12 +1470,10 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
         case Scriere::DocumentInlocuit:
             return refuza(mesajDocumentInlocuit(), Icon::Critic);
         case Scriere::Anulat:
-            return refuza(s.mesajRefuz, Icon::Atentie);
         case Scriere::IncasataSauStornata:
         case Scriere::AvizFacturat:
-            return refuza(s.mesajRefuz, Icon::Critic);
         case Scriere::ReferintaStearsa:
-            return refuza(s.referinta.mesaj, s.referinta.icon, s.referinta.camp);
+            return refuza(s.refuz.mesaj, s.refuz.icon, s.refuz.camp);
         case Scriere::DejaScris:
             return inregistratInainte(s.inainte);
         case Scriere::Dublura:  // asked above: another write of it is stored

@@ -124,16 +124,16 @@ struct Scriere {
         IncasataSauStornata,
         // an invoice of delivery notes of which one was invoiced (or is gone) since the check before the write
         AvizFacturat,
-        ReferintaStearsa  // its firm, series, client, delegate or currency is gone (another desk): `referinta`
+        ReferintaStearsa  // its firm, series, client, delegate or currency is gone (another desk): `refuz`
     } stare = Scris;
     int idFactura = 0;
     QDate dataExistenta;  // NumarExistent: the stored document's date
     QString mesajStoc;
     QString mesajBlocare;       // BlocareExpirata: the lock message
-    QString mesajRefuz;         // Anulat, IncasataSauStornata, AvizFacturat: the document list's words
     int incercari = 0;          // transactions begun (more than one after conflicts with other workstations)
     ScriereConfirmata inainte;  // DejaScris, Dublura: what the key's (or the same content's) write stored
-    Refuz referinta;            // ReferintaStearsa: the box that says which
+    // Anulat, IncasataSauStornata, AvizFacturat (the document list's words), ReferintaStearsa: the box that says which
+    Refuz refuz;
 };
 // What the writing function is told beyond the document.
 struct OptiuniScriere {

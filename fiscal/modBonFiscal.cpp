@@ -143,7 +143,7 @@ DocumentCompus documentBon(const DocumentCompus& d) {
     else if (s.stare == modInregistrare::Scriere::StocInsuficient)
         motiv = s.mesajStoc;
     else if (s.stare == modInregistrare::Scriere::ReferintaStearsa)
-        motiv = s.referinta.mesaj;
+        motiv = s.refuz.mesaj;
     throw Eroare(eroare::FaraNumar, motiv);
 }
 

@@ -180,10 +180,10 @@ TEST_F(StergeriIntreTimp, ClientulStersSauFacturaLui) {
                        } else {
                            EXPECT_EQ(s.stare, Scriere::ReferintaStearsa);
                            EXPECT_EQ(facturi, 0);
-                           EXPECT_TRUE(s.referinta.mesaj.startsWith(
+                           EXPECT_TRUE(s.refuz.mesaj.startsWith(
                                QStringLiteral("Clientul a fost sters intre timp de pe alt calculator!")))
-                               << s.referinta.mesaj.toStdString();
-                           EXPECT_EQ(s.referinta.camp, Camp::Client);
+                               << s.refuz.mesaj.toStdString();
+                           EXPECT_EQ(s.refuz.camp, Camp::Client);
                            EXPECT_FALSE(refuz);
                        }
                    });
@@ -219,7 +219,7 @@ TEST_F(StergeriIntreTimp, DelegatulStersSauFacturaCareIlNumeste) {
             } else {
                 EXPECT_EQ(s.stare, Scriere::ReferintaStearsa);
                 EXPECT_EQ(facturi, 0);
-                EXPECT_TRUE(s.referinta.mesaj.startsWith(QStringLiteral("Delegatul a fost sters intre timp")));
+                EXPECT_TRUE(s.refuz.mesaj.startsWith(QStringLiteral("Delegatul a fost sters intre timp")));
                 EXPECT_FALSE(refuz);
             }
         });
@@ -228,32 +228,31 @@ TEST_F(StergeriIntreTimp, DelegatulStersSauFacturaCareIlNumeste) {
 TEST_F(StergeriIntreTimp, MonedaStearsaSauFacturaInEa) {
     int idMoneda = 0;
     int runda = 0;
-    inAmbeleOrdini(
-        [&] { idMoneda = catalogtest::moneda(QStringLiteral("M%1").arg(++runda), 4.9); },
-        [&] {
-            compus::DocumentCompus d = document(++numar_);
-            d.idMoneda = idMoneda;
-            d.curs = 4.9;
-            return d;
-        },
-        [&]() -> std::optional<QString> {
-            if (modMonezi::stergeMoneda(idMoneda)) return std::nullopt;
-            return QStringLiteral("folosita");
-        },
-        [&](const std::optional<QString>& refuz, const Scriere& s) {
-            const bool exista = numara("select count(*) from monezi where idmoneda=?", {idMoneda}) == 1;
-            const int facturi = numara("select count(*) from facturi where idmoneda=?", {idMoneda});
-            if (exista) {
-                EXPECT_EQ(s.stare, Scriere::Scris);
-                EXPECT_EQ(facturi, 1);
-                EXPECT_TRUE(refuz);
-            } else {
-                EXPECT_EQ(s.stare, Scriere::ReferintaStearsa);
-                EXPECT_EQ(facturi, 0);
-                EXPECT_TRUE(s.referinta.mesaj.startsWith(QStringLiteral("Moneda documentului a fost stearsa")));
-                EXPECT_FALSE(refuz);
-            }
-        });
+    inAmbeleOrdini([&] { idMoneda = catalogtest::moneda(QStringLiteral("M%1").arg(++runda), 4.9); },
+                   [&] {
+                       compus::DocumentCompus d = document(++numar_);
+                       d.idMoneda = idMoneda;
+                       d.curs = 4.9;
+                       return d;
+                   },
+                   [&]() -> std::optional<QString> {
+                       if (modMonezi::stergeMoneda(idMoneda)) return std::nullopt;
+                       return QStringLiteral("folosita");
+                   },
+                   [&](const std::optional<QString>& refuz, const Scriere& s) {
+                       const bool exista = numara("select count(*) from monezi where idmoneda=?", {idMoneda}) == 1;
+                       const int facturi = numara("select count(*) from facturi where idmoneda=?", {idMoneda});
+                       if (exista) {
+                           EXPECT_EQ(s.stare, Scriere::Scris);
+                           EXPECT_EQ(facturi, 1);
+                           EXPECT_TRUE(refuz);
+                       } else {
+                           EXPECT_EQ(s.stare, Scriere::ReferintaStearsa);
+                           EXPECT_EQ(facturi, 0);
+                           EXPECT_TRUE(s.refuz.mesaj.startsWith(QStringLiteral("Moneda documentului a fost stearsa")));
+                           EXPECT_FALSE(refuz);
+                       }
+                   });
 }
 
 // A series deleted: its first document or the delete, never both.
@@ -285,9 +284,9 @@ TEST_F(StergeriIntreTimp, SeriaStearsaSauPrimulEiDocument) {
             } else {
                 EXPECT_EQ(s.stare, Scriere::ReferintaStearsa);
                 EXPECT_EQ(facturi, 0);
-                EXPECT_TRUE(s.referinta.mesaj.startsWith(QStringLiteral("Seria ") + serie +
-                                                         QStringLiteral(" nu mai exista pentru furnizorul de lucru")))
-                    << s.referinta.mesaj.toStdString();
+                EXPECT_TRUE(s.refuz.mesaj.startsWith(QStringLiteral("Seria ") + serie +
+                                                     QStringLiteral(" nu mai exista pentru furnizorul de lucru")))
+                    << s.refuz.mesaj.toStdString();
                 EXPECT_FALSE(refuz);
             }
         });
@@ -324,7 +323,7 @@ TEST_F(StergeriIntreTimp, SeriaRedenumitaIaSiDocumentulSauIlRefuza) {
             } else {
                 EXPECT_EQ(s.stare, Scriere::ReferintaStearsa);
                 EXPECT_EQ(inNoua, 0);
-                EXPECT_TRUE(s.referinta.mesaj.startsWith(QStringLiteral("Seria ") + serie));
+                EXPECT_TRUE(s.refuz.mesaj.startsWith(QStringLiteral("Seria ") + serie));
             }
         });
 }
@@ -353,7 +352,7 @@ TEST_F(StergeriIntreTimp, FirmaStearsaNuLasaDocumente) {
                       0);
             if (s.stare != Scriere::Scris) {
                 EXPECT_EQ(s.stare, Scriere::ReferintaStearsa);
-                EXPECT_TRUE(s.referinta.mesaj.startsWith(QStringLiteral("Furnizorul a fost sters intre timp")));
+                EXPECT_TRUE(s.refuz.mesaj.startsWith(QStringLiteral("Furnizorul a fost sters intre timp")));
             }
         });
 }
