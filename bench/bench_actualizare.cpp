@@ -19,6 +19,7 @@
 #include <csignal>
 #include <cstdio>
 #include <vector>
+#include "bench/statistici.h"
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
 #include "core/instalare.h"
@@ -85,11 +86,6 @@ std::pair<double, bool> ruleazaCopil(const QString& folder, bool opreste) {
     p.start(QCoreApplication::applicationFilePath(), a);
     p.waitForFinished(-1);
     return {t.elapsed() / 1000.0, p.exitStatus() == QProcess::CrashExit};
-}
-
-double mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 }  // namespace

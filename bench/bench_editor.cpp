@@ -26,6 +26,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "bench/statistici.h"
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
 #include "core/instalare.h"
@@ -265,12 +266,6 @@ double medie(const std::vector<double>& v) {
     double s = 0;
     for (const double x : v) s += x;
     return v.empty() ? 0 : s / double(v.size());
-}
-
-double p95(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(double(v.size()) * 0.95))];
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+#include "bench/statistici.h"
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
 #include "core/instalare.h"
@@ -111,11 +112,6 @@ double podea(const QList<QByteArray>& fisiere) {
     if (QProcess::execute(QStringLiteral("zip"), nume) != 0) return -1;
     if (suma == 0) std::printf("nothing read\n");
     return t.elapsed() / 1000.0;
-}
-
-double mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 }  // namespace

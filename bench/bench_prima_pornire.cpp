@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <vector>
+#include "bench/statistici.h"
 #include "core/eroare.h"
 #include "core/folderprogram.h"
 #include "core/instalare.h"
@@ -148,12 +149,6 @@ Unelte isql(const QString& folder, QString* eroare) {
 QByteArray incarcare() {
     QFile f(QStringLiteral("/proc/loadavg"));
     return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray("?");
-}
-
-double mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 }  // namespace

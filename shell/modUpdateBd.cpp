@@ -16,6 +16,7 @@
 #include "core/bazadate.h"
 #include "core/clepsidra.h"
 #include "core/coduri.h"
+#include "core/eroare.h"
 #include "core/folderprogram.h"
 #include "core/globale.h"
 #include "core/iesire.h"
@@ -294,12 +295,25 @@ QString faCopieSiguranta() {
     });
 }
 
+// The link to the server broke during the start's upgrade (its copy or a step): nothing of the step is kept, and
+// starting again does it. One box naming the link and what to do, whatever statement or stage it broke in.
+[[noreturn]] void legaturaPierdutaLaActualizare(const std::exception& e) {
+    modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)), modErrorHandling::textJurnal(e),
+                                  QStringLiteral("faUpdateBd()"), QStringLiteral("legatura pierduta la actualizare"));
+    mesaje::arata(QStringLiteral("Legatura cu serverul de baze de date s-a pierdut in timpul pornirii, inainte ca baza "
+                                 "de date sa fie actualizata; actualizarea nu s-a facut. Verificati reteaua si "
+                                 "serverul, apoi porniti din nou programul."),
+                  mesaje::Butoane::Ok, mesaje::Icon::Critic);
+    iesire::terminaProgram(1);
+}
+
 void faUpdateBd() {
     Asteptare asteptare;
     try {
         faCopieSiguranta();
     } catch (const std::exception& e) {
         asteptare.termina();
+        if (dynamic_cast<const EroareConexiune*>(&e)) legaturaPierdutaLaActualizare(e);
         const long numar = modErrorHandling::numarEroare(e);
         const QString descriere = modErrorHandling::descriereEroare(e);
         modErrorHandling::scrieEroare(QString::number(numar), modErrorHandling::textJurnal(e),
@@ -346,6 +360,10 @@ void faUpdateBd() {
         }
     } catch (const std::exception& e) {
         asteptare.termina();
+        if (dynamic_cast<const EroareConexiune*>(&e)) {
+            tranzactie.reset();
+            legaturaPierdutaLaActualizare(e);
+        }
         const long numar = modErrorHandling::numarEroare(e);
         const QString descriere = modErrorHandling::descriereEroare(e);
         modErrorHandling::scrieEroare(QString::number(numar), modErrorHandling::textJurnal(e),

@@ -103,6 +103,27 @@ TEST(Script, ImpartireCuSetTerm) {
     EXPECT_EQ(s[2], "INSERT INTO a VALUES (1)");
 }
 
+// Each holder of the rows a cut write waited for is written once, for its wait line and its box alike: the box's
+// cause holds the wait line's words and says nothing of what was done (a caller that did part of the work, a printed
+// receipt, says that itself), and each comes with when to repeat.
+TEST(CauzeAsteptare, LiniaAsteptariiSiCutiaDinAceeasiDefinitie) {
+    const struct {
+        bd::Detinator detinator;
+        EroareNefacuta eroare;
+    } cazuri[] = {{bd::Detinator::AltaOperatie, EroareDateOcupate()},
+                  {bd::Detinator::LegaturaPierduta, EroareLegaturaTinuta()},
+                  {bd::Detinator::Nestiut, EroareDateOcupateSauLegatura()}};
+    for (const auto& caz : cazuri) {
+        SCOPED_TRACE(caz.eroare.descriere.toStdString());
+        const QString linie = bd::motivAsteptare(caz.detinator);
+        ASSERT_TRUE(linie.startsWith("datele "));
+        EXPECT_TRUE(caz.eroare.cauza.contains(linie.mid(7)));
+        EXPECT_FALSE(caz.eroare.cauza.contains("Nu s-a facut nimic"));
+        EXPECT_FALSE(caz.eroare.cand.isEmpty());
+        EXPECT_TRUE(caz.eroare.descriere.endsWith("Nu s-a facut nimic: repetati operatia " + caz.eroare.cand + "."));
+    }
+}
+
 class Baza : public BazaTest {};
 
 TEST_F(Baza, TabeleleSiColoaneleSchemei) {

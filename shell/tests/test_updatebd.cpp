@@ -5,14 +5,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include "core/bazadate.h"
+#include "core/eroare.h"
 #include "core/folderprogram.h"
 #include "core/globale.h"
 #include "core/iesire.h"
+#include "core/observatorbd.h"
 #include "core/setari.h"
 #include "core/versiune.h"
 #include "shell/modUpdateBd.h"
@@ -414,6 +417,35 @@ TEST_F(ActualizareBd, InstructiuneEsuataOpresteProgramul) {
     QFile log(cale("error.log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains("faUpdateBd()"));
+}
+
+// The link to the server lost in a step of the start's upgrade: one box naming the link and what to do, never the
+// statement it broke in; the step is rolled back, and starting again brings the database up to date.
+TEST_F(ActualizareBd, LegaturaPierdutaLaActualizareOSpuneIntrOCutieSiPornireaUrmatoareOFace) {
+    veche();
+    bd::executa("create table t1 (x integer)");
+    scrieFisier(cale("update.dat"), "#\r\n\r\n#\r\ninsert into t1 values (1)$$update software set versiunebd='" +
+                                        versiune.toUtf8() + "'\r\n#\r\n");
+    bd::seteazaObservatorInstructiuni([](const QString& sql, const QVariantList&) {
+        if (sql.startsWith("update software")) throw EroareConexiune(sql);
+    });
+    {
+        const auto scoate = qScopeGuard([] { bd::seteazaObservatorInstructiuni({}); });
+        EXPECT_THROW(modUpdateBd::verificaVersiuneBd(), iesire::ProgramTerminat);
+    }
+    ASSERT_EQ(raspunsuri->afisate.size(), 1) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Legatura cu serverul de baze de date s-a pierdut in timpul pornirii, inainte ca baza de date sa fie "
+              "actualizata; actualizarea nu s-a facut. Verificati reteaua si serverul, apoi porniti din nou "
+              "programul.");
+    EXPECT_EQ(raspunsuri->afisate[0].icon, mesaje::Icon::Critic);
+    EXPECT_EQ(bd::scalar("select count(*) from t1").toInt(), 0) << "the step is rolled back whole";
+    EXPECT_EQ(versiuneBd(), "0.9");
+
+    raspunsuri->afisate.clear();
+    EXPECT_NO_THROW(modUpdateBd::verificaVersiuneBd());
+    EXPECT_EQ(versiuneBd(), versiune);
+    EXPECT_EQ(bd::scalar("select count(*) from t1").toInt(), 1);
 }
 
 TEST_F(ActualizareBd, FisierDefectOpresteProgramul) {
