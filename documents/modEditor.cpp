@@ -92,15 +92,18 @@ std::optional<Intocmitor> intocmitor(int idFurnizor) {
 }
 
 // The firm's row is written by the fiscal receipt and the suppliers window too: a holder is waited for a bounded time.
+// The same text (none and empty alike) writes nothing: a field left unchanged never waits on the row.
 void salveazaIntocmitNume(int idFurnizor, const QString& nume) {
     bd::limitat([&] {
-        bd::executa(QStringLiteral("update furnizori set intocmitnume=? where id=?"), {nume, idFurnizor});
+        bd::executa(QStringLiteral("update furnizori set intocmitnume=? where id=? and coalesce(intocmitnume,'')<>?"),
+                    {nume, idFurnizor, nume.isNull() ? QStringLiteral("") : nume});
     });
 }
 
 void salveazaIntocmitCnp(int idFurnizor, const QString& cnp) {
     bd::limitat([&] {
-        bd::executa(QStringLiteral("update furnizori set intocmitcnp=? where id=?"), {cnp, idFurnizor});
+        bd::executa(QStringLiteral("update furnizori set intocmitcnp=? where id=? and coalesce(intocmitcnp,'')<>?"),
+                    {cnp, idFurnizor, cnp.isNull() ? QStringLiteral("") : cnp});
     });
 }
 

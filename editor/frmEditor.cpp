@@ -1119,6 +1119,44 @@ void frmEditor::cmdModificaClient_Click() {
     m_antet.alegeClient(id);
 }
 
+void frmEditor::clientiReincarcati() {
+    QComboBox* c = m_antet.cmbClient;
+    const int i = c->currentIndex();
+    const bool ales = i >= 0 && c->currentText() == c->itemText(i);
+    const int id = ales ? c->itemData(i).toInt() : -1;
+    const QString nume = ales ? c->itemText(i) : QString();
+    const QString scris = c->currentText();
+    m_antet.incarcaClienti();
+    const QSignalBlocker b(c);
+    if (!ales) {
+        c->setEditText(scris);
+        return;
+    }
+    int j = c->findData(id);
+    const bool exista = j >= 0 || modClienti::getDateClient(id).id > 0;
+    if (j < 0 && exista && idFactCrtIncarcat() > 0) {
+        // the load adds a loaded document's client the list does not hold (another firm's): so does the reload
+        c->addItem(nume, id);
+        j = c->count() - 1;
+    }
+    if (j >= 0) {
+        c->setCurrentIndex(j);
+        incarcaDateClient(id);
+        return;
+    }
+    c->setCurrentIndex(-1);
+    c->setEditText(QString());
+    incarcaDateClient(-1);
+    incarcaDelegati();
+    mesaje::arata(exista
+                      ? QStringLiteral("Clientul '") + nume +
+                            QStringLiteral("' nu mai este in lista clientilor furnizorului de lucru (clientii nu mai "
+                                           "sunt globali) si a fost scos de pe document. Alegeti clientul din nou.")
+                      : QStringLiteral("Clientul '") + nume +
+                            QStringLiteral("' a fost sters si a fost scos de pe document. Alegeti clientul din nou."),
+                  mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+}
+
 void frmEditor::clientAdaugat(int idClient) {
     if (m_idClientDeAdaugat == -1) m_idClientDeAdaugat = idClient;
 }

@@ -243,6 +243,11 @@ public:
     void incarcaDelegati();
     void incarcaGestiuni();
     void clientAdaugat(int idClient);
+    // The client list read again after another window saved or deleted a client or changed which clients are
+    // listed: the chosen client stays chosen by its id, with its data as stored now (a loaded document keeps its
+    // client as the load shows it, listed or not); one that is gone leaves the box with a box saying why. A name
+    // typed and not chosen stays typed.
+    void clientiReincarcati();
     const QList<DateDelegat>& delegati() const { return m_delegati; }
 
     // ---- Payment mode and currency ----

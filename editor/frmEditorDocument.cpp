@@ -17,6 +17,7 @@
 #include "core/globale.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
+#include "core/scrierelimitata.h"
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
 #include "documents/modEditor.h"
@@ -288,7 +289,8 @@ void frmEditor::campParasit(QObject* o) {
         QLineEdit* t = nume ? m_antet.txtIntocmitNume : m_antet.txtIntocmitCNP;
         text(t, nume ? modGeneral::schimbaMajuscule(t->text(), QStringLiteral("title")).left(100)
                      : t->text().trimmed().left(13));
-        if (sesiune().areFirma())
+        // a wait box taking the window from the field, inside another field's write, is no leave of it
+        if (sesiune().areFirma() && !bd::inScriereLimitata())
             pas("txtIntocmit_LostFocus(): ", "Eroare salvare intocmit de: ", [&] {
                 if (nume)
                     modEditor::salveazaIntocmitNume(sesiune().idFirma(), t->text());

@@ -68,18 +68,16 @@ void SocluEditor::regimTvaSchimbat() { PE_ZONA(incarcaCuFaraTva()); }
 void SocluEditor::optiuniSchimbate(bool clientiGlobaliSchimbati) {
     frmEditor* e = m_zona;
     if (!e) return;
-    const int client = e->m_antet.cmbClient->currentIndex();
-    if (clientiGlobaliSchimbati) e->m_antet.incarcaClienti();
+    if (clientiGlobaliSchimbati) e->clientiReincarcati();
     e->seteazaNomenclator();
     e->incarcaCuFaraTva();
     e->m_intrare.reincarcaProdus();
-    if (client < e->m_antet.cmbClient->count()) e->m_antet.cmbClient->setCurrentIndex(client);
     e->seteazaDiscount();
     e->cmbTipAct_Click();
     e->zileScadentaSchimbate();
 }
 
-void SocluEditor::clientiSchimbati() { PE_ZONA(m_antet.incarcaClienti()); }
+void SocluEditor::clientiSchimbati() { PE_ZONA(clientiReincarcati()); }
 
 void SocluEditor::clientAdaugat(int idClient, bool pentruChitanta) {
     // the receipt's client is the receipt's: the editor keeps its own

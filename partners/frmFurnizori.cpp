@@ -207,6 +207,12 @@ void frmFurnizori::cmdModifica_Click() {
                       mesaje::Butoane::Ok, mesaje::Icon::Informatie);
         return;
     }
+    // the working firm's save sets its series, number and date as a new document's: a loaded document keeps its own
+    if (sesiune().areFirma() && id == sesiune().idFirma() && stareEditor::stare().documentInModificare) {
+        mesaje::arata(QStringLiteral("Nu se poate modifica furnizorul in timp ce modificati un document!"),
+                      mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+        return;
+    }
     {
         frmFurnizor f(this);
         stareEditor::ataseaza(f);

@@ -29,6 +29,7 @@
 #include "program/tests/editormain.h"
 #include "shell/tests/mediumain.h"
 #include "testsupport/documenttest.h"
+#include "testsupport/lainstructiune.h"
 #include "testsupport/mutatii.h"
 #include "testsupport/randuri.h"
 #include "testsupport/statie.h"
@@ -131,6 +132,39 @@ TEST_F(CampuriInMain, IntocmitorulPeFirmaTinutaAsteaptaLimitatSiSeReia) {
         if (!raspunsuri->afisate.isEmpty()) {
             EXPECT_EQ(raspunsuri->afisate.last().icon, mesaje::Icon::Atentie);
         }
+    }
+    // Tab from the name onto the CNP while the wait box takes the window, as the real one does: the CNP loses the
+    // focus inside the name's write, which is no leave of it; the name is told once
+    {
+        auto laAsteptare = std::make_unique<RaspunsLaAsteptare>();
+        QWidget cutie;
+        laAsteptare->pas = [&] {
+            cutie.show();
+            QApplication::setActiveWindow(&cutie);
+            QCoreApplication::processEvents();
+            cutie.hide();
+            QApplication::setActiveWindow(&fereastra());
+            QCoreApplication::processEvents();
+        };
+        raspunsuri = std::move(laAsteptare);
+        QLineEdit* nume = ed().controale().txtIntocmitNume;
+        nume->setFocus();
+        QTest::keyClick(nume, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(nume, "ion pop");
+        QTest::keyClick(nume, Qt::Key_Tab);
+        EXPECT_TRUE(taiereaSpusa(*raspunsuri, EroareDateOcupate().descriere, 1));
+        for (const mesaje::Mesaj& m : raspunsuri->afisate) {
+            EXPECT_EQ(m.icon, mesaje::Icon::Atentie) << m.text.toStdString();
+        }
+        EXPECT_EQ(focus(), "txtIntocmitCNP");
+        // the CNP left as the firm's row holds it writes nothing: no wait on the held row
+        ed().controale().txtIntocmitCNP->setText(
+            bd::scalar("select intocmitcnp from furnizori where id=?", {idFirma}).toString());
+        raspunsuri->afisate.clear();
+        raspunsuri->asteptari.clear();
+        QTest::keyClick(ed().controale().txtIntocmitCNP, Qt::Key_Tab);
+        EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+        EXPECT_TRUE(raspunsuri->asteptari.isEmpty());
     }
     EXPECT_EQ(intocmitor(), inainte) << "nothing kept";
     EXPECT_EQ(QFileInfo(cale("error.log")).size(), jurnal) << "a cut is no fault";
