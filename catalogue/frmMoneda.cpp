@@ -13,6 +13,7 @@
 #include "core/cautari.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
+#include "core/numere.h"
 #include "core/sesiune.h"
 #include "ui/interfatamain.h"
 
@@ -89,7 +90,9 @@ void frmMoneda::cmbMoneda_Click() {
     modErrorHandling::incearca(
         QStringLiteral("frmMoneda"),
         [&] {
-            txtCurs->setText(QString::number(modCursBNR::getCursMoneda(id), 'g', 15));
+            // the rate a new document is registered at: the table's to four decimals
+            const double curs = modCursBNR::getCursMoneda(id);
+            txtCurs->setText(QString::number(curs > 0 ? modGeneral::rotunjeste(curs, 4) : curs, 'g', 15));
             if (m_primaSelectie)  // only repaints the main window's labels
                 modCursBNR::seteazaMonedaCurenta(sesiune().idMonedaEmitere(), 0, true, true);
             else if (m_emitere)

@@ -43,15 +43,13 @@ public:
     const std::optional<QString>& imprimantaStatie() const { return imprimantaStatie_; }
     void seteazaImprimantaStatie(std::optional<QString> nume) { imprimantaStatie_ = std::move(nume); }
 
-    // The working currency (0 while none) at its rate in RON, and the issue currency (1 until chosen).
+    // The working currency (0 while none) at its rate in RON, and the issue currency (1 until chosen). The working
+    // currency, rate and precision are what the next document starts with: a document in the editor keeps its own.
     int idMonedaCurenta() const { return idMonedaCurenta_; }
     double cursCurent() const { return cursCurent_; }
     int idMonedaEmitere() const { return idMonedaEmitere_; }
     void seteazaMonedaCurenta(int id, double curs);
     void seteazaMonedaEmitere(int id);
-    // The working currency put aside while a loaded document shows its own; 0 when none is.
-    int monedaSalvata() const { return monedaSalvata_; }
-    void seteazaMonedaSalvata(int id) { monedaSalvata_ = id; }
 
     // Decimals of unit prices, 2 to 6 (a value outside is brought within), and the step 10^-precizie.
     int precizie() const { return precizie_; }
@@ -88,7 +86,6 @@ private:
     int idMonedaCurenta_ = 0;
     double cursCurent_ = 1;
     int idMonedaEmitere_ = 1;
-    int monedaSalvata_ = 0;
     int precizie_ = 2;
     bool conectatInternet_ = false;
     bool localDoarAcum_ = false;

@@ -107,8 +107,15 @@ frmEditor::frmEditor(QWidget* parinte) : QWidget(parinte) {
     m_intrare.liniiSchimbate = [this](bool areLinii) {
         blocheazaMoneda(areLinii);
         blocheazaGestiune(areLinii);
+        if (areLinii)
+            m_antet.fixeazaMoneda();
+        else
+            elibereazaMoneda();
     };
+    // a first line is written in the document's currency, rate and decimals: they are its own from then on
+    m_linii.precizie = [this] { return m_antet.moneda().precizie; };
     m_linii.linieAdaugata = [this] {
+        m_antet.fixeazaMoneda();
         blocheazaMoneda(true);
         m_antet.cmbTipAct->setEnabled(false);
         m_antet.txtCotaTVA->setEnabled(false);
@@ -875,6 +882,7 @@ void frmEditor::stergeRand(int rand) {
     // the line held by the entry row keeps its place number in step with the grid
     if (inModificare && modificat > rand) m_intrare.seteazaRandModificat(modificat - scoase);
     if (m_linii.document().numar() == 0) {
+        elibereazaMoneda();
         blocheazaMoneda(false);
         m_antet.txtCotaTVA->setEnabled(true);
         m_antet.cmbTipAct->setEnabled(true);
@@ -921,8 +929,8 @@ void frmEditor::mnuModificaProdus_Click() {
         m_intrare.txtPret->setText(l.pret.text());
     else
         m_intrare.txtPret->setText(
-            modGeneral::formateazaNumar(std::fabs(l.tvaUnitar.numar()) + l.pret.numar(), sesiune().precizie()));
-    m_intrare.seteazaMoneda(sesiune().idMonedaCurenta(), 1);
+            modGeneral::formateazaNumar(std::fabs(l.tvaUnitar.numar()) + l.pret.numar(), m_antet.moneda().precizie));
+    m_intrare.seteazaMoneda(m_antet.moneda().idMoneda, 1);
     m_intrare.seteazaRandModificat(s);
     if (m_intrare.cmbCotaTVAProdus->currentText() != QLatin1String("0") && !l.cota.isEmpty()) {
         QString c = QString::number(int(l.cota.numar()));

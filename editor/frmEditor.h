@@ -255,6 +255,13 @@ public:
     QString cmbMoneda_ToolTipText;
     QString txtCurs_ToolTipText;
     void blocheazaMoneda(bool da);
+    // The document's own currency, rate and price decimals (a loaded document's, a delivery notes' invoice's), shown
+    // on the "Moneda curenta" label; a new one with no lines gives them up for the session's working values.
+    void seteazaMonedaDocument(int idMoneda, double curs, int precizie);
+    void elibereazaMoneda();
+    void arataMonedaDocument();
+    // The rates window closed: a new document's rate that the table changed meanwhile is offered, never imposed.
+    void cursuriSchimbate();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

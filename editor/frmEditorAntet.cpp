@@ -187,6 +187,7 @@ compus::Antet AntetEditor::antet() const {
     const compus::Tip tip = cmbTipAct->tipSauFactura();
     const bool bonFiscal = tip == compus::Tip::BonFiscal || tip == compus::Tip::FacturaBon;
     const Sesiune& s = sesiune();
+    const Moneda m = moneda();
     const int client = ales(cmbClient);
     const int delegat = ales(cmbDelegat);
     QDate data = txtData->data().value_or(QDate());
@@ -224,12 +225,24 @@ compus::Antet AntetEditor::antet() const {
         .idModelEmail = faraModel ? 0 : cmbModel->currentData().toInt(),
         .tvaLaIncasare = chkTVALaIncasare->isChecked(),
         .alteInfo = alteInfo,
-        .idMoneda = s.idMonedaCurenta() > 0 ? s.idMonedaCurenta() : 1,
-        .curs = s.cursCurent() > 0 ? s.cursCurent() : 1,
-        .precizie = s.precizie() >= 2 ? s.precizie() : 2,
+        .idMoneda = m.idMoneda,
+        .curs = m.curs,
+        .precizie = m.precizie,
         .idImport = idImport,
         .anulat = false,
     };
+}
+
+AntetEditor::Moneda AntetEditor::moneda() const {
+    if (monedaProprie) return *monedaProprie;
+    const Sesiune& s = sesiune();
+    return {s.idMonedaCurenta() > 0 ? s.idMonedaCurenta() : 1, s.cursCurent() > 0 ? s.cursCurent() : 1,
+            std::clamp(s.precizie(), 2, 6)};
+}
+
+void AntetEditor::ridicaPrecizia(int zecimale) {
+    fixeazaMoneda();
+    monedaProprie->precizie = std::clamp(zecimale, monedaProprie->precizie, 6);
 }
 
 void AntetEditor::arata(const compus::Antet& a) {

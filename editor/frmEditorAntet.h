@@ -41,11 +41,12 @@ public:
     // The controls, children of `gazda` until the editor places them.
     explicit AntetEditor(QWidget* gazda);
 
-    // The header the controls say, with the session's firm, currency and precision.
+    // The header the controls say, with the session's firm and the document's currency, rate and precision
+    // (`moneda`).
     compus::Antet antet() const;
-    // The controls made to say `a`. What is not a control's is left alone: the firm, currency and
-    // precision (the session's), whether a warehouse is in use and whether the penalty box shows (the
-    // layout's). A client missing from the list is added under its id. `clientAles` runs once the client
+    // The controls made to say `a`. What is not a control's is left alone: the firm (the session's), the
+    // currency, rate and precision (`monedaProprie`), whether a warehouse is in use and whether the penalty box
+    // shows (the layout's). A client missing from the list is added under its id. `clientAles` runs once the client
     // is chosen, before the delegate, which the client's delegate list then holds.
     void arata(const compus::Antet& a);
     std::function<void()> clientAles;
@@ -89,6 +90,23 @@ public:
     QLineEdit* txtIntocmitNume;
     QLineEdit* txtIntocmitCNP;
     QComboBox* cmbGestiune;
+
+    // The currency a document is written in, its rate in RON and its unit price decimals.
+    struct Moneda {
+        int idMoneda = 1;
+        double curs = 1;
+        int precizie = 2;
+    };
+    // The document's own once it has them: a loaded one's as stored, a new one's from its first line on (or a
+    // price that raised its decimals). Until then the session's working values, the next document's, which
+    // another window may change; a document with its own keeps them whatever the session says.
+    Moneda moneda() const;
+    std::optional<Moneda> monedaProprie;
+    void fixeazaMoneda() {
+        if (!monedaProprie) monedaProprie = moneda();
+    }
+    // A price typed with more decimals raises the document's precision (never the session's).
+    void ridicaPrecizia(int zecimale);
 
     QString alteInfo;        // the extra document text, edited in its own window
     qlonglong idImport = 0;  // an imported document's origin id

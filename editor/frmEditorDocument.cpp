@@ -81,14 +81,13 @@ void frmEditor::facturaNoua(std::optional<compus::Tip> tip) {
     incarcaTipAct();
     socluri::tiparire().incarcaModeleMail();
     m_antet.cmbTipAct->seteazaTip(tip);  // the kind switch lays the kind out
-    if (sesiune().monedaSalvata() != 0) {
-        socluri::catalog().seteazaMonedaCurenta(sesiune().monedaSalvata(), 0, false, false);
-        sesiune().seteazaMonedaSalvata(0);
-    }
+    // a new document starts in the session's working currency, rate and decimals, until its first line
+    m_antet.monedaProprie.reset();
     // the issue currency: RON by its code, whatever id it carries
     const int ron = modCursBNR::getIdMoneda(QStringLiteral("RON"));
     if (ron > 0) socluri::catalog().seteazaMonedaCurenta(ron, 0, false, true);
-    m_intrare.seteazaMoneda(sesiune().idMonedaCurenta());
+    arataMonedaDocument();
+    m_intrare.seteazaMoneda(m_antet.moneda().idMoneda);
     m_intrare.lblFaraTva->setText(preturiFaraTva() ? QStringLiteral("Pret unitar:") : QStringLiteral("Pret CU TVA:"));
     m_antet.incarcaMentiuniAvize();
     blocheazaMoneda(false);
@@ -415,7 +414,44 @@ void frmEditor::txtCantitate_LostFocus() {
 void frmEditor::txtPret_LostFocus() {
     if (m_intrare.txtPret->text().isEmpty()) return;
     const double v = modGeneral::numarDinInceput(cuPunct(m_intrare.txtPret->text()));
-    m_intrare.txtPret->setText(modGeneral::formateazaNumar(v, preturiFaraTva() ? sesiune().precizie() : 2));
+    m_intrare.txtPret->setText(modGeneral::formateazaNumar(v, preturiFaraTva() ? m_antet.moneda().precizie : 2));
+}
+
+void frmEditor::elibereazaMoneda() {
+    // a new document with no lines again takes the session's working values; a loaded one keeps its own
+    if (m_mod != compus::Mod::Nou || m_modificareInCurs || !m_antet.monedaProprie) return;
+    m_antet.monedaProprie.reset();
+    arataMonedaDocument();
+}
+
+void frmEditor::seteazaMonedaDocument(int idMoneda, double curs, int precizie) {
+    m_antet.monedaProprie = AntetEditor::Moneda{idMoneda, curs > 0 ? curs : 1, std::clamp(precizie, 2, 6)};
+    arataMonedaDocument();
+}
+
+void frmEditor::cursuriSchimbate() {
+    // a new document with lines keeps the rate it was priced at unless the operator takes the table's new one; a
+    // loaded document keeps its stored rate (its lei, and a reversal's, stay its source's)
+    if (m_mod != compus::Mod::Nou || m_modificareInCurs || !m_antet.monedaProprie) return;
+    AntetEditor::Moneda& m = *m_antet.monedaProprie;
+    const double nou = modCursBNR::getCursMoneda(m.idMoneda);
+    if (!(nou > 0) || modGeneral::rotunjeste(nou, 4) == modGeneral::rotunjeste(m.curs, 4)) return;
+    const QString cod = modCursBNR::getNumeMoneda(m.idMoneda);
+    if (mesaje::arata(QStringLiteral("Cursul monedei ") + cod +
+                          QStringLiteral(" s-a schimbat in Nomenclator monezi: ") +
+                          numarSimplu(modGeneral::rotunjeste(nou, 4)) + QStringLiteral(" in loc de ") +
+                          numarSimplu(modGeneral::rotunjeste(m.curs, 4)) +
+                          QStringLiteral(", cursul documentului curent. Doriti ca documentul curent sa fie "
+                                         "inregistrat la cursul nou? Preturile liniilor raman in ") +
+                          cod + QLatin1Char('.'),
+                      mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) == mesaje::Yes)
+        m.curs = nou;
+}
+
+void frmEditor::arataMonedaDocument() {
+    // the labels repainted as the catalogue paints them, the issue currency left as it is; the "Moneda curenta" label
+    // then says the document's currency (`SocluEditor::afiseazaMonede`)
+    socluri::catalog().seteazaMonedaCurenta(sesiune().idMonedaEmitere(), 0, true, true);
 }
 
 // ---- Balloon hints ----

@@ -89,7 +89,7 @@ void LiniiEditor::aseazaLatimi() {
     // the total rows are bold: the widest amount is a bold one
     QFont aldin = grdProduse->font();
     aldin.setBold(true);
-    m_zecimaleLatimi = std::max(2, sesiune().precizie());
+    m_zecimaleLatimi = zecimale();
     const int p = coloana(Coloana::Produs);
     int altele = 0;  // what the columns other than the name's take
     for (int i = 0; i < m_coloane.size(); ++i) {
@@ -179,8 +179,8 @@ void LiniiEditor::reafiseaza() {
 }
 
 void LiniiEditor::calculeazaTotal() {
-    // a price typed with more decimals raised the session's precision
-    if (std::max(2, sesiune().precizie()) != m_zecimaleLatimi) aseazaLatimi();
+    // a price typed with more decimals raised the document's precision
+    if (zecimale() != m_zecimaleLatimi) aseazaLatimi();
     const int n = m_doc.numar();
     if (grdProduse->rowCount() != n + 3) grdProduse->setRowCount(n + 3);
     const Totaluri t = m_doc.totaluri(context ? context() : ContextTotal{.cuTva = true});
@@ -202,8 +202,10 @@ void LiniiEditor::calculeazaTotal() {
     }
 }
 
+int LiniiEditor::zecimale() const { return std::max(2, precizie ? precizie() : sesiune().precizie()); }
+
 void LiniiEditor::reformateazaPreturi() {
-    m_doc.reformateazaPreturi(sesiune().precizie());
+    m_doc.reformateazaPreturi(zecimale());
     const int c = coloana(Coloana::Pret);
     for (int i = 0; i < m_doc.numar(); ++i)
         scrieCelula(i, c, m_doc.linie(i).pret.text(), Qt::AlignRight | Qt::AlignVCenter);
@@ -243,11 +245,12 @@ void LiniiEditor::adaugaDiscount(const Linie& baza, const QString& procent, bool
     reafiseaza();
 }
 
-QString editor::notaCurs(double pret, const QString& moneda, double curs, bool inMonedaDocumentului, bool periodica) {
+QString editor::notaCurs(double pret, const QString& moneda, double curs, bool inMonedaDocumentului, bool periodica,
+                         const std::optional<MonedaNota>& document) {
     if (pret <= 0 || inMonedaDocumentului || periodica || !tabelsetari::ExplicatiiProdus.da()) return {};
-    const QString p = modGeneral::formateazaNumar(pret, sesiune().precizie());
-    const QString w = modCursBNR::getNumeMoneda(sesiune().idMonedaCurenta());
-    const double curent = sesiune().cursCurent();
+    const QString p = modGeneral::formateazaNumar(pret, document ? document->precizie : sesiune().precizie());
+    const QString w = document ? document->cod : modCursBNR::getNumeMoneda(sesiune().idMonedaCurenta());
+    const double curent = document ? document->curs : sesiune().cursCurent();
     if (curs != 1 && curent != 1) {
         const double x = modGeneral::rotunjeste(curs / curent, 4);
         if (x == 1) return {};

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include "documents/document.h"
 
 class QTableWidget;
@@ -42,13 +43,14 @@ public:
     void scrieRand(int rand);
     void reafiseaza();  // every line row from the document, then the totals
     void calculeazaTotal();
-    void reformateazaPreturi();  // the prices with the session's decimals
+    void reformateazaPreturi();  // the prices with the document's decimals (`precizie`)
     // A delivery note's grid shows no VAT columns (a VAT payer's only: the others have none).
     void modAviz(bool intra, bool firmaPlatitoare);
     bool esteAviz() const { return m_esteAviz; }
 
     std::function<ContextTotal()> context;  // none: with VAT, no invoice discount
     std::function<void()> linieAdaugata;
+    std::function<int()> precizie;  // the document's price decimals; none: the session's
 
     QTableWidget* grdProduse;
 
@@ -59,6 +61,7 @@ private:
     // than its largest amount needs (a line's price, a total's value and VAT); the name column takes what
     // they leave of the view, so that every amount stands inside it.
     void aseazaLatimi();
+    int zecimale() const;
 
     Document m_doc;
     QList<DefinitieColoana> m_coloane;
@@ -70,9 +73,16 @@ private:
     QPointer<QObject> m_urmarire;  // the view's resizes, which place the columns again
 };
 
+// The document's currency as a rate note names it: its code, its rate in RON and its price decimals.
+struct MonedaNota {
+    QString cod;
+    double curs = 1;
+    int precizie = 2;
+};
 // The note a line priced in another currency than the document's carries after its name: the price there
 // and the rate. None when the line is in the document's currency, on a recurring invoice template, or when
-// the setting keeps names bare.
-QString notaCurs(double pret, const QString& moneda, double curs, bool inMonedaDocumentului, bool periodica);
+// the setting keeps names bare. No `document`: the session's working currency.
+QString notaCurs(double pret, const QString& moneda, double curs, bool inMonedaDocumentului, bool periodica,
+                 const std::optional<MonedaNota>& document = std::nullopt);
 
 }  // namespace editor

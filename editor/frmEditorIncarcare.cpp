@@ -68,9 +68,8 @@ void frmEditor::iesiDinIncarcare() {
     m_antet.txtNumar->setEnabled(true);
     m_antet.cmbTipAct->setEnabled(true);
     blocheazaGestiune(false);
-    bool ok = false;
-    const int zecimale = tabelsetari::NrZecimale.text().toInt(&ok);
-    sesiune().seteazaPrecizie(ok ? std::clamp(zecimale, 2, 6) : 2);
+    // the next document starts from the session's working currency, rate and decimals
+    m_antet.monedaProprie.reset();
 }
 
 void frmEditor::golesteStareIncarcare() {
@@ -164,7 +163,6 @@ void frmEditor::aplicaDocument(const compus::DocumentCompus& d, bool storn) {
     const bool platitor = firmaPlatitoare();
     const bool automat = m_inregistrareAutomata;
     const int tip = d.incarcat.tipStocat;
-    if (sesiune().monedaSalvata() == 0) sesiune().seteazaMonedaSalvata(sesiune().idMonedaCurenta());
     m_cheie.scrisa();
 
     // 1. the loaded state
@@ -184,8 +182,8 @@ void frmEditor::aplicaDocument(const compus::DocumentCompus& d, bool storn) {
     m_linii.modAviz(false, firmaPlatitoare());
     // 3. warehouse
     blocheazaGestiune(true);
-    // 5.
-    sesiune().seteazaPrecizie(d.precizie);
+    // 5. the document's own currency, rate and decimals, whatever the session's working ones are or become
+    seteazaMonedaDocument(d.idMoneda, d.curs, d.precizie);
     m_linii.initializeaza(d.firmaPlatitoare);
     // 6. 7. the VAT controls and the price label
     const bool perProdus = platitor && tabelsetari::TVAPerProdus.da();
@@ -235,8 +233,7 @@ void frmEditor::aplicaDocument(const compus::DocumentCompus& d, bool storn) {
     if (tip == CodTipAct::FacturaDinProforma) m_incarcat.stornoCuOrigine = false;
     // 16. due date
     faraScadenta = !automat && !d.scadenta.isValid();
-    // 17. the document's currency, not saved
-    socluri::catalog().seteazaMonedaCurenta(d.idMoneda, d.curs > 0 ? d.curs : 1, true, false);
+    // 17. the entry row in the document's currency
     m_intrare.seteazaMoneda(d.idMoneda);
     // 19. reverse charge
     if (tip == CodTipAct::Factura) m_antet.chkTaxareInversa->setChecked(false);
@@ -310,8 +307,8 @@ void frmEditor::anuleazaModificari(bool intreaba) {
 }
 
 // The editor as a new document leaves it, whatever the last one locked or filled: the VAT box, the entry row,
-// the kind, warehouse and currency free again, the working currency from before a load, the precision of
-// the setting, then the new-document reset of the current kind.
+// the kind, warehouse and currency free again (the session's working currency, rate and precision), then the
+// new-document reset of the current kind.
 void frmEditor::documentNouDupaIncarcare() {
     // 5. the lines and their VAT explanations go with the grid
     const bool platitor = firmaPlatitoare();
@@ -340,7 +337,7 @@ void frmEditor::documentNouDupaIncarcare() {
     iesiDinIncarcare();
     // 14. the entry row emptied before the reset, which fills the product box with the catalogue again
     m_intrare.goleste();
-    // 13. a new document of the selected kind; the working currency from before the load comes back
+    // 13. a new document of the selected kind
     facturaNoua(m_antet.cmbTipAct->tipSauFactura());
 }
 
@@ -359,15 +356,14 @@ void frmEditor::genereazaFacturaDinAvize(const QList<int>& idAvize) {
     p.tvaPerProdus = platitor && tabelsetari::TVAPerProdus.da();
     p.cotaTvaDocument = valoare(m_antet.txtCotaTVA->text());
     p.zileScadenta = int(std::floor(modGeneral::numarDinInceput(tabelsetari::ZileScadenta.text())));
-    p.precizie = sesiune().precizie();
+    p.precizie = m_antet.moneda().precizie;
     const modFacturaDinAvize::Factura f = modFacturaDinAvize::genereazaFacturaDinAvize(idAvize, p);
     // 4. 5.
     m_antet.txtScadenta->seteazaData(f.scadenta);
     m_antet.txtDiscount->setText(QString::number(f.discountProcent));
-    // 6. the first note's currency, at its rate, not saved
-    if (sesiune().monedaSalvata() == 0) sesiune().seteazaMonedaSalvata(sesiune().idMonedaCurenta());
+    // 6. the first note's currency, at its rate: the invoice's own
     if (f.idMoneda > 0) {
-        socluri::catalog().seteazaMonedaCurenta(f.idMoneda, f.curs, true, false);
+        seteazaMonedaDocument(f.idMoneda, f.curs, p.precizie);
         m_intrare.seteazaMoneda(f.idMoneda);
     }
     // 7. 8. the client

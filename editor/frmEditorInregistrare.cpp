@@ -163,10 +163,8 @@ void frmEditor::inregistrat(const compus::DocumentCompus& d, int idFactura) {
 }
 
 void frmEditor::dupaInregistrare(const compus::DocumentCompus& d) {
-    // a price precision raised for that document goes back to the stored one
-    bool ok = false;
-    const int zecimale = tabelsetari::NrZecimale.text().toInt(&ok);
-    sesiune().seteazaPrecizie(ok ? std::clamp(zecimale, 2, 6) : 2);
+    // the next document takes the session's working currency, rate and decimals, not this one's
+    m_antet.monedaProprie.reset();
     if (d.tip == compus::Tip::BonFiscal) {
         // the next receipt, with the next number proposed
         m_linii.initializeaza(firmaPlatitoare());

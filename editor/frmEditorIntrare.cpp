@@ -134,8 +134,10 @@ bool RandIntrare::eventFilter(QObject* o, QEvent* e) {
 RandIntrare::Context RandIntrare::ctx() const { return context ? context() : Context{false, platitor()}; }
 
 QString RandIntrare::notaCurs(double pret, const QString& moneda, double curs) const {
-    return editor::notaCurs(pret, moneda, curs, cmbMoneda->currentData().toInt() == sesiune().idMonedaCurenta(),
-                            m_antet.cmbTipAct->este(compus::Tip::FacturaPeriodica));
+    const AntetEditor::Moneda m = m_antet.moneda();
+    return editor::notaCurs(pret, moneda, curs, cmbMoneda->currentData().toInt() == m.idMoneda,
+                            m_antet.cmbTipAct->este(compus::Tip::FacturaPeriodica),
+                            MonedaNota{modCursBNR::getNumeMoneda(m.idMoneda), m.curs, m.precizie});
 }
 
 void RandIntrare::alegeProdus(int idProdus) {
@@ -189,7 +191,7 @@ void RandIntrare::adauga() {
     const bool faraTva = m_preturiFaraTva;
     const std::optional<compus::Tip> tip = m_antet.cmbTipAct->tip();
     const bool bonFiscal = ctx().bonFiscal;
-    if (bonFiscal && modCursBNR::getIdMoneda(QStringLiteral("RON")) != sesiune().idMonedaCurenta()) {
+    if (bonFiscal && modCursBNR::getIdMoneda(QStringLiteral("RON")) != m_antet.moneda().idMoneda) {
         spune(QStringLiteral("Nu se pot emite bonuri fiscale decat in RON!"), mesaje::Icon::Critic);
         return;
     }
@@ -250,8 +252,9 @@ void RandIntrare::adauga() {
     if (modificare && (randModificat < 0 || randModificat >= m_linii.document().numar())) return;
 
     // 2. stock, except on proformas and recurring invoices
-    const int idMonedaLinie =
-        cmbMoneda->currentIndex() >= 0 ? cmbMoneda->currentData().toInt() : sesiune().idMonedaCurenta();
+    // the document's currency, rate and decimals: what its lines are written in
+    const AntetEditor::Moneda monedaDoc = m_antet.moneda();
+    const int idMonedaLinie = cmbMoneda->currentIndex() >= 0 ? cmbMoneda->currentData().toInt() : monedaDoc.idMoneda;
     if (tip != compus::Tip::Proforma && tip != compus::Tip::FacturaPeriodica) {
         if (m_antet.cmbGestiune->currentIndex() < 0 && m_antet.cmbGestiune->isEnabled()) {
             spune(QStringLiteral("Nu ati selectat o gestiune de lucru!"), mesaje::Icon::Critic);
@@ -306,24 +309,23 @@ void RandIntrare::adauga() {
     // gross price is converted
     const bool pretCatalogNeschimbat = !faraTva && ales && m_pretCatalog.valid && m_pretCatalog.idProdus == produs.id &&
                                        txtPret->text() == m_pretCatalog.text && c == m_pretCatalog.cota &&
-                                       idMonedaLinie == m_pretCatalog.idMoneda &&
-                                       idMonedaLinie == sesiune().idMonedaCurenta();
+                                       idMonedaLinie == m_pretCatalog.idMoneda && idMonedaLinie == monedaDoc.idMoneda;
     if (pretCatalogNeschimbat) net = m_pretCatalog.net;
 
     // a price in a currency chosen on the line: its value in the document's currency within the registration's limits,
     // checked here, where the line and the rate that converted it are known
-    if (idMonedaLinie != sesiune().idMonedaCurenta()) {
+    if (idMonedaLinie != monedaDoc.idMoneda) {
         double convertit = p;
         try {
-            convertit = modCursBNR::convertesteSuma(p, idMonedaLinie, sesiune().idMonedaCurenta());
+            convertit = modCursBNR::convertesteSuma(p, idMonedaLinie, monedaDoc.idMoneda);
         } catch (const Eroare&) {
             // a currency missing from the table: the conversion below says so
         }
         const int numar = modificare ? randModificat + 1 : m_linii.document().numar() + 1;
         if (const auto refuz = modInregistrare::refuzLinieInAltaMoneda(
                 numar, cutieNume->text().trimmed(), q * convertit, cmbMoneda->currentText(),
-                modCursBNR::getCursMoneda(idMonedaLinie), modCursBNR::getNumeMoneda(sesiune().idMonedaCurenta()),
-                sesiune().cursCurent())) {
+                modCursBNR::getCursMoneda(idMonedaLinie), modCursBNR::getNumeMoneda(monedaDoc.idMoneda),
+                monedaDoc.curs)) {
             spune(*refuz, mesaje::Icon::Critic);
             txtPret->setFocus();
             return;
@@ -346,9 +348,9 @@ void RandIntrare::adauga() {
 
     // 5. a price in another currency becomes one in the working currency
     double netInainte = 0;
-    if (idMonedaLinie != sesiune().idMonedaCurenta()) {
-        const double convertit = modCursBNR::convertesteSuma(p, idMonedaLinie, sesiune().idMonedaCurenta());
-        txtPret->setText(modGeneral::formateazaNumar(convertit, sesiune().precizie()));
+    if (idMonedaLinie != monedaDoc.idMoneda) {
+        const double convertit = modCursBNR::convertesteSuma(p, idMonedaLinie, monedaDoc.idMoneda);
+        txtPret->setText(modGeneral::formateazaNumar(convertit, monedaDoc.precizie));
         netInainte = net;
         p = valoare(txtPret->text());
         net = pretNet(p, c, faraTva);
@@ -381,7 +383,7 @@ void RandIntrare::adauga() {
                                   : modProduse::inlocuiesteLunaAn(numeLinie);
 
     // 7. an identical line: same code, name, price, rate and unit of measure
-    int n = sesiune().precizie();
+    int n = monedaDoc.precizie;
     double cantitateExistenta = 0;
     const QString um = txtUM->text();
     int identic = -1;
@@ -485,7 +487,7 @@ void RandIntrare::adauga() {
             m_linii.document().inlocuieste(r + 1, t);
         }
         if (ridicata) {
-            sesiune().seteazaPrecizie(n);
+            m_antet.ridicaPrecizia(n);
             m_linii.document().reformateazaPreturi(n);
             // the line just written keeps the price text of its own computation
             Linie x = m_linii.document().linie(r);
@@ -628,7 +630,7 @@ void RandIntrare::incarcaDateProdus(int id) {
         }
     }
     if (m_preturiFaraTva) {
-        txtPret->setText(modGeneral::formateazaNumar(pret, sesiune().precizie()));
+        txtPret->setText(modGeneral::formateazaNumar(pret, m_antet.moneda().precizie));
     } else {
         const double r = valoare(perProdus ? cmbCotaTVAProdus->currentText() : m_antet.txtCotaTVA->text());
         txtPret->setText(modGeneral::formateazaNumar(pret * (1 + r / 100.0), 2));
@@ -680,8 +682,8 @@ void RandIntrare::rotunjestePretLaSaseZecimale() {
 
 void RandIntrare::verificaRotunjirePret() {
     if (m_preturiFaraTva || !tabelsetari::ForteazaRotunjirePret.da()) return;
-    const int n = sesiune().precizie();
-    const auto r = ofertaRotunjire(modGeneral::numarDinInceput(txtPret->text()), n, sesiune().pasRotunjire());
+    const int n = m_antet.moneda().precizie;
+    const auto r = ofertaRotunjire(modGeneral::numarDinInceput(txtPret->text()), n, std::pow(10.0, -n));
     if (!r) return;
     const QString rotunjit = modGeneral::formateazaNumar(*r, n);
     if (mesaje::arata(QStringLiteral("Rotunjesc pretul ") + txtPret->text() + QStringLiteral(" la ") + rotunjit +
@@ -694,7 +696,7 @@ void RandIntrare::incarcaMonezi() {
     const QSignalBlocker b(cmbMoneda);
     cmbMoneda->clear();
     for (const auto& m : modEditor::monezi()) cmbMoneda->addItem(m.text, m.id);
-    const int i = cmbMoneda->findData(sesiune().idMonedaCurenta());
+    const int i = cmbMoneda->findData(m_antet.moneda().idMoneda);
     cmbMoneda->setCurrentIndex(i >= 0 ? i : (cmbMoneda->count() ? 0 : -1));
     if (cmbMoneda->currentIndex() >= 0) m_idMonedaLinie = cmbMoneda->currentData().toInt();
 }
@@ -753,7 +755,7 @@ void RandIntrare::cmbMoneda_Click() {
                       mesaje::Icon::Intrebare) == mesaje::Yes) {
         try {
             const double nou = modCursBNR::convertesteSuma(m_pretLaIntrare, m_monedaLaIntrare, noua);
-            txtPret->setText(modGeneral::formateazaNumar(nou, sesiune().precizie()));
+            txtPret->setText(modGeneral::formateazaNumar(nou, m_antet.moneda().precizie));
         } catch (const Eroare&) {
             // a currency missing from the table leaves the price as it was
         }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QSignalBlocker>
+#include "catalogue/modCursBNR.h"
 #include "ui/controale.h"
 #include "ui/txtdata.h"
 
@@ -86,7 +87,10 @@ void SocluEditor::clientAdaugat(int idClient, bool pentruChitanta) {
 
 void SocluEditor::delegatiSchimbati() { PE_ZONA(incarcaDelegati()); }
 void SocluEditor::coteTvaSchimbate() { PE_ZONA(m_intrare.incarcaCote()); }
-void SocluEditor::moneziSchimbate() { PE_ZONA(m_intrare.moneziSchimbate()); }
+void SocluEditor::moneziSchimbate() {
+    PE_ZONA(m_intrare.moneziSchimbate());
+    PE_ZONA(cursuriSchimbate());
+}
 void SocluEditor::explicatiiTvaSchimbate() { PE_ZONA(incarcaExplicatiiTVA()); }
 void SocluEditor::produsSchimbat() { PE_ZONA(m_intrare.reincarcaProdus()); }
 void SocluEditor::golesteProdus() { PE_ZONA(m_intrare.cmbProdus->setCurrentIndex(-1)); }
@@ -155,7 +159,10 @@ void SocluEditor::afiseazaMonede(const QString& codEmitere, const QString& codCu
         caseta->setPalette(p);
     };
     picteaza(m_zona->txtMonedaEmitere, QStringLiteral("Moneda de emitere: "), codEmitere);
-    picteaza(m_zona->txtMoneda, QStringLiteral("Moneda curenta: "), codCurenta);
+    // a document with its own currency shows it, whatever the working one became meanwhile
+    const auto& proprie = m_zona->m_antet.monedaProprie;
+    picteaza(m_zona->txtMoneda, QStringLiteral("Moneda curenta: "),
+             proprie ? modCursBNR::getNumeMoneda(proprie->idMoneda) : codCurenta);
 }
 
 void SocluEditor::afiseazaModeleMail(const QList<QPair<QString, int>>& modele, int idAles) {

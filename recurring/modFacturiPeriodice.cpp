@@ -10,7 +10,6 @@
 #include "core/mesaje.h"
 #include "core/numere.h"
 #include "core/scrierelimitata.h"
-#include "core/sesiune.h"
 #include "core/tabelsetari.h"
 #include "documents/citire.h"
 #include "documents/modInregistrare.h"
@@ -29,9 +28,6 @@ const QString sabloane = QStringLiteral(
 
 const QString randuriScadente = QStringLiteral(
     "select luna,zi,dataurm from planificariperiodice where idfactura=? and dataurm<=? order by dataurm, id");
-
-// The decimals of issued unit prices (the calculation precision, at least 2).
-int precizie() { return std::clamp(sesiune().precizie(), 2, 6); }
 
 double cursMoneda(QSqlDatabase db, int id) {
     const QVariant v = bd::scalar(db, QStringLiteral("select curs from monezi where idmoneda=?"), {id});
@@ -221,7 +217,8 @@ compus::DocumentCompus documentEmis(QSqlDatabase db, int idFactura, int idFactur
     const QDate azi = ceas::azi();
     const int idMoneda = f->idMoneda;
     const int idEmitere = getMonedaEmitereSablon(idFactura, db);
-    const int zecimale = precizie();
+    // the template's own price decimals, whatever document the editor holds
+    const int zecimale = std::clamp(f->precizie, 2, 6);
     const bool cuDelegat = f->idDelegat >= 0;
     const double curs = cursMoneda(db, idEmitere);
     d.antet() = compus::Antet{

@@ -895,10 +895,6 @@ void frmMain::closeEvent(QCloseEvent* e) {
     if (!m_inchis) {
         m_inchis = true;
         try {
-            if (sesiune().monedaSalvata() != 0) {
-                socluri::catalog().seteazaMonedaCurenta(sesiune().monedaSalvata(), 0.0, false, false);
-                sesiune().seteazaMonedaSalvata(0);
-            }
             if (idFactCrt() > 0) modMain::elibereazaBlocareDocument(idFactCrt());
         } catch (const std::exception&) {
             // the connection is closed whatever happened before

@@ -370,7 +370,6 @@ void initializeazaAplicatia(const std::function<void()>& monedaImplicita) {
         for (const QString& r : rapoarteObligatorii())
             modGeneral::verificaFisierObligatoriu(QDir(folderprogram::cale()).filePath(r));
         modConectare::conecteazaLaPornire();
-        sesiune().seteazaMonedaSalvata(0);
         tabelsetari::Cale.scrieText(QDir::toNativeSeparators(folderprogram::cale()));
         // a run on the local database chosen at start-up is local whatever the settings say
         const bool retea = tabelsetari::modLucru() == tabelsetari::Mod::Retea && !sesiune().localDoarInAceastaRulare();

@@ -49,7 +49,9 @@ TEST_F(GrilaFaraBaza, TotaluriSiPreturiDinLiniileEditorului) {
     EXPECT_EQ(text(3, 9), "75.00");
     EXPECT_EQ(text(3, 10), "14.25");
     EXPECT_EQ(text(5, 10), "89.25");
-    sesiune().seteazaPrecizie(4);
+    // the document's decimals, raised for it; the session's (the next document's) count for nothing once it has lines
+    e.antetEditor().ridicaPrecizia(4);
+    sesiune().seteazaPrecizie(3);
     e.linii().reformateazaPreturi();
     EXPECT_EQ(text(0, 8), "12.5000");
     sesiune().seteazaPrecizie(2);
@@ -90,7 +92,7 @@ TEST_F(GrilaFaraBaza, PretulUnitarMareIncapeIntregInColoanaSa) {
     QFont aldin = g->font();
     aldin.setBold(true);
     for (const int zecimale : {2, 4}) {
-        sesiune().seteazaPrecizie(zecimale);
+        e.antetEditor().ridicaPrecizia(zecimale);
         e.linii().reformateazaPreturi();
         QCoreApplication::processEvents();
         const QString text = g->item(0, 8)->text();
@@ -99,7 +101,6 @@ TEST_F(GrilaFaraBaza, PretulUnitarMareIncapeIntregInColoanaSa) {
             EXPECT_EQ(QFontMetrics(aldin).elidedText(t, Qt::ElideRight, g->columnWidth(8) - margini), t)
                 << t.toStdString() << " in " << g->columnWidth(8) << " px";
     }
-    sesiune().seteazaPrecizie(2);
 }
 
 // The kind combo's rows and the kinds: one map, the entries the operator sees in their order.

@@ -46,32 +46,6 @@ protected:
         for (int c = 0; c < ed().controale().grdProduse->columnCount(); ++c) l << celula(r, c);
         return l;
     }
-    // Types into the focused field and presses Enter.
-    void tasteaza(const QString& text) {
-        QWidget* w = QApplication::focusWidget();
-        ASSERT_NE(w, nullptr);
-        if (!text.isEmpty()) {
-            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);  // the field's text typed over
-            QTest::keyClicks(w, text);
-        }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
-    // Presses Enter until the add button has the focus, then once more on it.
-    void adauga() {
-        for (int i = 0; i < 10 && focus() != "cmdAdauga"; ++i)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        ASSERT_EQ(focus(), "cmdAdauga");
-        QTest::keyClick(ed().controale().cmdAdauga, Qt::Key_Return);
-    }
-    // One line typed from the name box: name, unit, quantity, price, then the add button.
-    void linie(const QString& nume, const QString& um, const QString& cantitate, const QString& pret) {
-        ed().controale().txtProdus->setFocus();
-        tasteaza(nume);
-        tasteaza(um);
-        tasteaza(cantitate);
-        tasteaza(pret);
-        adauga();
-    }
 };
 
 TEST_F(LiniiInMain, RefuzurileInOrdineCuMesajeleLor) {
@@ -481,7 +455,7 @@ TEST_F(LiniiInMain, PretulDinCatalogNeschimbatPastreazaPretulFaraTva) {
             alege(c.produs, c.cantitate);
             const int r = ed().controale().grdProduse->rowCount() - 4;
             EXPECT_EQ(QStringList({celula(r, 8), celula(r, 9), celula(r, 10)}), c.linie) << c.pretAfisat;
-            EXPECT_EQ(sesiune().precizie(), 2) << "no decimals raised for a stored price";
+            EXPECT_EQ(ed().antetEditor().moneda().precizie, 2) << "no decimals raised for a stored price";
             if (factura == 0) ed().anuleazaModificari(false);
         }
     // a typed gross price is converted
@@ -497,7 +471,7 @@ TEST_F(LiniiInMain, PretulDinCatalogNeschimbatPastreazaPretulFaraTva) {
     EXPECT_EQ(celula(0, 8), "100.00");
     EXPECT_EQ(rand(1).mid(1, 10),
               (QStringList{"Taxa statiune", "", "-1", "0", "0", "noapte", "2", "1.23", "2.46", "0.00"}));
-    EXPECT_EQ(sesiune().precizie(), 2);
+    EXPECT_EQ(ed().antetEditor().moneda().precizie, 2);
 }
 
 // A price typed with more decimals than the six a price is stored with is rounded to six before the line takes it:

@@ -132,9 +132,12 @@ TEST_F(IncarcareInMain, ModificareaSiStornareaApoiAnulareaElibereazaBlocareaFara
     EXPECT_EQ(ed().controale().txtCotaTVA->text(), "0");
     EXPECT_EQ(ed().controale().txtIntocmitNume->text(), "");
     EXPECT_EQ(ed().antetEditor().alteInfo, "");
-    EXPECT_EQ(sesiune().precizie(), 3);
-    EXPECT_EQ(sesiune().idMonedaCurenta(), eur);  // the document's currency at its own rate
-    EXPECT_DOUBLE_EQ(sesiune().cursCurent(), 4.9);
+    // the document's own currency, rate and decimals; the session's working ones stay the next document's
+    EXPECT_EQ(ed().antetEditor().moneda().precizie, 3);
+    EXPECT_EQ(ed().antetEditor().moneda().idMoneda, eur);
+    EXPECT_DOUBLE_EQ(ed().antetEditor().moneda().curs, 4.9);
+    EXPECT_EQ(sesiune().precizie(), 2);
+    EXPECT_EQ(sesiune().idMonedaCurenta(), monedaInainte);
     EXPECT_TRUE(ed().cmbMoneda_Locked);
     ASSERT_EQ(ed().linii().document().numar(), 2);
     EXPECT_EQ(celula(0, "CANTITATE"), "2");
@@ -186,7 +189,7 @@ TEST_F(IncarcareInMain, ModificareaSiStornareaApoiAnulareaElibereazaBlocareaFara
     EXPECT_EQ(ed().linii().document().numar(), 0);
     EXPECT_EQ(sesiune().precizie(), 2);
     EXPECT_EQ(sesiune().idMonedaCurenta(), monedaInainte);
-    EXPECT_EQ(sesiune().monedaSalvata(), 0);
+    EXPECT_FALSE(ed().antetEditor().monedaProprie.has_value());
     EXPECT_EQ(stocat(idf), inainte);
 }
 

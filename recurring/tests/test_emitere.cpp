@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QScopeGuard>
 #include "core/scrierelimitata.h"
+#include "core/sesiune.h"
 #include "core/tabelsetari.h"
 #include "recurring/tests/fixtura_periodice.h"
 
@@ -163,6 +164,38 @@ TEST_F(PeriodiceTest, NotaDeCurs) {
     EXPECT_DOUBLE_EQ(q.numar("pret"), 20.12);
     EXPECT_EQ(q.intreg("idmoneda"), eur);
     EXPECT_DOUBLE_EQ(q.numar("totalvaloare"), 20.12);
+}
+
+// An issued invoice's unit prices have its template's decimals, whatever the session's precision (the next document's,
+// which the options set) is at the run: a 5-decimal template issues 8.26446 under a total of 8,264.46, a 2-decimal
+// one 8.26, at either precision of the session.
+TEST_F(PeriodiceTest, ZecimalelePreturilorSuntAleSablonului) {
+    const int inainte = sesiune().precizie();
+    const auto refacere = qScopeGuard([&] { sesiune().seteazaPrecizie(inainte); });
+    laData(QDate(2024, 5, 1));
+    struct Caz {
+        int sesiune, sablon;
+        double pret, total;
+    } cazuri[] = {{2, 5, 8.26446, 8264.46}, {6, 5, 8.26446, 8264.46}, {6, 2, 8.26, 8260}, {2, 2, 8.26, 8260}};
+    for (const Caz& c : cazuri) {
+        sesiune().seteazaPrecizie(c.sesiune);
+        compus::DocumentCompus d = sablon({0}, {1}, QDate(2024, 5, 1));
+        d.precizie = c.sablon;
+        d.linii[0].cantitate = 1000;
+        d.linii[0].pret = c.pret;
+        d.linii[0].cotaTva = 0;
+        d.linii[0].tva = 0;
+        totaluri(d);
+        const int id = registreaza(d);
+        ASSERT_EQ(emiteFacturiPeriodice({id}, false).emise, 1) << c.sesiune << "/" << c.sablon;
+        bd::Interogare q(
+            "select first 1 f.precizie, f.totalvaloare, p.pret from facturi f join facturiproduse p on "
+            "p.idfactura=f.id where f.tip=1 order by f.id desc");
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.intreg("precizie"), c.sablon) << c.sesiune;
+        EXPECT_DOUBLE_EQ(q.numar("pret"), c.pret) << c.sesiune << "/" << c.sablon;
+        EXPECT_DOUBLE_EQ(q.numar("totalvaloare"), c.total) << c.sesiune << "/" << c.sablon;
+    }
 }
 
 // Three issues, then the template modified (a new price) and registered again: nothing is issued
