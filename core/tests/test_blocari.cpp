@@ -503,21 +503,19 @@ TEST_F(BlocareEditareTest, EliberareaLaInchidereSiLaDistrugere) {
 // between): the take waits a bounded time with the wait shown and rises cut, writing nothing; the release is let go
 // at its bound without a line in error.log, its rows left to lapse.
 TEST_F(BlocareEditareTest, LuareaSiEliberareaPeRanduriTinuteAsteaptaLimitat) {
-    const int vechi = bd::secundeAsteptareScriere;
-    bd::secundeAsteptareScriere = 2;
-    const auto restabileste = qScopeGuard([&] { bd::secundeAsteptareScriere = vechi; });
+    using Apoi = TinuteLaAsteptare::Apoi;
     {
-        RanduriTinute altaStatie(
-            "insert into blocari(id,idutilizator,idoperand,data,idoperatie,preluare) "
-            "values (gen_id(gen_blocari_id,1),?,?,current_timestamp,?,1)",
-            {bogdan_, 11, CodOperatieBlocare::Client});
+        TinuteLaAsteptare altaStatie(*raspunsuri,
+                                     "insert into blocari(id,idutilizator,idoperand,data,idoperatie,preluare) "
+                                     "values (gen_id(gen_blocari_id,1),?,?,current_timestamp,?,1)",
+                                     {bogdan_, 11, CodOperatieBlocare::Client}, Apoi::Tine);
         ASSERT_TRUE(altaStatie.tine());
         BlocareEditare b(CodOperatieBlocare::Client, intrebare);
         EXPECT_THROW(b.ia(11), EroareDateOcupate);
-        EXPECT_FALSE(altaStatie.expirat()) << "the take waited for the other desk";
+        EXPECT_TRUE(altaStatie.asteptareVazuta());
+        EXPECT_TRUE(altaStatie.laTimp()) << "the take waited for the other desk";
         EXPECT_FALSE(b.activa());
-        ASSERT_FALSE(raspunsuri->asteptari.isEmpty());
-        EXPECT_TRUE(raspunsuri->asteptari.first().startsWith("Se asteapta serverul: "));
+        EXPECT_EQ(raspunsuri->asteptari.last(), "");
     }
     EXPECT_EQ(randuri(11), 0) << "nothing written";
 
@@ -525,13 +523,13 @@ TEST_F(BlocareEditareTest, LuareaSiEliberareaPeRanduriTinuteAsteaptaLimitat) {
     ASSERT_TRUE(b.ia(12));
     const qint64 jurnal = QFileInfo(cale("error.log")).size();
     {
-        RanduriTinute purjare("delete from blocari where idoperand=?", {12});
+        TinuteLaAsteptare purjare(*raspunsuri, "delete from blocari where idoperand=?", {12}, Apoi::Tine);
         ASSERT_TRUE(purjare.tine());
         raspunsuri->asteptari.clear();
         EXPECT_NO_THROW(b.elibereaza());
-        EXPECT_FALSE(purjare.expirat()) << "the release waited for the other desk";
+        EXPECT_TRUE(purjare.asteptareVazuta());
+        EXPECT_TRUE(purjare.laTimp()) << "the release waited for the other desk";
         EXPECT_FALSE(b.activa());
-        EXPECT_FALSE(raspunsuri->asteptari.isEmpty());
     }
     EXPECT_EQ(QFileInfo(cale("error.log")).size(), jurnal) << "a cut is no fault";
     EXPECT_EQ(randuri(12), 1) << "left to lapse";
