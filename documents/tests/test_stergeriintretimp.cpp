@@ -25,37 +25,23 @@ namespace {
 // The other desk's registration, on a thread and connection of its own, bounded as the program's are: its answer,
 // or nothing when it was cut at the bound (it waited on rows this desk's open transaction holds: nothing kept).
 std::optional<Scriere> inregistreazaPeAltaStatie(const compus::DocumentCompus& d) {
-    const QSqlDatabase p = bd::conexiune();
-    const QString baza = p.databaseName(), host = p.hostName(), utilizator = p.userName(), parola = p.password(),
-                  optiuni = p.connectOptions();
-    const int port = p.port();
+    const QSqlDatabase sursa = bd::conexiune();
     std::optional<Scriere> r;
     std::exception_ptr eroare;
     std::thread fir([&] {
-        const QString nume = QStringLiteral("inregistrareAltaStatie");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nume);
-            db.setDatabaseName(baza);
-            db.setHostName(host);
-            db.setPort(port);
-            db.setUserName(utilizator);
-            db.setPassword(parola);
-            db.setConnectOptions(optiuni);
-            if (!db.open()) {
-                eroare = std::make_exception_ptr(Eroare(0, QStringLiteral("statia nu s-a deschis")));
-            } else {
-                try {
-                    OptiuniScriere o;
-                    o.cuDelegatNou = false;
-                    bd::scrieLimitat([&] { r = scrieDocument(d, o, db); }, db);
-                } catch (const std::exception& e) {
-                    r.reset();
-                    if (!bd::taiataLaAsteptare(e)) eroare = std::current_exception();
-                }
-                bd::inchide(db);
-            }
+        StatieSecundara statie(QStringLiteral("inregistrareAltaStatie"), sursa);
+        if (!statie.deschisa()) {
+            eroare = std::make_exception_ptr(Eroare(0, QStringLiteral("statia nu s-a deschis")));
+            return;
         }
-        QSqlDatabase::removeDatabase(nume);
+        try {
+            OptiuniScriere o;
+            o.cuDelegatNou = false;
+            bd::scrieLimitat([&] { r = scrieDocument(d, o, statie.db()); }, statie.db());
+        } catch (const std::exception& e) {
+            r.reset();
+            if (!bd::taiataLaAsteptare(e)) eroare = std::current_exception();
+        }
     });
     fir.join();
     if (eroare) std::rethrow_exception(eroare);
