@@ -93,6 +93,7 @@ TEST_F(DocumentCompusInMain, DocumentulEsteCelDinGrila) {
         ed().controale().cmbTipAct->setCurrentIndex(c.tip);
         socluEditor().documentReasezat();
         ed().linii().initializeaza(true);
+        ed().antetEditor().monedaProprie.reset();  // no lines: the session's working currency again
         if (c.moneda > 0) {
             sesiune().seteazaMonedaCurenta(c.moneda, 4.97);
         }

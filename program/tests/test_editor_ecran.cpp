@@ -177,11 +177,11 @@ TEST_F(EditorPeEcran, SumeleIncapIntregiInParteaVizibilaAGrilei) {
         verifica("invoice discount");
         ed().controale().txtDiscount->setText("0");
 
-        sesiune().seteazaPrecizie(4);
+        ed().antetEditor().ridicaPrecizia(4);
         ed().linii().reformateazaPreturi();
         ASSERT_EQ(g->item(0, g->columnCount() - 4)->text(), "84033613.4400");
         verifica("four decimals");
-        sesiune().seteazaPrecizie(2);
+        ed().antetEditor().monedaProprie->precizie = 2;
         ed().linii().reformateazaPreturi();
 
         ed().controale().cmbTipAct->setCurrentIndex(2);

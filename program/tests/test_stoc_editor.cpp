@@ -157,7 +157,7 @@ TEST_F(StocPrinEditor, PreciziaRidicataRevineDupaInregistrare) {
     ed().linii().adauga(surubi(surub, 1));
     ed().controale().txtNumar->setText("8");
     ed().controale().txtData->setText("10/03/2024");
-    sesiune().seteazaPrecizie(4);  // raised by a gross price of this document
+    ed().antetEditor().ridicaPrecizia(4);  // raised by a gross price of this document
     inregistreaza();
     ASSERT_EQ(bd::scalar("select precizie from facturi where numar=8").toInt(), 4)
         << raspunsuri->ultimulText().toStdString();
