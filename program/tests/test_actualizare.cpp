@@ -138,7 +138,7 @@ struct Surse : MediuTest {
 TEST(FisierulUpdateDat, SeSchimbaNumaiCuVersiuneaSchemei) {
     // a release that changes "update.dat" raises the version (CMakeLists.txt and the last step) and records here
     // the version with the digest this test prints
-    const char* const inregistrat[] = {"1.11", "022d6d1e540b4023319ea1f946a6d604a3016018c6b935e926df3b4dca0b11e9"};
+    const char* const inregistrat[] = {"1.12", "b09e307d8658bfa7e766fb52a58ee8c16a30648f6553a910f5ace18a0c94fb1e"};
     QFile f(QDir(Surse::surse()).filePath("sql/update.dat"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
     QStringList linii = modUpdateBd::imparteInLinii(f.readAll());
