@@ -30,4 +30,27 @@ int utilizator(const QString& numeUtilizator, const QString& parolaStocata) {
 
 int numara(const QString& sql, const QVariantList& valori) { return bd::scalar(sql, valori).toInt(); }
 
+ColoanaLipsa::ColoanaLipsa(const QString& tabel, const QString& coloana) : tabel_(tabel), coloana_(coloana) {
+    QStringList nume;
+    {
+        bd::Interogare q(QStringLiteral("select trim(rdb$index_name) as nume, rdb$unique_flag as unic, "
+                                        "rdb$expression_source as expresie from rdb$indices where "
+                                        "rdb$relation_name=upper(?) and rdb$expression_source is not null"),
+                         {tabel});
+        while (q.next()) {
+            nume << q.text(QStringLiteral("nume"));
+            indexuri_ << QStringLiteral("create %1index %2 on %3 computed by %4")
+                             .arg(q.intreg(QStringLiteral("unic")) == 1 ? QStringLiteral("unique ") : QString(),
+                                  nume.last(), tabel, q.text(QStringLiteral("expresie")));
+        }
+    }
+    for (const QString& n : nume) bd::executa(QStringLiteral("drop index ") + n);
+    bd::executa(QStringLiteral("alter table %1 alter column %2 to x_%2").arg(tabel, coloana));
+}
+
+ColoanaLipsa::~ColoanaLipsa() {
+    bd::executa(QStringLiteral("alter table %1 alter column x_%2 to %2").arg(tabel_, coloana_));
+    for (const QString& sql : indexuri_) bd::executa(sql);
+}
+
 }  // namespace randuri

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -16,5 +17,19 @@ int serie(int idFurnizor, const QString& serie, int tipDocument);
 int utilizator(const QString& numeUtilizator, const QString& parolaStocata = {});
 // The first column of a count query.
 int numara(const QString& sql, const QVariantList& valori = {});
+
+// A column renamed away while the guard lives, so that the statements reading it fail; the table's expression indexes
+// (which name it) are dropped meanwhile and made again. `tabel` and `coloana` are the test's fixed names.
+class ColoanaLipsa {
+public:
+    ColoanaLipsa(const QString& tabel, const QString& coloana);
+    ~ColoanaLipsa();
+    ColoanaLipsa(const ColoanaLipsa&) = delete;
+    ColoanaLipsa& operator=(const ColoanaLipsa&) = delete;
+
+private:
+    QString tabel_, coloana_;
+    QStringList indexuri_;  // the statements that make them again
+};
 
 }  // namespace randuri

@@ -15,6 +15,7 @@
 #include "core/fundal.h"
 #include "doclist/tests/fixtura_fereastra.h"
 #include "testsupport/actiuneoperator.h"
+#include "testsupport/randuri.h"
 #include "ui/txtdata.h"
 
 using namespace modListaDocumente;
@@ -348,12 +349,11 @@ TEST_F(FereastraTest, DeschidereaNumesteCitireaEsuata) {
     for (const Caz& c : cazuri) {
         SCOPED_TRACE(c.mesaj.toStdString());
         raspunsuri->afisate.clear();
-        bd::executa("alter table " + c.tabel + " alter column " + c.coloana + " to x_" + c.coloana);
         {
+            randuri::ColoanaLipsa lipsa(c.tabel, c.coloana);
             frmFacturi f;
             asteapta(f);
         }
-        bd::executa("alter table " + c.tabel + " alter column x_" + c.coloana + " to " + c.coloana);
         EXPECT_TRUE(raspunsuri->aAfisat(c.mesaj)) << raspunsuri->ultimulText().toStdString();
         for (const auto& m : raspunsuri->afisate) EXPECT_FALSE(m.text.startsWith("Eroare: ")) << m.text.toStdString();
     }

@@ -24,6 +24,7 @@
 #include "payments/frmPlati.h"
 #include "payments/tests/fixtura_incasari.h"
 #include "testsupport/ferestre.h"
+#include "testsupport/randuri.h"
 #include "testsupport/statie.h"
 #include "ui/fereastralista.h"
 
@@ -871,12 +872,11 @@ TEST_F(FereastraPlati, EroareaNumesteCitireaEsuata) {
     for (const Caz& c : cazuri) {
         SCOPED_TRACE(c.mesaj.toStdString());
         raspunsuri->afisate.clear();
-        bd::executa("alter table " + c.tabel + " alter column " + c.coloana + " to x_" + c.coloana);
         {
+            randuri::ColoanaLipsa lipsa(c.tabel, c.coloana);
             frmPlati f;
             if (c.alegeClient) alegeClient(f, client);
         }
-        bd::executa("alter table " + c.tabel + " alter column x_" + c.coloana + " to " + c.coloana);
         EXPECT_TRUE(raspunsuri->aAfisat(c.mesaj)) << raspunsuri->ultimulText().toStdString();
         for (const auto& m : raspunsuri->afisate) EXPECT_FALSE(m.text.startsWith("Eroare: ")) << m.text.toStdString();
     }

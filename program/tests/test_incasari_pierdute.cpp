@@ -717,6 +717,11 @@ TEST_F(IncasariPierdute, PlataPeRanduriTinuteDeAltaStatie) {
 
 namespace {
 const QString dublaIncasare = "S-a inregistrat deja, de curand, o incasare cu acelasi continut: ";
+// The question names the stored collection by `inceput`, then ends or goes on with what it is (its text, its invoices).
+bool numeste(const QString& text, const QString& inceput) {
+    const qsizetype i = text.indexOf(inceput) + inceput.size();
+    return i >= inceput.size() && i < text.size() && (text[i] == u'.' || text[i] == u',');
+}
 const QString dublaChitanta = "S-a inregistrat deja, de curand, o chitanta cu acelasi continut: ";
 }  // namespace
 
@@ -782,7 +787,7 @@ TEST_F(IncasariPierdute, FereastraIncasarilorDupaLamurireIntreabaDeDublura) {
         const QString care = QStringLiteral("chitanta seria ABC numarul %1").arg(numar);
         bool intrebat = false;
         for (const auto& m : raspunsuri->afisate)
-            if (m.text.contains(dublaIncasare + care + '.')) {
+            if (numeste(m.text, dublaIncasare + care)) {
                 intrebat = true;
                 EXPECT_TRUE(m.implicitNu);
             }
@@ -885,7 +890,7 @@ TEST_F(IncasariPierdute, AceeasiPlataOricumOAlocaEstimareaEsteIntrebata) {
             apasa(f.cmdInregistreaza);
             bool intrebat = false;
             for (const auto& m : raspunsuri->afisate)
-                if (m.text.contains(dublaIncasare + "documentul numarul " + numar + '.')) {
+                if (numeste(m.text, dublaIncasare + "documentul numarul " + numar)) {
                     intrebat = true;
                     EXPECT_TRUE(m.implicitNu);
                 }
@@ -938,7 +943,7 @@ TEST_F(IncasariPierdute, FereastraChitantelorDupaLamurireIntreabaDeDublura) {
         raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::No);
         apasa(f.cmdGenereaza);
         const QString care = QStringLiteral("chitanta seria ABC numarul %1").arg(numar);
-        EXPECT_TRUE(texte().contains(dublaChitanta + care + '.')) << texte().toStdString();
+        EXPECT_TRUE(numeste(texte(), dublaChitanta + care)) << texte().toStdString();
         EXPECT_TRUE(texte().contains("Nu s-a inregistrat a doua oara (" + care + ").")) << texte().toStdString();
         urmatoareaActiune();
         EXPECT_EQ(f.txtNumar->text(), QString::number(numar + 1));
@@ -982,7 +987,7 @@ TEST_F(IncasariPierdute, AceeasiChitantaDinAmbeleFerestreEsteIntrebata) {
             const QString care = QStringLiteral("chitanta seria ABC numarul %1").arg(numar);
             bool intrebat = false;
             for (const auto& m : raspunsuri->afisate)
-                if (m.text.contains(dublaChitanta + care + '.')) {
+                if (numeste(m.text, dublaChitanta + care)) {
                     intrebat = true;
                     EXPECT_TRUE(m.implicitNu);
                 }
@@ -1101,7 +1106,7 @@ TEST_F(IncasariPierdute, ChitantaLiberaDupaLamurireIntreabaDeDublura) {
         apasa(f.cmdInregistreaza);
         const QString care = QStringLiteral("chitanta seria ABC numarul %1").arg(numar);
         EXPECT_FALSE(texte().contains("Exista chitanta")) << texte().toStdString();
-        EXPECT_TRUE(texte().contains(dublaChitanta + care + '.')) << texte().toStdString();
+        EXPECT_TRUE(numeste(texte(), dublaChitanta + care)) << texte().toStdString();
         EXPECT_TRUE(texte().contains("Nu s-a inregistrat a doua oara (" + care + ").")) << texte().toStdString();
         urmatoareaActiune();
         EXPECT_EQ(f.txtNumar->text(), QString::number(numar + 1));
@@ -1134,7 +1139,7 @@ TEST_F(IncasariPierdute, AceeasiPlataDePeAltaStatieEsteIntrebataSiSePoateScrieDi
         apasa(f.cmdEstimare);
         raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);
         apasa(f.cmdInregistreaza);
-        EXPECT_TRUE(texte().contains(dublaIncasare + QStringLiteral("chitanta seria ABC numarul %1.").arg(numar)))
+        EXPECT_TRUE(numeste(texte(), dublaIncasare + QStringLiteral("chitanta seria ABC numarul %1").arg(numar)))
             << texte().toStdString();
         EXPECT_FALSE(texte().contains("Nu s-a inregistrat a doua oara")) << texte().toStdString();
         urmatoareaActiune();

@@ -231,3 +231,57 @@ TEST_F(MonedaDocumentului, EmitereaPeriodicaSiPenalizarileNuIauZecimaleleEditoru
     EXPECT_GT(pret, 0);
     EXPECT_DOUBLE_EQ(pret, modGeneral::rotunjeste(pret, 2)) << penalizare.toStdString();
 }
+
+// Every road that resets the session's working currency, rate or price decimals, against a loaded modification, a
+// loaded reversal and a new document, each against the control (no road): what is stored is what the editor showed
+// before the road. The rates window's add, delete, refresh and download, and the main window's "Moneda curenta", all
+// end in the working currency made again from the settings (`initializeazaMonedaCurenta`); the options' save sets the
+// session's decimals.
+TEST_F(MonedaDocumentului, DocumentulSeInregistreazaCumLAratatOriceDrumAlMonedeiDeLucru) {
+    struct Drum {
+        const char* nume;
+        std::function<void()> f;
+    };
+    const Drum drumuri[] = {
+        {"niciunul", [] {}},
+        {"salvarea cursului in Nomenclator monezi",
+         [this] {
+             frmMonezi f;
+             laMoneda(f, "EUR");
+             f.cmdModif_Click();
+             f.txtCurs->setText("4.98");
+             raspunsuri->raspuns(mesaje::No);  // a new document keeps the rate it showed
+             f.cmdSalvare_Click();
+         }},
+        {"moneda de lucru facuta din nou din setari", [] { modCursBNR::initializeazaMonedaCurenta(); }},
+        {"zecimalele optiunilor salvate",
+         [] {
+             sesiune().seteazaMonedaCurenta(modCursBNR::getIdMoneda("RON"), 1);
+             sesiune().seteazaPrecizie(2);
+         }},
+    };
+    enum class Doc { Modificare, Stornare, Nou };
+    for (const Drum& drum : drumuri)
+        for (const Doc doc : {Doc::Modificare, Doc::Stornare, Doc::Nou}) {
+            SCOPED_TRACE(std::string(drum.nume) + (doc == Doc::Modificare ? " / modificare"
+                                                   : doc == Doc::Stornare ? " / stornare"
+                                                                          : " / document nou"));
+            bd::executa("update monezi set curs=4.97716 where idmoneda=?", {eur});
+            modCursBNR::initializeazaMonedaCurenta();
+            if (doc == Doc::Nou) {
+                facturaNouaEur();
+            } else {
+                ASSERT_TRUE(socluri::editor().modificaFactura(facturaEur(), doc == Doc::Stornare))
+                    << raspunsuri->ultimulText().toStdString();
+            }
+            const QString inainte = aratat();
+            ASSERT_TRUE(inainte.startsWith("EUR|4.9772|4|")) << inainte.toStdString();
+            drum.f();
+            activeaza();
+            EXPECT_EQ(aratat(), inainte);
+            const int ultima = ultimaFactura();
+            inregistreaza();
+            ASSERT_GT(ultimaFactura(), ultima) << raspunsuri->ultimulText().toStdString();
+            EXPECT_EQ(stocat(ultimaFactura()), inainte);
+        }
+}
