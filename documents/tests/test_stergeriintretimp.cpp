@@ -48,6 +48,23 @@ std::optional<Scriere> inregistreazaPeAltaStatie(const compus::DocumentCompus& d
     return r;
 }
 
+// Exactly one of the two kept: the row, with the document naming it and the delete refused (in words that start with
+// `stergereRefuzata`); or the row gone, no document naming it, and the registration refused in words that start with
+// `inregistrareRefuzata`.
+void unulDinDoi(bool exista, int facturi, const std::optional<QString>& refuz, const Scriere& s,
+                const QString& stergereRefuzata, const QString& inregistrareRefuzata) {
+    if (exista) {
+        EXPECT_EQ(s.stare, Scriere::Scris);
+        EXPECT_EQ(facturi, 1);
+        EXPECT_TRUE(refuz && refuz->startsWith(stergereRefuzata)) << refuz.value_or("<none>").toStdString();
+    } else {
+        EXPECT_EQ(s.stare, Scriere::ReferintaStearsa);
+        EXPECT_EQ(facturi, 0);
+        EXPECT_TRUE(s.refuz.mesaj.startsWith(inregistrareRefuzata)) << s.refuz.mesaj.toStdString();
+        EXPECT_FALSE(refuz);
+    }
+}
+
 // This desk's delete or rename: nothing when it went through, else the words its window shows. A cut rises.
 using Stergere = std::function<std::optional<QString>()>;
 
@@ -158,19 +175,11 @@ TEST_F(StergeriIntreTimp, ClientulStersSauFacturaLui) {
                    [&](const std::optional<QString>& refuz, const Scriere& s) {
                        const bool exista = numara("select count(*) from clienti where id=?", {idClient}) == 1;
                        const int facturi = numara("select count(*) from facturi where idclient=?", {idClient});
-                       if (exista) {
-                           EXPECT_EQ(s.stare, Scriere::Scris);
-                           EXPECT_EQ(facturi, 1);
-                           EXPECT_EQ(refuz.value_or(QString()),
-                                     QStringLiteral("Clientul nu poate fi sters deoarece are facturi inregistrate"));
-                       } else {
-                           EXPECT_EQ(s.stare, Scriere::ReferintaStearsa);
-                           EXPECT_EQ(facturi, 0);
-                           EXPECT_TRUE(s.refuz.mesaj.startsWith(
-                               QStringLiteral("Clientul a fost sters intre timp de pe alt calculator!")))
-                               << s.refuz.mesaj.toStdString();
+                       unulDinDoi(exista, facturi, refuz, s,
+                                  QStringLiteral("Clientul nu poate fi sters deoarece are facturi inregistrate"),
+                                  QStringLiteral("Clientul a fost sters intre timp de pe alt calculator!"));
+                       if (!exista) {
                            EXPECT_EQ(s.refuz.camp, Camp::Client);
-                           EXPECT_FALSE(refuz);
                        }
                    });
 }
@@ -197,17 +206,9 @@ TEST_F(StergeriIntreTimp, DelegatulStersSauFacturaCareIlNumeste) {
         [&](const std::optional<QString>& refuz, const Scriere& s) {
             const bool exista = numara("select count(*) from delegati where id=?", {idDelegat}) == 1;
             const int facturi = numara("select count(*) from facturi where iddelegat=?", {idDelegat});
-            if (exista) {
-                EXPECT_EQ(s.stare, Scriere::Scris);
-                EXPECT_EQ(facturi, 1);
-                EXPECT_TRUE(refuz && refuz->startsWith(QStringLiteral(
-                                         "Delegatul nu poate fi sters deoarece apare pe factura cu seria AB nr. ")));
-            } else {
-                EXPECT_EQ(s.stare, Scriere::ReferintaStearsa);
-                EXPECT_EQ(facturi, 0);
-                EXPECT_TRUE(s.refuz.mesaj.startsWith(QStringLiteral("Delegatul a fost sters intre timp")));
-                EXPECT_FALSE(refuz);
-            }
+            unulDinDoi(exista, facturi, refuz, s,
+                       QStringLiteral("Delegatul nu poate fi sters deoarece apare pe factura cu seria AB nr. "),
+                       QStringLiteral("Delegatul a fost sters intre timp"));
         });
 }
 
@@ -228,16 +229,7 @@ TEST_F(StergeriIntreTimp, MonedaStearsaSauFacturaInEa) {
                    [&](const std::optional<QString>& refuz, const Scriere& s) {
                        const bool exista = numara("select count(*) from monezi where idmoneda=?", {idMoneda}) == 1;
                        const int facturi = numara("select count(*) from facturi where idmoneda=?", {idMoneda});
-                       if (exista) {
-                           EXPECT_EQ(s.stare, Scriere::Scris);
-                           EXPECT_EQ(facturi, 1);
-                           EXPECT_TRUE(refuz);
-                       } else {
-                           EXPECT_EQ(s.stare, Scriere::ReferintaStearsa);
-                           EXPECT_EQ(facturi, 0);
-                           EXPECT_TRUE(s.refuz.mesaj.startsWith(QStringLiteral("Moneda documentului a fost stearsa")));
-                           EXPECT_FALSE(refuz);
-                       }
+                       unulDinDoi(exista, facturi, refuz, s, {}, QStringLiteral("Moneda documentului a fost stearsa"));
                    });
 }
 
@@ -263,18 +255,8 @@ TEST_F(StergeriIntreTimp, SeriaStearsaSauPrimulEiDocument) {
             const bool exista =
                 numara("select count(*) from serii where idfurnizor=? and serie=?", {firma, serie}) == 1;
             const int facturi = numara("select count(*) from facturi where idfurnizor=? and serie=?", {firma, serie});
-            if (exista) {
-                EXPECT_EQ(s.stare, Scriere::Scris);
-                EXPECT_EQ(facturi, 1);
-                EXPECT_TRUE(refuz);
-            } else {
-                EXPECT_EQ(s.stare, Scriere::ReferintaStearsa);
-                EXPECT_EQ(facturi, 0);
-                EXPECT_TRUE(s.refuz.mesaj.startsWith(QStringLiteral("Seria ") + serie +
-                                                     QStringLiteral(" nu mai exista pentru furnizorul de lucru")))
-                    << s.refuz.mesaj.toStdString();
-                EXPECT_FALSE(refuz);
-            }
+            unulDinDoi(exista, facturi, refuz, s, {},
+                       QStringLiteral("Seria ") + serie + QStringLiteral(" nu mai exista pentru furnizorul de lucru"));
         });
 }
 
