@@ -200,9 +200,8 @@ TEST_F(EditorSubAlteFerestre, DocumentulSeInregistreazaCuAntetulAratat) {
              meniu(comenzi::FurnizoriLista, [&](QDialog* d) {
                  auto* l = static_cast<frmFurnizori*>(d);
                  ASSERT_TRUE(l->selecteazaRandFurnizor(idFirma));
-                 ferestre::SoferModal firma([](QWidget* w) {
-                     if (auto* ok = w->findChild<QPushButton*>("cmdOk")) ok->click();
-                 });
+                 // the firm's window must not open; were it to, it is closed unsaved
+                 ferestre::SoferModal firma([](QWidget* w) { w->close(); });
                  l->cmdModifica->click();
                  EXPECT_FALSE(firma.aRulat()) << "the firm's window opened";
              });
