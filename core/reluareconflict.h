@@ -4,20 +4,26 @@
 
 namespace bd {
 
-// `pas` (one transaction of its own, begun and ended inside) run again while it meets another desk's commit on a row
-// it takes (an update conflict): the new try reads in a new snapshot that sees that commit, and refuses or goes on
-// by it. A wait cut at its bound is not a conflict: it rises to the bounded write around it.
-template <typename F>
-auto dinNouLaConflict(F&& pas) {
-    constexpr int maxIncercari = 50;
+// `pas(i)` (try i, one transaction of its own, begun and ended inside) run again while it fails with an error
+// `esteConflict` calls another desk's commit met on a row it takes, at most `maxIncercari` times: the new try reads in
+// a new snapshot that sees that commit, and refuses or goes on by it. A wait cut at its bound is not a conflict: it
+// rises to the bounded write around it.
+template <typename F, typename C>
+auto dinNouLa(F&& pas, C&& esteConflict, int maxIncercari) {
     for (int i = 1;; ++i) {
         try {
-            return pas();
+            return pas(i);
         } catch (const EroareBd& e) {
-            if (!esteConflictActualizare(e) || i >= maxIncercari) throw;
+            if (!esteConflict(e) || i >= maxIncercari) throw;
             QThread::msleep(static_cast<unsigned long>(1 + (i % 7) * 3));  // let the other one finish
         }
     }
+}
+
+// `pas()` run again while it meets an update conflict (`esteConflictActualizare`).
+template <typename F>
+auto dinNouLaConflict(F&& pas) {
+    return dinNouLa([&](int) { return pas(); }, [](const EroareBd& e) { return esteConflictActualizare(e); }, 50);
 }
 
 }  // namespace bd

@@ -2,7 +2,6 @@
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QThread>
 #include <atomic>
 #include <cmath>
 #include <optional>
@@ -14,6 +13,7 @@
 #include "core/date.h"
 #include "core/jurnal.h"
 #include "core/numere.h"
+#include "core/reluareconflict.h"
 #include "core/scrierelimitata.h"
 #include "core/tabelsetari.h"
 #include "documents/cheiescriere.h"
@@ -53,15 +53,7 @@ QString cuvant(const DocumentCompus& d) {
 
 template <typename F>
 auto cuReincercare(F&& pas) {
-    constexpr int maxIncercari = 200;
-    for (int i = 1;; ++i) {
-        try {
-            return pas(i);
-        } catch (const EroareBd& e) {
-            if (!esteConflict(e) || i >= maxIncercari) throw;
-            QThread::msleep(static_cast<unsigned long>(1 + (i % 7) * 3));  // let the other one finish
-        }
-    }
+    return bd::dinNouLa(pas, esteConflict, 200);
 }
 
 // One firm, numbering family and series: the row every registration of that numbering updates first,
