@@ -93,7 +93,9 @@ void frmMoneda::cmbMoneda_Click() {
             // the rate a new document is registered at: the table's to four decimals
             const double curs = modCursBNR::getCursMoneda(id);
             txtCurs->setText(QString::number(curs > 0 ? modGeneral::rotunjeste(curs, 4) : curs, 'g', 15));
-            if (m_primaSelectie)  // only repaints the main window's labels
+            if (m_primaSelectie && !m_emitere)  // the session's copy of the rate follows the table it shows
+                modCursBNR::seteazaMonedaCurenta(id, 0, true, false);
+            else if (m_primaSelectie)  // only repaints the main window's labels
                 modCursBNR::seteazaMonedaCurenta(sesiune().idMonedaEmitere(), 0, true, true);
             else if (m_emitere)
                 modCursBNR::seteazaMonedaCurenta(id, 0, true, true);

@@ -271,6 +271,7 @@ QWidget* frmEditor::construiesteMijloc() {
             QStringLiteral("Eroare schimbare tip document: "));
     });
     connect(m_antet.txtCotaTVA, &QLineEdit::textEdited, this, [this] { m_antet.potrivesteTaxareaInversa(); });
+    connect(m_antet.txtNumar, &QLineEdit::textEdited, this, [this] { m_numarTastat = true; });
     // Esc on the main window cancels, as the window's cancel button
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WindowShortcut);
@@ -668,6 +669,7 @@ void frmEditor::incarcaSetariImplicite(bool cuNumar) {
         const Familie f = tip ? ComboTip::descriere(*tip).familie : Familie::Factura;
         m_antet.txtNumar->setText(QString::number(modFurnizori::getNumarUrmator(
             sesiune().idFirma(), f, QString(), m_antet.txtData->data().value_or(QDate()))));
+        m_numarTastat = false;
     }
 }
 
@@ -688,6 +690,53 @@ void frmEditor::cmbTipAct_Click() {
         m_intrare.reincarcaProdus();
     }
     FrameColoanaMijloc->update();
+}
+
+void frmEditor::reaplicaPastrandDocumentul() {
+    // a loaded document: the kind's rules leave it alone
+    if (!sesiune().areFirma() || (m_modificareInCurs && !m_inregistrareAutomata) || idFactCrtIncarcat() > 0) {
+        cmbTipAct_Click();
+        blocheazaDupaLinii();
+        return;
+    }
+    const compus::Antet a = m_antet.antet();
+    const QString clientScris = m_antet.cmbClient->currentText();
+    const bool taxareInversa = m_antet.chkTaxareInversa->isChecked();
+    const QString zile = m_antet.txtZileScadenta->text();
+    const bool tastat = m_numarTastat;
+    QString serie = m_antet.txtSerie->text(), numar = m_antet.txtNumar->text(), nrBon = m_antet.txtNrBon->text();
+    {
+        m_pastreazaNumar = tastat;
+        const auto inapoi = qScopeGuard([this] { m_pastreazaNumar = false; });
+        cmbTipAct_Click();
+    }
+    if (!tastat) {
+        // a number the operator did not type is a default: the one (and its series) the reload proposed now
+        serie = m_antet.txtSerie->text();
+        numar = m_antet.txtNumar->text();
+        nrBon = m_antet.txtNrBon->text();
+    }
+    // the header as the operator left it; the client as chosen, its delegate list untouched
+    const auto clientAles = std::exchange(m_antet.clientAles, nullptr);
+    m_antet.arata(a);
+    m_antet.clientAles = clientAles;
+    if (a.idClient < 0 && !clientScris.isEmpty()) {
+        const QSignalBlocker b(m_antet.cmbClient);
+        m_antet.cmbClient->setEditText(clientScris);
+    }
+    m_antet.txtSerie->setText(serie);
+    m_antet.txtNumar->setText(numar);
+    m_antet.txtNrBon->setText(nrBon);
+    m_numarTastat = tastat;
+    m_antet.chkTaxareInversa->setChecked(taxareInversa);
+    m_antet.txtZileScadenta->setText(zile);
+    blocheazaDupaLinii();
+}
+
+void frmEditor::blocheazaDupaLinii() {
+    if (m_linii.document().numar() == 0) return;
+    m_antet.txtCotaTVA->setEnabled(false);
+    m_antet.cmbTipAct->setEnabled(false);
 }
 
 void frmEditor::reaplicaTipAct() {
@@ -1062,6 +1111,28 @@ void frmEditor::incarcaDelegati() {
         b.unblock();
         m_antet.cmbDelegat->setCurrentIndex(0);
     }
+}
+
+void frmEditor::delegatiReincarcati() {
+    QComboBox* c = m_antet.cmbDelegat;
+    if (m_antet.cmbClient->currentIndex() < 0) return;
+    const int i = c->currentIndex();
+    const bool ales = i >= 0 && c->currentText() == c->itemText(i);
+    const int id = ales ? c->itemData(i).toInt() : -1;
+    const QString nume = c->currentText();
+    const QString seria = m_antet.txtBISeria->text(), numar = m_antet.txtBINumar->text(),
+                  transport = m_antet.txtMijlocTransport->text();
+    const QSignalBlocker b(c);
+    c->clear();
+    m_delegati = modClienti::getDelegatiClient(m_antet.cmbClient->currentData().toInt());
+    for (const DateDelegat& d : m_delegati) c->addItem(d.nume, d.id);
+    // the delegate shown stays, by its id while listed, else as its name was typed
+    const int j = id > 0 ? c->findData(id) : -1;
+    c->setCurrentIndex(j >= 0 && c->itemText(j) == nume ? j : -1);
+    if (c->currentIndex() < 0) c->setEditText(nume);
+    m_antet.txtBISeria->setText(seria);
+    m_antet.txtBINumar->setText(numar);
+    m_antet.txtMijlocTransport->setText(transport);
 }
 
 void frmEditor::cmbDelegat_LostFocus() {

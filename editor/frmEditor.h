@@ -147,6 +147,12 @@ public:
     // The first activation's replay of the kind: the number the start just showed stays.
     void reaplicaTipAct();
     void seteazaInterfataTipAct(const QString& cheie);
+    // Another window changed what documents start with (options, blank documents, series, the working firm's save):
+    // the kind's layout and rules follow, the open document keeps every field it shows. A number the operator did
+    // not type is the next document's and is proposed again, with its series.
+    void reaplicaPastrandDocumentul();
+    // A line on the document holds its kind and VAT rate: whatever a reload enabled is locked again.
+    void blocheazaDupaLinii();
     // The defaults of a new document; cuNumar false when the number comes from elsewhere (a loaded document).
     void incarcaSetariImplicite(bool cuNumar = true);
     void incarcaCuFaraTva();
@@ -241,6 +247,8 @@ public:
     // ---- Client, delegate, warehouse ----
     void incarcaDateClient(int id);
     void incarcaDelegati();
+    // The delegates window saved: the list is read again, the delegate, identity card and transport shown stay.
+    void delegatiReincarcati();
     void incarcaGestiuni();
     void clientAdaugat(int idClient);
     // The client list read again after another window saved or deleted a client or changed which clients are
@@ -262,6 +270,8 @@ public:
     void arataMonedaDocument();
     // The rates window closed: a new document's rate that the table changed meanwhile is offered, never imposed.
     void cursuriSchimbate();
+    // The working currency changed elsewhere: an entry row with no line yet on the document follows it.
+    void monedaDeLucruSchimbata();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -336,6 +346,9 @@ private:
     QString m_serieTip;             // the kind's series, as its layout proposed it
     bool m_faraCotaTva = false;     // a firm that is no VAT payer: the document's rate box stays off
     bool m_pastreazaNumar = false;  // during reaplicaTipAct
+    bool m_numarTastat = false;     // the operator typed the number shown (not a proposal)
+    std::optional<double> m_cursRefuzat;  // the table's rate the operator declined for this document
+    int m_idMonedaLucru = 0;              // the working currency the entry row last followed
     bool m_modificareInCurs = false;
     bool m_inregistrareAutomata = false;
     bool m_facturaDinAvize = false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include "catalogue/modCursBNR.h"
 #include "core/ceas.h"
 #include "core/coduri.h"
 #include "core/numere.h"
@@ -238,6 +239,16 @@ AntetEditor::Moneda AntetEditor::moneda() const {
     const Sesiune& s = sesiune();
     return {s.idMonedaCurenta() > 0 ? s.idMonedaCurenta() : 1, s.cursCurent() > 0 ? s.cursCurent() : 1,
             std::clamp(s.precizie(), 2, 6)};
+}
+
+void AntetEditor::fixeazaMoneda() {
+    if (monedaProprie) return;
+    Sesiune& s = sesiune();
+    if (const int id = s.idMonedaCurenta(); id > 0) {
+        const double curs = modCursBNR::getCursMoneda(id);
+        if (curs > 0 && curs != s.cursCurent()) s.seteazaMonedaCurenta(id, curs);
+    }
+    monedaProprie = moneda();
 }
 
 void AntetEditor::ridicaPrecizia(int zecimale) {

@@ -102,9 +102,9 @@ public:
     // another window may change; a document with its own keeps them whatever the session says.
     Moneda moneda() const;
     std::optional<Moneda> monedaProprie;
-    void fixeazaMoneda() {
-        if (!monedaProprie) monedaProprie = moneda();
-    }
+    // The document takes its own at the working currency's rate as the table says it now (the session's copy follows
+    // the table: another desk or a download may have changed it since the session read it).
+    void fixeazaMoneda();
     // A price typed with more decimals raises the document's precision (never the session's).
     void ridicaPrecizia(int zecimale);
 

@@ -83,11 +83,13 @@ void frmEditor::facturaNoua(std::optional<compus::Tip> tip) {
     m_antet.cmbTipAct->seteazaTip(tip);  // the kind switch lays the kind out
     // a new document starts in the session's working currency, rate and decimals, until its first line
     m_antet.monedaProprie.reset();
+    m_cursRefuzat.reset();
     // the issue currency: RON by its code, whatever id it carries
     const int ron = modCursBNR::getIdMoneda(QStringLiteral("RON"));
     if (ron > 0) socluri::catalog().seteazaMonedaCurenta(ron, 0, false, true);
     arataMonedaDocument();
     m_intrare.seteazaMoneda(m_antet.moneda().idMoneda);
+    m_idMonedaLucru = m_antet.moneda().idMoneda;
     m_intrare.lblFaraTva->setText(preturiFaraTva() ? QStringLiteral("Pret unitar:") : QStringLiteral("Pret CU TVA:"));
     m_antet.incarcaMentiuniAvize();
     blocheazaMoneda(false);
@@ -179,8 +181,21 @@ void frmEditor::firmaSchimbata(const socluri::Editor::Firma& f) {
     const QString numar = f.numar.value_or(m_antet.txtNumar->text());
     arataAntetNou(true);
     m_antet.txtNumar->setText(numar);
+    m_numarTastat = false;
     m_linii.initializeaza(f.platitorTva);
     m_linii.calculeazaTotal();
+    if (m_incarcat.id <= 0 && !m_modificareInCurs) {
+        // the lines went: nothing of the last document's currency, rate, decimals or locks passes to the next one
+        const bool aveaMoneda = m_antet.monedaProprie.has_value();
+        m_antet.monedaProprie.reset();
+        m_cursRefuzat.reset();
+        blocheazaMoneda(false);
+        blocheazaGestiune(false);
+        m_antet.cmbTipAct->setEnabled(true);
+        if (aveaMoneda) arataMonedaDocument();
+        m_intrare.seteazaMoneda(m_antet.moneda().idMoneda);
+        m_idMonedaLucru = m_antet.moneda().idMoneda;
+    }
 }
 
 void frmEditor::zileScadentaSchimbate() {
@@ -421,6 +436,7 @@ void frmEditor::elibereazaMoneda() {
     // a new document with no lines again takes the session's working values; a loaded one keeps its own
     if (m_mod != compus::Mod::Nou || m_modificareInCurs || !m_antet.monedaProprie) return;
     m_antet.monedaProprie.reset();
+    m_cursRefuzat.reset();
     arataMonedaDocument();
 }
 
@@ -435,17 +451,33 @@ void frmEditor::cursuriSchimbate() {
     if (m_mod != compus::Mod::Nou || m_modificareInCurs || !m_antet.monedaProprie) return;
     AntetEditor::Moneda& m = *m_antet.monedaProprie;
     const double nou = modCursBNR::getCursMoneda(m.idMoneda);
-    if (!(nou > 0) || modGeneral::rotunjeste(nou, 4) == modGeneral::rotunjeste(m.curs, 4)) return;
+    const double nou4 = modGeneral::rotunjeste(nou, 4);
+    if (!(nou > 0) || nou4 == modGeneral::rotunjeste(m.curs, 4)) return;
+    // an answer holds until the table's rate changes again
+    if (m_cursRefuzat == nou4) return;
     const QString cod = modCursBNR::getNumeMoneda(m.idMoneda);
-    if (mesaje::arata(QStringLiteral("Cursul monedei ") + cod +
+    // the default keeps the rate the lines were priced at
+    if (mesaje::intreabaImplicitNu(QStringLiteral("Cursul monedei ") + cod +
                           QStringLiteral(" s-a schimbat in Nomenclator monezi: ") +
                           numarSimplu(modGeneral::rotunjeste(nou, 4)) + QStringLiteral(" in loc de ") +
                           numarSimplu(modGeneral::rotunjeste(m.curs, 4)) +
                           QStringLiteral(", cursul documentului curent. Doriti ca documentul curent sa fie "
                                          "inregistrat la cursul nou? Preturile liniilor raman in ") +
-                          cod + QLatin1Char('.'),
-                      mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) == mesaje::Yes)
+                          cod + QLatin1Char('.')) == mesaje::Yes) {
         m.curs = nou;
+        m_cursRefuzat.reset();
+    } else {
+        m_cursRefuzat = nou4;
+    }
+}
+
+void frmEditor::monedaDeLucruSchimbata() {
+    const int id = sesiune().idMonedaCurenta();
+    if (id <= 0 || id == m_idMonedaLucru) return;
+    m_idMonedaLucru = id;
+    // the document's currency is fixed at its first line; before it, a line is typed in the working one
+    if (m_antet.monedaProprie || m_linii.document().numar() > 0) return;
+    m_intrare.seteazaMoneda(id);
 }
 
 void frmEditor::arataMonedaDocument() {
@@ -549,6 +581,7 @@ void frmEditor::txtMoneda_Click(bool emitere) {
     hoverMoneda(t, false);
     if (auto f = comenzi::fereastra(emitere ? comenzi::OptiuniMonedaEmitere : comenzi::OptiuniMoneda)) f(window());
     m_dialogMonedaDeschis = false;
+    monedaDeLucruSchimbata();
 }
 
 // ---- Extra document text ----

@@ -119,6 +119,8 @@ QWidget* frmEditor::controlCamp(compus::Camp c) {
 }
 
 void frmEditor::cmdInregistreaza_Click() {
+    // a rate another desk saved or a download brought since the lines were priced is asked, never taken unseen
+    if (!m_inregistrareAutomata) cursuriSchimbate();
     Compunere c = compunere();
     c.cheie = &m_cheie;
     const auto [d, r] = editor::inregistreaza(m_antet.antet(), m_linii.document(), c);

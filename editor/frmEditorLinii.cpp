@@ -82,5 +82,5 @@ void frmEditor::deschideSeriiDocumente() {
         }
     }
     if (auto f = comenzi::fereastra(comenzi::FurnizoriSerii)) f(window());
-    cmbTipAct_Click();
+    reaplicaPastrandDocumentul();
 }

@@ -63,8 +63,12 @@ void SocluEditor::firmaIncarcata() {
 }
 
 void SocluEditor::seteazaNumar(const QString& numar) { PE_ZONA(m_antet.txtNumar->setText(numar)); }
-void SocluEditor::documentReasezat() { PE_ZONA(cmbTipAct_Click()); }
-void SocluEditor::regimTvaSchimbat() { PE_ZONA(incarcaCuFaraTva()); }
+// another window's close: the open document keeps what it shows, only the next one takes the new defaults
+void SocluEditor::documentReasezat() { PE_ZONA(reaplicaPastrandDocumentul()); }
+void SocluEditor::regimTvaSchimbat() {
+    PE_ZONA(incarcaCuFaraTva());
+    PE_ZONA(blocheazaDupaLinii());
+}
 
 void SocluEditor::optiuniSchimbate(bool clientiGlobaliSchimbati) {
     frmEditor* e = m_zona;
@@ -74,8 +78,9 @@ void SocluEditor::optiuniSchimbate(bool clientiGlobaliSchimbati) {
     e->incarcaCuFaraTva();
     e->m_intrare.reincarcaProdus();
     e->seteazaDiscount();
-    e->cmbTipAct_Click();
+    e->reaplicaPastrandDocumentul();
     e->zileScadentaSchimbate();
+    e->monedaDeLucruSchimbata();
 }
 
 void SocluEditor::clientiSchimbati() { PE_ZONA(clientiReincarcati()); }
@@ -85,11 +90,12 @@ void SocluEditor::clientAdaugat(int idClient, bool pentruChitanta) {
     if (!pentruChitanta) PE_ZONA(clientAdaugat(idClient));
 }
 
-void SocluEditor::delegatiSchimbati() { PE_ZONA(incarcaDelegati()); }
+void SocluEditor::delegatiSchimbati() { PE_ZONA(delegatiReincarcati()); }
 void SocluEditor::coteTvaSchimbate() { PE_ZONA(m_intrare.incarcaCote()); }
 void SocluEditor::moneziSchimbate() {
     PE_ZONA(m_intrare.moneziSchimbate());
     PE_ZONA(cursuriSchimbate());
+    PE_ZONA(monedaDeLucruSchimbata());
 }
 void SocluEditor::explicatiiTvaSchimbate() { PE_ZONA(incarcaExplicatiiTVA()); }
 void SocluEditor::produsSchimbat() { PE_ZONA(m_intrare.reincarcaProdus()); }
@@ -163,6 +169,7 @@ void SocluEditor::afiseazaMonede(const QString& codEmitere, const QString& codCu
     const auto& proprie = m_zona->m_antet.monedaProprie;
     picteaza(m_zona->txtMoneda, QStringLiteral("Moneda curenta: "),
              proprie ? modCursBNR::getNumeMoneda(proprie->idMoneda) : codCurenta);
+    m_zona->monedaDeLucruSchimbata();
 }
 
 void SocluEditor::afiseazaModeleMail(const QList<QPair<QString, int>>& modele, int idAles) {

@@ -236,11 +236,11 @@ void frmEditarePlati::grdFacturi_DblClick(int r) {
     c.idFurnizor = sesiune().idFirma();
     c.documente = rapoarte::Documente::Facturi;
     c.textPreferential = tabelsetari::TextPreferential.da() ? tabelsetari::TextPreferentialValoare.text() : QString();
-    // the layout follows the working firm: a firm that pays no VAT prints without it
+    // the layout follows the invoice as stored, whatever the firm's VAT status became since
     modErrorHandling::incearca(
         QStringLiteral("grdFacturi_DblClick"),
         [&] {
-            c.cuTva = sesiune().firma() && sesiune().firma()->platitorTva;
+            c.cuTva = modFacturi::esteCuTVA(c.idFactura);
             c.tvaPerProdus = c.cuTva && modFacturi::areCoteTVAMultiple(c.idFactura);
             rapoarte::arata(c);
         },

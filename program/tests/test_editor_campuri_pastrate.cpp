@@ -1,0 +1,358 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <functional>
+#include "catalogue/frmMoneda.h"
+#include "catalogue/frmMonezi.h"
+#include "catalogue/modCursBNR.h"
+#include "core/bazadate.h"
+#include "core/ceas.h"
+#include "core/numere.h"
+#include "core/setari.h"
+#include "editor/socluriEditor.h"
+#include "options/frmOptiuni.h"
+#include "partners/frmDelegati.h"
+#include "program/tests/editormain.h"
+#include "testsupport/documenttest.h"
+#include "testsupport/ferestre.h"
+#include "testsupport/randuri.h"
+#include "ui/comenzi.h"
+
+// What the operator sees in the editor is what is stored: another window's close, save or reload (the options, the
+// blank documents, the delegates, the rates) leaves every field of the open document as it shows it; only the next
+// document takes the new defaults.
+class CampuriPastrate : public EditorInMainActiv {
+protected:
+    void SetUp() override {
+        EditorInMainActiv::SetUp();
+        ceas::seteaza(QDateTime(QDate(2026, 5, 20), QTime(9, 30)));
+        setari::scrie("ClientiGlobali", "False");
+        setari::scrie("NomenclatorProduse", "True");  // as the options window saves it
+        bd::executa(
+            "insert into produse(denumire,cod,tip,pret,cotatva,um,idmoneda) values ('Var','V1',1,12,19,'buc',1)");
+        porneste();
+        delta = randuri::client("Delta SRL", idFirma);
+        zeta = randuri::client("Zeta SRL", idFirma);
+        ionPop = delegat(delta, "Ion Pop", "AB", "123456", "B-01-XYZ");
+        delegat(zeta, "Ana Ene", "CD", "654321", "CJ-02-ABC");
+        ron = modCursBNR::getIdMoneda("RON");
+        ed().antetEditor().incarcaClienti();
+    }
+    void TearDown() override {
+        ceas::reseteaza();
+        EditorInMainActiv::TearDown();
+    }
+    static int delegat(int client, const char* nume, const char* seria, const char* numar, const char* transport) {
+        return int(bd::insereaza(
+            "insert into delegati(idclient,nume,biseria,binumar,mijloctransport) values (?,?,?,?,?) returning id",
+            {client, nume, seria, numar, transport}));
+    }
+    // The fields this report is about, as the editor shows them or as the stored row says them.
+    struct Campuri {
+        QString serie, numar, modPlata, cotaTva, delegat, biSeria, biNumar, transport;
+        bool operator==(const Campuri&) const = default;
+    };
+    friend std::ostream& operator<<(std::ostream& o, const Campuri& c) {
+        return o << QStringList{c.serie, c.numar, c.modPlata, c.cotaTva, c.delegat, c.biSeria, c.biNumar, c.transport}
+                        .join('|')
+                        .toStdString();
+    }
+    Campuri aratat() {
+        const auto& c = ed().controale();
+        return {c.txtSerie->text(),     c.txtNumar->text(),   c.cmbModPlata->currentText(),
+                QString::number(modGeneral::numarDinInceput(c.txtCotaTVA->text())),
+                c.cmbDelegat->currentText(), c.txtBISeria->text(), c.txtBINumar->text(),
+                c.txtMijlocTransport->text()};
+    }
+    static Campuri stocat(int id) {
+        bd::Interogare q(
+            "select f.serie, f.numar, f.modplata, f.cotatva, d.nume, d.biseria, d.binumar, d.mijloctransport from "
+            "facturi f left join delegati d on d.id=f.iddelegat where f.id=?",
+            {id});
+        if (!q.next()) return {};
+        return {q.text("serie"),   QString::number(q.intreg("numar")), q.text("modplata"),
+                QString::number(q.numar("cotatva")), q.text("nume"), q.text("biseria"), q.text("binumar"),
+                q.text("mijloctransport")};
+    }
+    // Opens a window of the main menu and runs `actiune` on it while it shows (the window closed after).
+    void meniu(const QString& cheie, const std::function<void(QDialog*)>& actiune) {
+        ferestre::SoferModal sofer([&](QWidget* w) {
+            auto* d = qobject_cast<QDialog*>(w);
+            ASSERT_NE(d, nullptr);
+            actiune(d);
+            if (d->isVisible()) d->reject();
+        });
+        activeaza();
+        fereastra().actiune(cheie)->trigger();
+        activeaza();
+        ASSERT_TRUE(sofer.aRulat()) << cheie.toStdString();
+    }
+    void activeaza() {
+        fereastra().activateWindow();
+        QApplication::setActiveWindow(&fereastra());
+        QCoreApplication::processEvents();
+    }
+    void inregistreaza() {
+        raspunsuri->raspunsuri.clear();
+        raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes).raspuns(mesaje::Yes);
+        ed().controale().cmdInregistreaza->click();
+        raspunsuri->raspunsuri.clear();
+    }
+    // An invoice of Delta SRL with one line, numbered after every other.
+    int factura() {
+        return documenttest::Document{.idFurnizor = idFirma,
+                                      .idClient = delta,
+                                      .numar = bd::scalar("select coalesce(max(numar),0)+1 from facturi").toInt(),
+                                      .idMoneda = ron,
+                                      .linii = {{.produs = QStringLiteral("Ciment"),
+                                                 .cantitate = 3,
+                                                 .pret = 10,
+                                                 .tipProdus = CodTipProdus::Marfa}}}
+            .scrie();
+    }
+    // One line of "Var" typed from the product box (a list or a text box, as the catalogue's option says), its
+    // quantity typed, the rest taken with Enter, then the add button.
+    void linieVar(const QString& cantitate) {
+        const auto& c = ed().controale();
+        (c.txtProdus->isHidden() ? static_cast<QWidget*>(c.cmbProdus) : c.txtProdus)->setFocus();
+        tasteaza("Var");
+        for (int i = 0; i < 10 && focus() != "cmdAdauga"; ++i) {
+            if (focus() == "txtCantitate")
+                tasteaza(cantitate);
+            else if (focus() == "txtPret")
+                tasteaza("12");
+            else
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        ASSERT_EQ(focus(), "cmdAdauga");
+        QTest::keyClick(c.cmdAdauga, Qt::Key_Return);
+    }
+    static int ultimaFactura() { return bd::scalar("select coalesce(max(id),0) from facturi").toInt(); }
+    int delta = 0, zeta = 0, ionPop = 0, ron = 0;
+};
+
+// Each road against a new invoice (typed number, payment mode, a line that greys the VAT box, the client's delegate),
+// a loaded modification and a loaded reversal (their delegate chosen again): the editor shows the same after the
+// road, the VAT box stays locked, and the stored row says what it showed. The control: a new document whose number
+// nobody typed takes the number proposed after the road.
+TEST_F(CampuriPastrate, DrumurileAltorFerestreLasaDocumentulCumLArata) {
+    struct Drum {
+        const char* nume;
+        std::function<void()> ruleaza;
+        bool reincarca = false;  // the road reloads the kind's defaults
+    };
+    const QList<Drum> drumuri = {
+        {"niciunul", [] {}},
+        {"Optiuni inchise nesalvate", [&] { meniu(comenzi::OptiuniOptiuni, [](QDialog* d) { d->reject(); }); },
+         true},
+        {"Optiuni salvate",
+         [&] {
+             meniu(comenzi::OptiuniOptiuni, [](QDialog* d) {
+                 auto* o = static_cast<frmOptiuni*>(d);
+                 o->optNomenclatorActiv->setChecked(true);
+                 o->cmdSalveaza->click();
+             });
+         },
+         true},
+        {"Facturi in alb", [&] { meniu(comenzi::FacturiAlb, [](QDialog* d) { d->close(); }); }, true},
+        {"alt delegat facut global",
+         [&] {
+             frmDelegati f;
+             for (int r = 0; r < f.grdClienti->rowCount(); ++r)
+                 if (ferestre::celula(f.grdClienti, r, 0) == "Zeta SRL") f.grdClienti->setCurrentCell(r, 0);
+             ASSERT_EQ(ferestre::celula(f.grdDelegati, 0, 0), "Ana Ene");
+             f.grdDelegati->setCurrentCell(0, 0);
+             f.cmdDelegatGlobal_Click();
+             ASSERT_EQ(randuri::numara("select count(*) from delegati where nume='Ana Ene' and \"GLOBAL\"=1"), 1);
+         }},
+        {"Nomenclator monezi", [] { frmMonezi f; }},
+    };
+    enum class Fel { Nou, Modificare, Stornare };
+    int cantitate = 0;
+    for (const Drum& d : drumuri) {
+        for (const Fel fel : {Fel::Nou, Fel::Modificare, Fel::Stornare}) {
+            SCOPED_TRACE(std::string(d.nume) + (fel == Fel::Modificare ? " / modificare"
+                                                : fel == Fel::Stornare ? " / stornare"
+                                                                       : " / nou"));
+            bd::executa("update delegati set \"GLOBAL\"=0");
+            const auto& c = ed().controale();
+            int idf = 0;
+            if (fel == Fel::Nou) {
+                ed().antetEditor().alegeClient(delta);
+                c.txtNumar->setFocus();
+                tasteaza(QString::number(500 + ++cantitate));
+                linieVar(QString::number(cantitate));
+                ASSERT_FALSE(c.txtCotaTVA->isEnabled()) << "a line locks the VAT rate";
+            } else {
+                idf = factura();
+                ASSERT_TRUE(socluri::editor().modificaFactura(idf, fel == Fel::Stornare))
+                    << raspunsuri->ultimulText().toStdString();
+                c.cmbDelegat->setCurrentIndex(c.cmbDelegat->findData(ionPop));
+            }
+            c.cmbModPlata->setCurrentIndex(c.cmbModPlata->findText("virament bancar"));
+            ASSERT_EQ(c.cmbModPlata->currentText(), "virament bancar");
+            const Campuri inainte = aratat();
+            ASSERT_EQ(inainte.delegat, "Ion Pop");
+            ASSERT_EQ(inainte.transport, "B-01-XYZ");
+            const bool cotaActiva = c.txtCotaTVA->isEnabled();
+            raspunsuri->afisate.clear();
+            d.ruleaza();
+            activeaza();
+            EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+            EXPECT_EQ(aratat(), inainte) << "what the editor shows";
+            EXPECT_EQ(c.txtCotaTVA->isEnabled(), cotaActiva) << "the VAT box";
+            const int ultim = ultimaFactura();
+            inregistreaza();
+            const int id =
+                bd::scalar("select coalesce(max(id),0) from facturi where id>? or id=?", {ultim, idf}).toInt();
+            ASSERT_GT(id, 0) << raspunsuri->ultimulText().toStdString();
+            ASSERT_FALSE(ed().modificareInCurs()) << raspunsuri->ultimulText().toStdString();
+            EXPECT_EQ(stocat(id), inainte) << raspunsuri->ultimulText().toStdString();
+        }
+        // the control: a number nobody typed is the next document's default; another desk took it meanwhile
+        const auto& c = ed().controale();
+        const int propus = c.txtNumar->text().toInt();
+        ASSERT_EQ(propus, bd::scalar("select max(numar)+1 from facturi where serie='AB'").toInt());
+        documenttest::Document{.idFurnizor = idFirma, .idClient = delta, .numar = propus, .idMoneda = ron}.scrie();
+        d.ruleaza();
+        activeaza();
+        EXPECT_EQ(c.txtNumar->text().toInt(), d.reincarca ? propus + 1 : propus);
+        EXPECT_EQ(c.cmbModPlata->currentText(), "");
+        EXPECT_TRUE(c.txtCotaTVA->isEnabled());
+    }
+}
+
+// A new EUR invoice priced at 4.9772 while the table's rate changes: the rates window's question defaults to keeping
+// the rate, "Nu" holds through the next close of that window, another desk's save is asked at the registration (Enter
+// keeps the rate). The control: the next document is priced at the rate the "Moneda curenta" window shows.
+class CursulDocumentului : public CampuriPastrate {
+protected:
+    void SetUp() override {
+        CampuriPastrate::SetUp();
+        setari::scrie("NomenclatorProduse", "False");
+        setari::scrie("PreturiFaraTva", "True");
+        ed().seteazaNomenclator();
+        eur = int(bd::insereaza("insert into monezi(nume,curs) values('EUR',4.97716) returning idmoneda"));
+        usd = int(bd::insereaza("insert into monezi(nume,curs) values('USD',4.5) returning idmoneda"));
+        socluri::editor().moneziSchimbate();
+    }
+    // The working currency chosen in the "Moneda curenta" window, which shows the rate a new document takes.
+    QString alegeMonedaDeLucru(int id) {
+        QString curs;
+        meniu(comenzi::OptiuniMoneda, [&](QDialog* d) {
+            auto* f = static_cast<frmMoneda*>(d);
+            f->cmbMoneda->setCurrentIndex(f->cmbMoneda->findData(id));
+            curs = f->txtCurs->text();
+            f->cmdInchide->click();
+        });
+        return curs;
+    }
+    void linieNoua() {
+        ed().antetEditor().alegeClient(delta);
+        activeaza();
+        linie("Serviciu", "buc", "1000", QString::number(++pret));
+        ASSERT_EQ(ed().linii().document().numar(), 1) << raspunsuri->ultimulText().toStdString();
+    }
+    void salveazaCurs(const QString& curs) {
+        frmMonezi f;
+        for (int r = 0; r < f.grdMonezi->rowCount(); ++r)
+            if (ferestre::celula(f.grdMonezi, r, 0) == "EUR") {
+                f.grdMonezi->setCurrentCell(r, 0);
+                emit f.grdMonezi->cellClicked(r, 0);
+            }
+        f.cmdModif_Click();
+        f.txtCurs->setText(curs);
+        f.cmdSalvare_Click();
+    }
+    // The rate question shown since the last clear, or null.
+    const mesaje::Mesaj* intrebareCurs() const {
+        for (const mesaje::Mesaj& m : raspunsuri->afisate)
+            if (m.text.startsWith("Cursul monedei EUR s-a schimbat")) return &m;
+        return nullptr;
+    }
+    static QString cursStocat() {
+        return QString::number(bd::scalar("select curs from facturi where id=(select max(id) from facturi)").toDouble(),
+                               'g', 10);
+    }
+    int eur = 0, usd = 0, pret = 10;
+};
+
+TEST_F(CursulDocumentului, IntrebareaImplicitNuSiRaspunsulTine) {
+    ASSERT_EQ(alegeMonedaDeLucru(eur), "4.9772");
+    linieNoua();
+
+    // the rates window: asked once, Enter keeps the rate, and the answer holds through the next close
+    raspunsuri->afisate.clear();
+    salveazaCurs("4.98");
+    const mesaje::Mesaj* m = intrebareCurs();
+    ASSERT_NE(m, nullptr) << raspunsuri->ultimulText().toStdString();
+    EXPECT_TRUE(m->implicitNu) << "the default keeps the rate the lines were priced at";
+    raspunsuri->afisate.clear();
+    { frmMonezi inchisFaraSchimbare; }
+    EXPECT_EQ(intrebareCurs(), nullptr) << "asked again after No";
+
+    // another desk saves a rate: asked at the registration, the default keeps it
+    bd::executa("update monezi set curs=5.1234 where idmoneda=?", {eur});
+    raspunsuri->afisate.clear();
+    raspunsuri->raspunsuri.clear();
+    raspunsuri->raspuns(mesaje::No).raspuns(mesaje::Yes).raspuns(mesaje::Yes);
+    const int ultima = ultimaFactura();
+    ed().controale().cmdInregistreaza->click();
+    raspunsuri->raspunsuri.clear();
+    m = intrebareCurs();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->implicitNu);
+    ASSERT_GT(ultimaFactura(), ultima) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(cursStocat(), "4.9772");
+
+    // the control: the window shows the table's rate, and the next document is stored at the table's rate when its
+    // first line is typed (a download after the window showed it included), with no question
+    EXPECT_EQ(alegeMonedaDeLucru(eur), "5.1234");
+    bd::executa("update monezi set curs=4.9912 where idmoneda=?", {eur});
+    linieNoua();
+    raspunsuri->afisate.clear();
+    inregistreaza();
+    EXPECT_EQ(intrebareCurs(), nullptr);
+    EXPECT_EQ(cursStocat(), "4.9912");
+    EXPECT_EQ(alegeMonedaDeLucru(eur), "4.9912");
+}
+
+// The entry row's currency follows the working currency while the document has no line, and stays with the
+// document's currency once it has one.
+TEST_F(CursulDocumentului, RandulDeIntrareUrmeazaMonedaDeLucruPanaLaPrimaLinie) {
+    const auto& c = ed().controale();
+    alegeMonedaDeLucru(usd);
+    EXPECT_EQ(c.cmbMoneda->currentData().toInt(), usd);
+    alegeMonedaDeLucru(eur);
+    EXPECT_EQ(c.cmbMoneda->currentData().toInt(), eur);
+    linieNoua();
+    alegeMonedaDeLucru(usd);
+    EXPECT_EQ(c.cmbMoneda->currentData().toInt(), eur) << "the document's currency is fixed at its first line";
+}
+
+// A firm switch that drops a new EUR document's lines: the next document starts in the session's working values,
+// its kind free, not in the dropped document's currency and rate.
+TEST_F(CursulDocumentului, SchimbareaFirmeiLasaMonedaDocumentului) {
+    const int alta = randuri::firma("Firma Beta", {}, "BB");
+    alegeMonedaDeLucru(eur);
+    sesiune().seteazaPrecizie(4);
+    linieNoua();
+    ASSERT_EQ(ed().antetEditor().moneda().precizie, 4);
+    sesiune().seteazaPrecizie(2);  // the options saved with two decimals meanwhile
+    raspunsuri->raspuns(mesaje::Yes);
+    fereastra().alegereFurnizor();
+    ASSERT_TRUE(raspunsuri->ultimulText().startsWith("Schimbarea furnizorului"));
+    ASSERT_TRUE(socluri::principala().alegeFurnizorDinLista(alta)) << raspunsuri->ultimulText().toStdString();
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    ASSERT_EQ(sesiune().idFirma(), alta);
+    EXPECT_EQ(ed().linii().document().numar(), 0);
+    EXPECT_FALSE(ed().antetEditor().monedaProprie) << "the dropped document's currency";
+    EXPECT_EQ(ed().antetEditor().moneda().precizie, 2);
+    EXPECT_TRUE(ed().controale().cmbTipAct->isEnabled());
+    EXPECT_FALSE(ed().cmbMoneda_Locked);
+}
