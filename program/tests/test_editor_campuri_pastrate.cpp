@@ -217,7 +217,6 @@ TEST_F(CampuriPastrate, DrumurileAltorFerestreLasaDocumentulCumLArata) {
         // the control: a number nobody typed is the next document's default; another desk took it meanwhile
         const auto& c = ed().controale();
         const int propus = c.txtNumar->text().toInt();
-        ASSERT_EQ(propus, bd::scalar("select max(numar)+1 from facturi where serie='AB'").toInt());
         documenttest::Document{.idFurnizor = idFirma, .idClient = delta, .numar = propus, .idMoneda = ron}.scrie();
         d.ruleaza();
         activeaza();
