@@ -694,9 +694,10 @@ void frmEditor::cmbTipAct_Click() {
 
 void frmEditor::reaplicaPastrandDocumentul() {
     // a loaded document: the kind's rules leave it alone
+    const BlocariLinii blocari = blocariLinii();
     if (!sesiune().areFirma() || (m_modificareInCurs && !m_inregistrareAutomata) || idFactCrtIncarcat() > 0) {
         cmbTipAct_Click();
-        blocheazaDupaLinii();
+        refaBlocari(blocari);
         return;
     }
     const compus::Antet a = m_antet.antet();
@@ -730,13 +731,17 @@ void frmEditor::reaplicaPastrandDocumentul() {
     m_numarTastat = tastat;
     m_antet.chkTaxareInversa->setChecked(taxareInversa);
     m_antet.txtZileScadenta->setText(zile);
-    blocheazaDupaLinii();
+    refaBlocari(blocari);
 }
 
-void frmEditor::blocheazaDupaLinii() {
-    if (m_linii.document().numar() == 0) return;
-    m_antet.txtCotaTVA->setEnabled(false);
-    m_antet.cmbTipAct->setEnabled(false);
+frmEditor::BlocariLinii frmEditor::blocariLinii() const {
+    return {m_linii.document().numar() > 0, m_antet.txtCotaTVA->isEnabled(), m_antet.cmbTipAct->isEnabled()};
+}
+
+void frmEditor::refaBlocari(const BlocariLinii& b) {
+    if (!b.areLinii) return;
+    m_antet.txtCotaTVA->setEnabled(b.cota);
+    m_antet.cmbTipAct->setEnabled(b.tip);
 }
 
 void frmEditor::reaplicaTipAct() {

@@ -151,8 +151,12 @@ public:
     // the kind's layout and rules follow, the open document keeps every field it shows. A number the operator did
     // not type is the next document's and is proposed again, with its series.
     void reaplicaPastrandDocumentul();
-    // A line on the document holds its kind and VAT rate: whatever a reload enabled is locked again.
-    void blocheazaDupaLinii();
+    // A document with lines keeps its kind and VAT boxes as they were through a reload.
+    struct BlocariLinii {
+        bool areLinii = false, cota = true, tip = true;
+    };
+    BlocariLinii blocariLinii() const;
+    void refaBlocari(const BlocariLinii& b);
     // The defaults of a new document; cuNumar false when the number comes from elsewhere (a loaded document).
     void incarcaSetariImplicite(bool cuNumar = true);
     void incarcaCuFaraTva();
@@ -343,10 +347,10 @@ private:
 
     bool m_bonFiscal = false;
     bool m_tipBlocat = false;
-    QString m_serieTip;             // the kind's series, as its layout proposed it
-    bool m_faraCotaTva = false;     // a firm that is no VAT payer: the document's rate box stays off
-    bool m_pastreazaNumar = false;  // during reaplicaTipAct
-    bool m_numarTastat = false;     // the operator typed the number shown (not a proposal)
+    QString m_serieTip;                   // the kind's series, as its layout proposed it
+    bool m_faraCotaTva = false;           // a firm that is no VAT payer: the document's rate box stays off
+    bool m_pastreazaNumar = false;        // during reaplicaTipAct
+    bool m_numarTastat = false;           // the operator typed the number shown (not a proposal)
     std::optional<double> m_cursRefuzat;  // the table's rate the operator declined for this document
     int m_idMonedaLucru = 0;              // the working currency the entry row last followed
     bool m_modificareInCurs = false;

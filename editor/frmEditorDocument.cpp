@@ -458,12 +458,12 @@ void frmEditor::cursuriSchimbate() {
     const QString cod = modCursBNR::getNumeMoneda(m.idMoneda);
     // the default keeps the rate the lines were priced at
     if (mesaje::intreabaImplicitNu(QStringLiteral("Cursul monedei ") + cod +
-                          QStringLiteral(" s-a schimbat in Nomenclator monezi: ") +
-                          numarSimplu(modGeneral::rotunjeste(nou, 4)) + QStringLiteral(" in loc de ") +
-                          numarSimplu(modGeneral::rotunjeste(m.curs, 4)) +
-                          QStringLiteral(", cursul documentului curent. Doriti ca documentul curent sa fie "
-                                         "inregistrat la cursul nou? Preturile liniilor raman in ") +
-                          cod + QLatin1Char('.')) == mesaje::Yes) {
+                                   QStringLiteral(" s-a schimbat in Nomenclator monezi: ") +
+                                   numarSimplu(modGeneral::rotunjeste(nou, 4)) + QStringLiteral(" in loc de ") +
+                                   numarSimplu(modGeneral::rotunjeste(m.curs, 4)) +
+                                   QStringLiteral(", cursul documentului curent. Doriti ca documentul curent sa fie "
+                                                  "inregistrat la cursul nou? Preturile liniilor raman in ") +
+                                   cod + QLatin1Char('.')) == mesaje::Yes) {
         m.curs = nou;
         m_cursRefuzat.reset();
     } else {

@@ -66,19 +66,25 @@ void SocluEditor::seteazaNumar(const QString& numar) { PE_ZONA(m_antet.txtNumar-
 // another window's close: the open document keeps what it shows, only the next one takes the new defaults
 void SocluEditor::documentReasezat() { PE_ZONA(reaplicaPastrandDocumentul()); }
 void SocluEditor::regimTvaSchimbat() {
-    PE_ZONA(incarcaCuFaraTva());
-    PE_ZONA(blocheazaDupaLinii());
+    frmEditor* e = m_zona;
+    if (!e) return;
+    const auto blocari = e->blocariLinii();
+    e->incarcaCuFaraTva();
+    e->refaBlocari(blocari);
 }
 
 void SocluEditor::optiuniSchimbate(bool clientiGlobaliSchimbati) {
     frmEditor* e = m_zona;
     if (!e) return;
+    // the VAT box a line locked stays locked (the reload below lays the kind out, keeping the fields)
+    const auto blocari = e->blocariLinii();
     if (clientiGlobaliSchimbati) e->clientiReincarcati();
     e->seteazaNomenclator();
     e->incarcaCuFaraTva();
     e->m_intrare.reincarcaProdus();
     e->seteazaDiscount();
     e->reaplicaPastrandDocumentul();
+    e->refaBlocari(blocari);
     e->zileScadentaSchimbate();
     e->monedaDeLucruSchimbata();
 }

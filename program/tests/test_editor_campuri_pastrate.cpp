@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 #include <functional>
@@ -64,10 +65,10 @@ protected:
     }
     Campuri aratat() {
         const auto& c = ed().controale();
-        return {c.txtSerie->text(),     c.txtNumar->text(),   c.cmbModPlata->currentText(),
-                QString::number(modGeneral::numarDinInceput(c.txtCotaTVA->text())),
-                c.cmbDelegat->currentText(), c.txtBISeria->text(), c.txtBINumar->text(),
-                c.txtMijlocTransport->text()};
+        return {c.txtSerie->text(),           c.txtNumar->text(),
+                c.cmbModPlata->currentText(), QString::number(modGeneral::numarDinInceput(c.txtCotaTVA->text())),
+                c.cmbDelegat->currentText(),  c.txtBISeria->text(),
+                c.txtBINumar->text(),         c.txtMijlocTransport->text()};
     }
     static Campuri stocat(int id) {
         bd::Interogare q(
@@ -75,9 +76,10 @@ protected:
             "facturi f left join delegati d on d.id=f.iddelegat where f.id=?",
             {id});
         if (!q.next()) return {};
-        return {q.text("serie"),   QString::number(q.intreg("numar")), q.text("modplata"),
-                QString::number(q.numar("cotatva")), q.text("nume"), q.text("biseria"), q.text("binumar"),
-                q.text("mijloctransport")};
+        return {q.text("serie"),    QString::number(q.intreg("numar")),
+                q.text("modplata"), QString::number(q.numar("cotatva")),
+                q.text("nume"),     q.text("biseria"),
+                q.text("binumar"),  q.text("mijloctransport")};
     }
     // Opens a window of the main menu and runs `actiune` on it while it shows (the window closed after).
     void meniu(const QString& cheie, const std::function<void(QDialog*)>& actiune) {
@@ -148,8 +150,7 @@ TEST_F(CampuriPastrate, DrumurileAltorFerestreLasaDocumentulCumLArata) {
     };
     const QList<Drum> drumuri = {
         {"niciunul", [] {}},
-        {"Optiuni inchise nesalvate", [&] { meniu(comenzi::OptiuniOptiuni, [](QDialog* d) { d->reject(); }); },
-         true},
+        {"Optiuni inchise nesalvate", [&] { meniu(comenzi::OptiuniOptiuni, [](QDialog* d) { d->reject(); }); }, true},
         {"Optiuni salvate",
          [&] {
              meniu(comenzi::OptiuniOptiuni, [](QDialog* d) {
@@ -334,24 +335,21 @@ TEST_F(CursulDocumentului, RandulDeIntrareUrmeazaMonedaDeLucruPanaLaPrimaLinie) 
     EXPECT_EQ(c.cmbMoneda->currentData().toInt(), eur) << "the document's currency is fixed at its first line";
 }
 
-// A firm switch that drops a new EUR document's lines: the next document starts in the session's working values,
-// its kind free, not in the dropped document's currency and rate.
+// A firm switch that drops a new document holding its own currency, rate and decimals (a price typed with four
+// decimals raised them; a document with lines is refused the switch): the next document starts in the session's
+// working values, not in the dropped document's.
 TEST_F(CursulDocumentului, SchimbareaFirmeiLasaMonedaDocumentului) {
     const int alta = randuri::firma("Firma Beta", {}, "BB");
     alegeMonedaDeLucru(eur);
-    sesiune().seteazaPrecizie(4);
-    linieNoua();
+    ed().antetEditor().alegeClient(delta);
+    ed().antetEditor().ridicaPrecizia(4);  // as the entry row does for a price of 12.3456
     ASSERT_EQ(ed().antetEditor().moneda().precizie, 4);
-    sesiune().seteazaPrecizie(2);  // the options saved with two decimals meanwhile
     raspunsuri->raspuns(mesaje::Yes);
     fereastra().alegereFurnizor();
     ASSERT_TRUE(raspunsuri->ultimulText().startsWith("Schimbarea furnizorului"));
     ASSERT_TRUE(socluri::principala().alegeFurnizorDinLista(alta)) << raspunsuri->ultimulText().toStdString();
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     ASSERT_EQ(sesiune().idFirma(), alta);
-    EXPECT_EQ(ed().linii().document().numar(), 0);
     EXPECT_FALSE(ed().antetEditor().monedaProprie) << "the dropped document's currency";
     EXPECT_EQ(ed().antetEditor().moneda().precizie, 2);
-    EXPECT_TRUE(ed().controale().cmbTipAct->isEnabled());
-    EXPECT_FALSE(ed().cmbMoneda_Locked);
 }
