@@ -659,6 +659,7 @@ TEST_F(FereastraPlati, DubluClicPeFacturaPlatitaOArata) {
     ASSERT_EQ(randuri::numara("select count(*) from plati"), 1);
     tabelsetari::TextPreferential.scrieDaNu(true);
     tabelsetari::TextPreferentialValoare.scrieText(QStringLiteral("Pret preferential"));
+    bd::executa("update facturi set aretva=1 where id=?", {a});
     frmEditarePlati l;
     ASSERT_EQ(l.grdFacturi->rowCount(), 2);
     const int r = ferestre::celula(l.grdFacturi, 0, 6).toInt() == a ? 0 : 1;
@@ -672,20 +673,25 @@ TEST_F(FereastraPlati, DubluClicPeFacturaPlatitaOArata) {
     EXPECT_TRUE(d.cuTva);
     EXPECT_FALSE(d.tvaPerProdus);
     EXPECT_EQ(d.textPreferential, "Pret preferential");
-    // a firm that pays no VAT: the layout without it
+    // the invoice's stored VAT layout, whatever the firm's status became since
     sesiune().seteazaFirma(Sesiune::Firma{firma, QStringLiteral("Alfa"), false, false});
     tabelsetari::TextPreferential.scrieDaNu(false);
     l.grdFacturi_DblClick(r);
     ASSERT_EQ(vizualizator.documente.size(), 2);
-    EXPECT_FALSE(vizualizator.documente.last().cuTva);
+    EXPECT_TRUE(vizualizator.documente.last().cuTva) << "stored with VAT";
     EXPECT_TRUE(vizualizator.documente.last().textPreferential.isEmpty());
+    sesiune().seteazaFirma(Sesiune::Firma{firma, QStringLiteral("Alfa"), true, false});
+    bd::executa("update facturi set aretva=0 where id=?", {a});
+    l.grdFacturi_DblClick(r);
+    ASSERT_EQ(vizualizator.documente.size(), 3);
+    EXPECT_FALSE(vizualizator.documente.last().cuTva) << "stored without VAT";
     // a blank row previews nothing
     bd::executa("delete from platifacturi");
     l.cmdRefresh_Click();
     ASSERT_TRUE(ferestre::celula(l.grdFacturi, 0, 0).isEmpty());
     l.grdFacturi_DblClick(0);
     l.grdFacturi_DblClick(-1);
-    EXPECT_EQ(vizualizator.documente.size(), 2);
+    EXPECT_EQ(vizualizator.documente.size(), 3);
 }
 
 // "Total incasat:" adds the amounts of the payments selected by the mouse, a shift-click extending the
