@@ -342,6 +342,8 @@ private:
     void arataAntetNou(bool firmaNoua = false);
     // Another working firm: its VAT status, its empty header and an empty grid.
     void firmaSchimbata(const socluri::Editor::Firma& f);
+    // The same firm's row saved: its defaults are the next document's; the open one keeps what it shows.
+    void firmaSalvata(const socluri::Editor::Firma& f);
     // The due days saved in the options: a new document whose due date is still the proposed one follows them.
     void zileScadentaSchimbate();
 

@@ -198,6 +198,35 @@ void frmEditor::firmaSchimbata(const socluri::Editor::Firma& f) {
     }
 }
 
+void frmEditor::firmaSalvata(const socluri::Editor::Firma& f) {
+    // a VAT status the save changed reaches a new document's rate while no line holds one; the operator is told
+    const bool nou = m_incarcat.id <= 0 && !m_modificareInCurs && m_linii.document().numar() == 0;
+    if (nou && m_antet.txtCotaTVA->isReadOnly() == f.platitorTva) {
+        const QString inainte = m_antet.txtCotaTVA->text();
+        m_antet.chkTaxareInversa->setChecked(false);
+        m_antet.txtCotaTVA->setText(f.cotaTva);
+        m_antet.txtCotaTVA->setReadOnly(!f.platitorTva);
+        m_antet.txtCotaTVA->setEnabled(f.platitorTva);
+        if (f.platitorTva) m_antet.potrivesteTaxareaInversa();
+        m_linii.initializeaza(f.platitorTva);
+        m_linii.calculeazaTotal();
+        if (m_antet.txtCotaTVA->text() != inainte)
+            mesaje::arata(QStringLiteral("Furnizorul de lucru a devenit ") +
+                              (f.platitorTva ? QStringLiteral("platitor") : QStringLiteral("neplatitor")) +
+                              QStringLiteral(" de TVA: cota TVA a documentului curent este acum ") +
+                              (f.cotaTva.isEmpty() ? QStringLiteral("necompletata") : f.cotaTva) + QLatin1Char('.'),
+                          mesaje::Butoane::Ok, mesaje::Icon::Informatie);
+    }
+    // the entry row's rate: the firm's default, until a product brings its own
+    {
+        QString cota = f.cotaTva;
+        m_intrare.cmbCotaTVAProdus->setCurrentIndex(-1);
+        m_intrare.selecteazaCota(cota);
+    }
+    incarcaCuFaraTva();
+    reaplicaPastrandDocumentul();
+}
+
 void frmEditor::zileScadentaSchimbate() {
     if (m_incarcat.id > 0 || m_modificareInCurs || !scadentaAutomata) return;
     const auto data = m_antet.txtData->data();

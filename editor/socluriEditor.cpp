@@ -53,6 +53,7 @@ void SocluEditor::pornireTerminata(bool tvaLaIncasare) {
 }
 
 void SocluEditor::firmaSchimbata(const Firma& f) { PE_ZONA(firmaSchimbata(f)); }
+void SocluEditor::firmaSalvata(const Firma& f) { PE_ZONA(firmaSalvata(f)); }
 
 void SocluEditor::firmaIncarcata() {
     frmEditor* e = m_zona;

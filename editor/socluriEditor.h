@@ -12,6 +12,7 @@ public:
     void initializeaza(const Pornire& p) override;
     void pornireTerminata(bool tvaLaIncasare) override;
     void firmaSchimbata(const Firma& f) override;
+    void firmaSalvata(const Firma& f) override;
     void firmaIncarcata() override;
     void seteazaNumar(const QString& numar) override;
     void documentReasezat() override;

@@ -622,8 +622,7 @@ void frmFurnizor::actualizeazaMain(bool adaugare) {
             if (!adaugare) {
                 if (sesiune().areFirma() && sesiune().idFirma() == idFurnizorEditat) {
                     m->golesteCotaTVAProdus();
-                    m->selecteazaFurnizor(idFurnizorEditat);
-                    socluri::editor().documentReasezat();
+                    m->furnizorDeLucruSalvat(idFurnizorEditat);
                 }
                 return;
             }

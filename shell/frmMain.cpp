@@ -655,7 +655,10 @@ void frmMain::golesteFurnizor() {
     Label3->setText(QStringLiteral("Tarvelo"));
 }
 
-void frmMain::selecteazaFurnizor(int idFurnizor) {
+void frmMain::selecteazaFurnizor(int idFurnizor) { incarcaFurnizor(idFurnizor, false); }
+void frmMain::furnizorDeLucruSalvat(int idFurnizor) { incarcaFurnizor(idFurnizor, true); }
+
+void frmMain::incarcaFurnizor(int idFurnizor, bool salvat) {
     modErrorHandling::incearca(
         QStringLiteral("selecteazaFurnizor(): "),
         [&] {
@@ -691,6 +694,11 @@ void frmMain::selecteazaFurnizor(int idFurnizor) {
                 firma.numar = textNumarUrmator(
                     socluri::parteneri().getNumarUrmatorFactura(idFurnizor, dataDocument(), f->serieFacturi));
             auto& ed = socluri::editor();
+            if (salvat) {
+                // the same firm: its lists stand, the open document keeps what it shows
+                ed.firmaSalvata(firma);
+                return;
+            }
             ed.firmaSchimbata(firma);
             socluri::parteneri().cautaClientComboMain(idFurnizor);
             socluri::catalog().cautaProdusComboMain();

@@ -44,6 +44,7 @@ public:
 
     // Working firm: loaded here and put into the session.
     void selecteazaFurnizor(int idFurnizor) override;
+    void furnizorDeLucruSalvat(int idFurnizor) override;
     void alegereFurnizor() override;
     bool alegeFurnizorDinLista(int idFurnizor) override;
     void incarcaFurnizorUltim();
@@ -117,6 +118,8 @@ private:
     void deschideAlegatorul();
     void Form_Activate();
     void golesteFurnizor();
+    // The firm's row into the window and the session; `salvat`: the working firm again, the editor's document kept.
+    void incarcaFurnizor(int idFurnizor, bool salvat);
     QWidget* construiesteZonaFurnizor();
     QWidget* construiesteZonaEditor();
     QDate dataDocument() const { return stareEditor().dataDocument.value_or(QDate()); }

@@ -15,6 +15,9 @@ public:
 
     // The working firm: the main window loads it and puts it into the session.
     virtual void selecteazaFurnizor(int idFurnizor) = 0;
+    // The working firm's row was saved: shown again, its defaults reach the next document, the open one keeps
+    // what it shows.
+    virtual void furnizorDeLucruSalvat(int idFurnizor) = 0;
     virtual void alegereFurnizor() = 0;
     // The operator picks this firm in the chooser alegereFurnizor opened, as a click on its entry; false when the
     // chooser is not open or does not list it.
@@ -54,6 +57,7 @@ public:
 class InterfataMainNeutra : public InterfataMain {
 public:
     void selecteazaFurnizor(int) override {}
+    void furnizorDeLucruSalvat(int) override {}
     void alegereFurnizor() override {}
     bool alegeFurnizorDinLista(int) override { return false; }
     QWidget* fereastra() override { return nullptr; }

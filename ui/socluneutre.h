@@ -11,6 +11,7 @@ public:
     void initializeaza(const Pornire&) override {}
     void pornireTerminata(bool) override {}
     void firmaSchimbata(const Firma&) override {}
+    void firmaSalvata(const Firma&) override {}
     void firmaIncarcata() override {}
     void seteazaNumar(const QString&) override {}
     void documentReasezat() override {}

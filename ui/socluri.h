@@ -58,6 +58,9 @@ public:
     };
     // Another working firm was chosen: the editor clears its clients and lays out an empty document for it.
     virtual void firmaSchimbata(const Firma& f) = 0;
+    // The working firm's row was saved: the next document takes its series, VAT status and rate; the open one keeps
+    // every field it shows (a VAT status change reaches its rate only while it has no line, and is told).
+    virtual void firmaSalvata(const Firma& f) = 0;
     // The firm's client and product lists are loaded: the kind is laid out again and its warehouses read.
     virtual void firmaIncarcata() = 0;
     // The next number, shown once the start issued its automatic invoices.

@@ -157,10 +157,10 @@ TEST_F(FereastraFurnizori, ModificareaNuSeCiocnesteCuEaInsasi) {
     }
     EXPECT_FALSE(blocari::existaBlocare(id, CodOperatieBlocare::Furnizor));
     EXPECT_EQ(bd::scalar("select telefon from furnizori where id=?", {id}).toString(), "0722");
-    // the working firm is shown again with its saved data
-    EXPECT_EQ(principal.selectate, QList<int>({id}));
+    // the working firm is shown again with its saved data, no other firm selected
+    EXPECT_EQ(principal.salvate, QList<int>({id}));
+    EXPECT_TRUE(principal.selectate.isEmpty());
     EXPECT_EQ(principal.coteGolite, 1);
-    EXPECT_EQ(editor.tipActReaplicat, 1);
 
     frmFurnizor w;
 

@@ -20,6 +20,8 @@ public:
         f.id = id;
         sesiune().seteazaFirma(f);
     }
+    // the working firm saved: shown again as a selection does, the editor's document kept
+    void furnizorDeLucruSalvat(int id) override { salvate << id; }
     void alegereFurnizor() override {}
     QWidget* fereastra() override { return &fereastra_; }
     void show() { fereastra_.show(); }
@@ -30,7 +32,7 @@ public:
     void incarcaDelegati() override { ++delegatiReincarcati; }
 
     StareEditor stare;
-    QList<int> selectate, adaugati;
+    QList<int> selectate, salvate, adaugati;
     int coteGolite = 0, delegatiReincarcati = 0;
 
 private:

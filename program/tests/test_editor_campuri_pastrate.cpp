@@ -18,6 +18,8 @@
 #include "editor/socluriEditor.h"
 #include "options/frmOptiuni.h"
 #include "partners/frmDelegati.h"
+#include "partners/frmFurnizor.h"
+#include "partners/frmFurnizori.h"
 #include "program/tests/editormain.h"
 #include "testsupport/documenttest.h"
 #include "testsupport/ferestre.h"
@@ -55,31 +57,43 @@ protected:
     }
     // The fields this report is about, as the editor shows them or as the stored row says them.
     struct Campuri {
-        QString serie, numar, modPlata, cotaTva, delegat, biSeria, biNumar, transport;
+        QString client, serie, numar, modPlata, cotaTva, delegat, biSeria, biNumar, transport;
         bool operator==(const Campuri&) const = default;
     };
     friend std::ostream& operator<<(std::ostream& o, const Campuri& c) {
-        return o << QStringList{c.serie, c.numar, c.modPlata, c.cotaTva, c.delegat, c.biSeria, c.biNumar, c.transport}
+        return o << QStringList{c.client,  c.serie,   c.numar,   c.modPlata, c.cotaTva,
+                                c.delegat, c.biSeria, c.biNumar, c.transport}
                         .join('|')
                         .toStdString();
     }
     Campuri aratat() {
         const auto& c = ed().controale();
-        return {c.txtSerie->text(),           c.txtNumar->text(),
-                c.cmbModPlata->currentText(), QString::number(modGeneral::numarDinInceput(c.txtCotaTVA->text())),
-                c.cmbDelegat->currentText(),  c.txtBISeria->text(),
-                c.txtBINumar->text(),         c.txtMijlocTransport->text()};
+        return {c.cmbClient->currentText(),
+                c.txtSerie->text(),
+                c.txtNumar->text(),
+                c.cmbModPlata->currentText(),
+                QString::number(modGeneral::numarDinInceput(c.txtCotaTVA->text())),
+                c.cmbDelegat->currentText(),
+                c.txtBISeria->text(),
+                c.txtBINumar->text(),
+                c.txtMijlocTransport->text()};
     }
     static Campuri stocat(int id) {
         bd::Interogare q(
-            "select f.serie, f.numar, f.modplata, f.cotatva, d.nume, d.biseria, d.binumar, d.mijloctransport from "
-            "facturi f left join delegati d on d.id=f.iddelegat where f.id=?",
+            "select c.denumire, f.serie, f.numar, f.modplata, f.cotatva, d.nume, d.biseria, d.binumar, "
+            "d.mijloctransport from facturi f left join clienti c on c.id=f.idclient left join delegati d on "
+            "d.id=f.iddelegat where f.id=?",
             {id});
         if (!q.next()) return {};
-        return {q.text("serie"),    QString::number(q.intreg("numar")),
-                q.text("modplata"), QString::number(q.numar("cotatva")),
-                q.text("nume"),     q.text("biseria"),
-                q.text("binumar"),  q.text("mijloctransport")};
+        return {q.text("denumire"),
+                q.text("serie"),
+                QString::number(q.intreg("numar")),
+                q.text("modplata"),
+                QString::number(q.numar("cotatva")),
+                q.text("nume"),
+                q.text("biseria"),
+                q.text("binumar"),
+                q.text("mijloctransport")};
     }
     // Opens a window of the main menu and runs `actiune` on it while it shows (the window closed after).
     void meniu(const QString& cheie, const std::function<void(QDialog*)>& actiune) {
@@ -138,15 +152,18 @@ protected:
     int delta = 0, zeta = 0, ionPop = 0, ron = 0;
 };
 
-// Each road against a new invoice (typed number, payment mode, a line that greys the VAT box, the client's delegate),
-// a loaded modification and a loaded reversal (their delegate chosen again): the editor shows the same after the
-// road, the VAT box stays locked, and the stored row says what it showed. The control: a new document whose number
-// nobody typed takes the number proposed after the road.
+// Each road against a new invoice (typed number, typed VAT rate, payment mode, a line that greys the VAT box, the
+// client's delegate), a loaded modification and a loaded reversal (their delegate chosen again): the editor shows the
+// same after the road, the VAT box stays locked, and the stored row says what it showed. A window that refuses a
+// document with lines meets the new invoice before its line and shows its refusal to a loaded one. The control: a new
+// document whose number nobody typed takes the number proposed after the road.
 TEST_F(CampuriPastrate, DrumurileAltorFerestreLasaDocumentulCumLArata) {
     struct Drum {
         const char* nume;
         std::function<void()> ruleaza;
         bool reincarca = false;  // the road reloads the kind's defaults
+        // the window refuses a document with lines, saying this: a new invoice's line is typed after the road
+        const char* refuzCuLinii = nullptr;
     };
     const QList<Drum> drumuri = {
         {"niciunul", [] {}},
@@ -172,6 +189,21 @@ TEST_F(CampuriPastrate, DrumurileAltorFerestreLasaDocumentulCumLArata) {
              ASSERT_EQ(randuri::numara("select count(*) from delegati where nume='Ana Ene' and \"GLOBAL\"=1"), 1);
          }},
         {"Nomenclator monezi", [] { frmMonezi f; }},
+        {"furnizorul de lucru salvat",
+         [&] {
+             meniu(comenzi::FurnizoriLista, [&](QDialog* d) {
+                 auto* l = static_cast<frmFurnizori*>(d);
+                 ASSERT_TRUE(l->selecteazaRandFurnizor(idFirma));
+                 ferestre::SoferModal salvare([](QWidget* w) {
+                     auto* f = qobject_cast<frmFurnizor*>(w);
+                     ASSERT_NE(f, nullptr);
+                     f->txtTelefon->setText("0722");
+                     f->cmdOk->click();
+                 });
+                 l->cmdModifica_Click();
+             });
+         },
+         true, "Nu se poate modifica furnizorul in timp ce modificati un document!"},
     };
     enum class Fel { Nou, Modificare, Stornare };
     int cantitate = 0;
@@ -187,8 +219,12 @@ TEST_F(CampuriPastrate, DrumurileAltorFerestreLasaDocumentulCumLArata) {
                 ed().antetEditor().alegeClient(delta);
                 c.txtNumar->setFocus();
                 tasteaza(QString::number(500 + ++cantitate));
-                linieVar(QString::number(cantitate));
-                ASSERT_FALSE(c.txtCotaTVA->isEnabled()) << "a line locks the VAT rate";
+                c.txtCotaTVA->setFocus();
+                tasteaza("21");
+                if (!d.refuzCuLinii) {
+                    linieVar(QString::number(cantitate));
+                    ASSERT_FALSE(c.txtCotaTVA->isEnabled()) << "a line locks the VAT rate";
+                }
             } else {
                 idf = factura();
                 ASSERT_TRUE(socluri::editor().modificaFactura(idf, fel == Fel::Stornare))
@@ -204,9 +240,15 @@ TEST_F(CampuriPastrate, DrumurileAltorFerestreLasaDocumentulCumLArata) {
             raspunsuri->afisate.clear();
             d.ruleaza();
             activeaza();
-            EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+            if (d.refuzCuLinii && fel != Fel::Nou) {
+                ASSERT_EQ(raspunsuri->afisate.size(), 1);
+                EXPECT_EQ(raspunsuri->ultimulText(), d.refuzCuLinii);
+            } else {
+                EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+            }
             EXPECT_EQ(aratat(), inainte) << "what the editor shows";
             EXPECT_EQ(c.txtCotaTVA->isEnabled(), cotaActiva) << "the VAT box";
+            if (fel == Fel::Nou && d.refuzCuLinii) linieVar(QString::number(cantitate));
             const int ultim = ultimaFactura();
             inregistreaza();
             const int id =
