@@ -2,7 +2,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -20,6 +22,7 @@
 #include "partners/frmDelegati.h"
 #include "partners/frmFurnizor.h"
 #include "partners/frmFurnizori.h"
+#include "printing/frmVizualizareRaport.h"
 #include "program/tests/editormain.h"
 #include "testsupport/documenttest.h"
 #include "testsupport/ferestre.h"
@@ -148,6 +151,23 @@ protected:
         ASSERT_EQ(focus(), "cmdAdauga");
         QTest::keyClick(c.cmdAdauga, Qt::Key_Return);
     }
+    // The invoice printed by the real engine, as pdftotext reads the page.
+    QString tiparit(int id) {
+        const QString pdf = cale("factura.pdf");
+        QFile::remove(pdf);
+        frmVizualizareRaport::iesireImprimanta = pdf;
+        rapoarte::CerereDocument c;
+        c.mod = rapoarte::Mod::Tiparire;
+        c.idFactura = id;
+        c.idFurnizor = idFirma;
+        frmVizualizareRaport::arata(c);
+        frmVizualizareRaport::iesireImprimanta.clear();
+        frmVizualizareRaport::descarca();
+        QProcess p;
+        p.start("pdftotext", {"-layout", pdf, "-"});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
     static int ultimaFactura() { return bd::scalar("select coalesce(max(id),0) from facturi").toInt(); }
     int delta = 0, zeta = 0, ionPop = 0, ron = 0;
 };
@@ -156,7 +176,8 @@ protected:
 // client's delegate), a loaded modification and a loaded reversal (their delegate chosen again): the editor shows the
 // same after the road, the VAT box stays locked, and the stored row says what it showed. A window that refuses a
 // document with lines meets the new invoice before its line and shows its refusal to a loaded one. The control: a new
-// document whose number nobody typed takes the number proposed after the road.
+// document whose number nobody typed takes the number proposed after the road. A new invoice's printout says the
+// same.
 TEST_F(CampuriPastrate, DrumurileAltorFerestreLasaDocumentulCumLArata) {
     struct Drum {
         const char* nume;
@@ -256,6 +277,16 @@ TEST_F(CampuriPastrate, DrumurileAltorFerestreLasaDocumentulCumLArata) {
             ASSERT_GT(id, 0) << raspunsuri->ultimulText().toStdString();
             ASSERT_FALSE(ed().modificareInCurs()) << raspunsuri->ultimulText().toStdString();
             EXPECT_EQ(stocat(id), inainte) << raspunsuri->ultimulText().toStdString();
+            if (fel == Fel::Nou) {
+                // the printout says what the editor showed
+                const QString t = tiparit(id);
+                for (const QString& camp :
+                     {"Factura serie " + inainte.serie + " nr. " + inainte.numar, inainte.client,
+                      "Cota TVA: " + inainte.cotaTva + " %", "Mod de plata: " + inainte.modPlata,
+                      "Delegat: " + inainte.delegat, "carte de identitate " + inainte.biSeria + ' ' + inainte.biNumar,
+                      "Mijloc de transport: " + inainte.transport})
+                    EXPECT_TRUE(t.contains(camp)) << camp.toStdString() << "\n" << t.toStdString();
+            }
         }
         // the control: a number nobody typed is the next document's default; another desk took it meanwhile
         const auto& c = ed().controale();
