@@ -488,14 +488,36 @@ void avertizeazaDubluri() {
                                   QStringLiteral("coduri si nume dublate dupa actualizarea BD"));
 }
 
+const std::vector<AvertizarePornire>& avertizariPornire() {
+    static const std::vector<AvertizarePornire> toate{{"DUBLURI", &avertizeazaDubluri}};
+    return toate;
+}
+
+void daAvertizarileDatorate() {
+    // at the start, before the program is up; another desk starting at once deletes the same row at most
+    const bd::ScriereNelimitata pornire;
+    QStringList datorate;
+    {
+        bd::Interogare q(QStringLiteral("select trim(cod) as cod from avertizaripornire order by cod"));
+        while (q.next()) datorate << q.text(QStringLiteral("cod"));
+    }
+    for (const QString& cod : std::as_const(datorate))
+        for (const AvertizarePornire& a : avertizariPornire())
+            if (cod == QLatin1String(a.cod)) {
+                a.da();
+                bd::executa(QStringLiteral("delete from avertizaripornire where cod=?"), {cod});
+            }
+}
+
 void verificaVersiuneBd() {
-    if (!esteActualizareNecesara()) return;
-    // at the start, before the program is up: nobody else works on the database yet
-    const bd::ScriereNelimitata actualizare;
-    faUpdateBd();
-    recalculeazaNrMaxProforma();
-    avertizeazaDocumenteNetiparibile();
-    avertizeazaDubluri();
+    if (esteActualizareNecesara()) {
+        // at the start, before the program is up: nobody else works on the database yet
+        const bd::ScriereNelimitata actualizare;
+        faUpdateBd();
+        recalculeazaNrMaxProforma();
+        avertizeazaDocumenteNetiparibile();
+    }
+    daAvertizarileDatorate();
 }
 
 }  // namespace modUpdateBd

@@ -516,3 +516,61 @@ INSTANTIATE_TEST_SUITE_P(Release, JurnalulActualizat,
                          ::testing::Values(CazJurnal{"release-1.8", false, 300, 0, 1.0},
                                            CazJurnal{"release-1.8", true, 300, 300, 1.0 / 301},
                                            CazJurnal{"release-1.9", false, 0, 300, 0.0}));
+
+// Every step an upgrade of a database of the release runs costs in proportion to its tables: the same upgrade at N and
+// at 4N products (one in ten of a code an earlier product has), each step's pages fetched by the engine compared. The
+// marking of the repeated codes once probed, for each product, the ids below its own as well as its code: four times
+// the products, sixteen times the work.
+class ActualizareProportionala : public BazaReleaseAnterior, public ::testing::WithParamInterface<const char*> {
+protected:
+    QString release() const override { return QString::fromLatin1(GetParam()); }
+
+    // The pages each step fetched (by the step's number), the database of the release with `produse` products.
+    std::map<int, qint64> costPasi(int produse) {
+        bd::executa(QStringLiteral("execute block as declare i integer = 0; begin while (i < %1) do begin "
+                                   "insert into produse(id,denumire,cod,tip,um,pret,idmoneda,cotatva) values(:i + "
+                                   "1000, 'Surub M' || :i, 'P-' || iif(mod(:i, 10) = 9, :i - 5, :i), 1, 'buc', 1, "
+                                   "1, 19); i = i + 1; end end")
+                        .arg(produse));
+        std::map<int, qint64> cost;
+        int pas = 0;
+        qint64 inceput = paginiCitite();
+        modUpdateBd::seteazaProgres([&](const QString& text) {
+            if (!text.startsWith(QStringLiteral("Pasul "))) return;
+            const int acesta = text.section(u' ', 1, 1).toInt();
+            if (acesta == pas) return;
+            const qint64 acum = paginiCitite();
+            if (pas) cost[pas] = acum - inceput;
+            pas = acesta;
+            inceput = acum;
+        });
+        modUpdateBd::verificaVersiuneBd();
+        if (pas) cost[pas] = paginiCitite() - inceput;
+        modUpdateBd::seteazaProgres({});
+        EXPECT_EQ(bd::scalar("select count(*) from produse where dublura is not null").toInt(), produse / 10);
+        return cost;
+    }
+};
+
+TEST_P(ActualizareProportionala, FiecarePasCresteCaTabelele) {
+    constexpr int n = 3000;
+    ASSERT_TRUE(modBazaDate::inchideConexiune());
+    ASSERT_TRUE(QFile::copy(cale("date.fdb"), cale("release.fdb")));
+    ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita));
+    const std::map<int, qint64> mic = costPasi(n);
+    ASSERT_TRUE(modBazaDate::inchideConexiune());
+    ASSERT_TRUE(QFile::remove(cale("date.fdb")));
+    ASSERT_TRUE(QFile::copy(cale("release.fdb"), cale("date.fdb")));
+    ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita));
+    const std::map<int, qint64> mare = costPasi(4 * n);
+    ASSERT_FALSE(mic.empty());
+    for (const auto& [pas, pagini] : mare) {
+        const qint64 inainte = mic.count(pas) ? mic.at(pas) : 0;
+        std::printf("pasul %d: %lld -> %lld\n", pas, (long long)inainte, (long long)pagini);
+        // linear work fetches about 4 times the pages, with some for the step itself
+        EXPECT_LE(pagini, 5 * inainte + 2000) << "step " << pas << ": " << inainte << " pages at " << n
+                                               << " products, " << pagini << " at " << 4 * n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Release, ActualizareProportionala, ::testing::Values("release-1.12", "release-1.3"));
