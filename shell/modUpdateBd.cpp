@@ -450,25 +450,25 @@ void avertizeazaDubluri() {
         }
     };
     const auto t = [](const bd::Interogare& q, const char* c) { return q.text(QLatin1String(c)); };
+    // the row that keeps it is the one of its code or name left unmarked (the unique key holds one): a probe of the
+    // code's index, where the lowest id of the code could be looked for along the ids
     listeaza(QStringLiteral("select first %1 p.id, p.denumire, p.cod, o.id as idp, o.denumire as denp from produse p "
-                            "join produse o on o.id = (select min(x.id) from produse x where x.cod = p.cod and "
-                            "x.dublura is null) where p.dublura is not null order by p.cod, p.id"),
+                            "join produse o on o.cod = p.cod and o.dublura is null where p.dublura is not null "
+                            "order by p.cod, p.id"),
              [&](const bd::Interogare& q) {
                  return QStringLiteral("Produsul \"%1\" (id %2) are codul intern \"%3\" al produsului \"%4\" (id %5)")
                      .arg(t(q, "denumire"), t(q, "id"), t(q, "cod"), t(q, "denp"), t(q, "idp"));
              });
     listeaza(QStringLiteral("select first %1 p.idmoneda as id, p.nume, o.idmoneda as idp, o.nume as nump from monezi p "
-                            "join monezi o on o.idmoneda = (select min(x.idmoneda) from monezi x where upper(x.nume) = "
-                            "upper(p.nume) and x.dublura is null) where p.dublura is not null order by p.nume, "
-                            "p.idmoneda"),
+                            "join monezi o on upper(o.nume) = upper(p.nume) and o.dublura is null where p.dublura is "
+                            "not null order by p.nume, p.idmoneda"),
              [&](const bd::Interogare& q) {
                  return QStringLiteral("Moneda \"%1\" (id %2) are numele monedei \"%3\" (id %4)")
                      .arg(t(q, "nume"), t(q, "id"), t(q, "nump"), t(q, "idp"));
              });
     listeaza(QStringLiteral("select first %1 p.id, p.numeutilizator as nume, o.id as idp from utilizatori p join "
-                            "utilizatori o on o.id = (select min(x.id) from utilizatori x where x.numeutilizator = "
-                            "p.numeutilizator and x.dublura is null) where p.dublura is not null order by "
-                            "p.numeutilizator, p.id"),
+                            "utilizatori o on o.numeutilizator = p.numeutilizator and o.dublura is null where "
+                            "p.dublura is not null order by p.numeutilizator, p.id"),
              [&](const bd::Interogare& q) {
                  return QStringLiteral("Utilizatorul \"%1\" (id %2) are numele utilizatorului cu id %3")
                      .arg(t(q, "nume"), t(q, "id"), t(q, "idp"));

@@ -1,6 +1,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <tuple>
 #include "catalogue/modProduse.h"
 #include "core/bazadate.h"
@@ -517,37 +518,53 @@ INSTANTIATE_TEST_SUITE_P(Release, JurnalulActualizat,
                                            CazJurnal{"release-1.8", true, 300, 300, 1.0 / 301},
                                            CazJurnal{"release-1.9", false, 0, 300, 0.0}));
 
-// Every step an upgrade of a database of the release runs costs in proportion to its tables: the same upgrade at N and
-// at 4N products (one in ten of a code an earlier product has), each step's pages fetched by the engine compared. The
-// marking of the repeated codes once probed, for each product, the ids below its own as well as its code: four times
-// the products, sixteen times the work.
+// Every step an upgrade of a database of the release runs costs in proportion to its tables. Judged two ways, neither
+// by time: no statement of a step probes an index by a range (the plan the engine chooses for it, prepared before it
+// runs), the marking of the repeated codes having probed, for each product, the ids below its own as well as its code
+// (four times the products, sixteen times the work); and the same upgrade at N and at 4N products (one in ten of a
+// code an earlier product has, where the release let it), each step's pages fetched by the engine compared, with room
+// for the engine's own housekeeping, which lands on whichever step runs next.
 class ActualizareProportionala : public BazaReleaseAnterior, public ::testing::WithParamInterface<const char*> {
 protected:
     QString release() const override { return QString::fromLatin1(GetParam()); }
 
-    // The pages each step fetched (by the step's number), the database of the release with `produse` products.
-    std::map<int, qint64> costPasi(int produse) {
+    // The pages each step fetched (by the step's number), the database of the release with `produse` products; each
+    // statement whose plan probes an index by a range added to `cuInterval`.
+    std::map<int, qint64> costPasi(int produse, QStringList& cuInterval) {
         bd::executa(QStringLiteral("execute block as declare i integer = 0; begin while (i < %1) do begin "
                                    "insert into produse(id,denumire,cod,tip,um,pret,idmoneda,cotatva) values(:i + "
-                                   "1000, 'Surub M' || :i, 'P-' || iif(mod(:i, 10) = 9, :i - 5, :i), 1, 'buc', 1, "
-                                   "1, 19); i = i + 1; end end")
-                        .arg(produse));
+                                   "1000, 'Surub M' || :i, 'P-' || iif(mod(:i, 10) = 9 and %2 = 1, :i - 5, :i), 1, "
+                                   "'buc', 1, 1, 19); i = i + 1; end end")
+                        .arg(produse)
+                        .arg(release() == "release-1.12" ? 0 : 1));
+        const modUpdateBd::Operatii o = modUpdateBd::incarcaOperatii();
         std::map<int, qint64> cost;
         int pas = 0;
         qint64 inceput = paginiCitite();
+        const QRegularExpression unde(QStringLiteral("^Pasul (\\d+) din \\d+, instructiunea (\\d+) din"));
         modUpdateBd::seteazaProgres([&](const QString& text) {
-            if (!text.startsWith(QStringLiteral("Pasul "))) return;
-            const int acesta = text.section(u' ', 1, 1).toInt();
-            if (acesta == pas) return;
-            const qint64 acum = paginiCitite();
-            if (pas) cost[pas] = acum - inceput;
-            pas = acesta;
-            inceput = acum;
+            const QRegularExpressionMatch m = unde.match(text);
+            if (!m.hasMatch()) return;
+            const int acesta = m.captured(1).toInt(), instructiune = m.captured(2).toInt();
+            if (acesta != pas) {
+                const qint64 acum = paginiCitite();
+                if (pas) cost[pas] = acum - inceput;
+                pas = acesta;
+                inceput = acum;
+            }
+            QStringList bucati = o.instructiuni[acesta - 1].split(QStringLiteral("$$"));
+            bucati += o.instructiuniSuplimentare[acesta - 1].split(QStringLiteral("$$"));
+            if (instructiune > bucati.size() || text.contains(QStringLiteral("in lucru de"))) return;
+            const QString plan = planInterogare(bucati[instructiune - 1], true);
+            if (plan.contains(QStringLiteral("bound:")))
+                cuInterval << QStringLiteral("step %1, statement %2:\n%3").arg(acesta).arg(instructiune).arg(plan);
         });
         modUpdateBd::verificaVersiuneBd();
         if (pas) cost[pas] = paginiCitite() - inceput;
         modUpdateBd::seteazaProgres({});
-        EXPECT_EQ(bd::scalar("select count(*) from produse where dublura is not null").toInt(), produse / 10);
+        // 1.12's key refused them
+        const int dubluri = release() == "release-1.12" ? 0 : produse / 10;
+        EXPECT_EQ(bd::scalar("select count(*) from produse where dublura is not null").toInt(), dubluri);
         return cost;
     }
 };
@@ -557,20 +574,22 @@ TEST_P(ActualizareProportionala, FiecarePasCresteCaTabelele) {
     ASSERT_TRUE(modBazaDate::inchideConexiune());
     ASSERT_TRUE(QFile::copy(cale("date.fdb"), cale("release.fdb")));
     ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita));
-    const std::map<int, qint64> mic = costPasi(n);
+    QStringList cuInterval;
+    const std::map<int, qint64> mic = costPasi(n, cuInterval);
+    EXPECT_TRUE(cuInterval.isEmpty()) << cuInterval.join("\n").toStdString();
     ASSERT_TRUE(modBazaDate::inchideConexiune());
     ASSERT_TRUE(QFile::remove(cale("date.fdb")));
     ASSERT_TRUE(QFile::copy(cale("release.fdb"), cale("date.fdb")));
     ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita));
-    const std::map<int, qint64> mare = costPasi(4 * n);
+    const std::map<int, qint64> mare = costPasi(4 * n, cuInterval);
     ASSERT_FALSE(mic.empty());
     for (const auto& [pas, pagini] : mare) {
         const qint64 inainte = mic.count(pas) ? mic.at(pas) : 0;
-        std::printf("pasul %d: %lld -> %lld\n", pas, (long long)inainte, (long long)pagini);
-        // linear work fetches about 4 times the pages, with some for the step itself
-        EXPECT_LE(pagini, 5 * inainte + 2000) << "step " << pas << ": " << inainte << " pages at " << n
-                                               << " products, " << pagini << " at " << 4 * n;
+        // linear work fetches about 4 times the pages (a little more as the indexes deepen)
+        EXPECT_LE(pagini, 6 * inainte + 20000) << "step " << pas << ": " << inainte << " pages at " << n
+                                                << " products, " << pagini << " at " << 4 * n;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Release, ActualizareProportionala, ::testing::Values("release-1.12", "release-1.3"));
+INSTANTIATE_TEST_SUITE_P(Release, ActualizareProportionala,
+                         ::testing::Values("release-1.12", "release-1.11", "release-1.3"));

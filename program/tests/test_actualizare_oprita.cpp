@@ -168,9 +168,10 @@ TEST(AvertizareCopil, DISABLED_SeOpresteLaAvertizare) {
     fputs("terminat\n", stdout);  // never reached the kill
 }
 
+// Release 1.11: its upgrade marks them (1.12's did it itself).
 class AvertizareOprita : public BazaReleaseAnterior {
 protected:
-    QString release() const override { return "release-1.12"; }
+    QString release() const override { return "release-1.11"; }
 };
 
 TEST_F(AvertizareOprita, PornireaUrmatoareNumesteDublurileOData) {
