@@ -50,10 +50,11 @@ QString sirConexiune(const QString& cale) {
            QStringLiteral(";CLIENT=fbclient.dll");
 }
 
-// The firm, a client, a series and goods in stock of its own for each desk; made by the embedded engine, closed
-// before the server opens the file.
+// The firm, a client, a series and goods in stock of its own for each desk; made by the embedded engine in the
+// program folder, closed, then copied to `cale` for the server.
 bool faBaza(const QString& cale) {
-    instalare::creeazaBazaLocala(cale);
+    const QString locala = QDir(folderprogram::cale()).filePath(QStringLiteral("date.fdb"));
+    instalare::creeazaBazaLocala(locala);
     if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return false;
     {
         bd::Tranzactie t;
@@ -77,7 +78,7 @@ bool faBaza(const QString& cale) {
         }
         t.commit();
     }
-    return modBazaDate::inchideConexiune();
+    return modBazaDate::inchideConexiune() && QFile::copy(locala, cale);
 }
 
 // One desk: invoices of its series, client and goods registered one after another from `start` (ms since the
@@ -101,10 +102,14 @@ int statie(const QString& cale, int s, qint64 start, double secunde) {
     const qint64 sfarsit = start + qint64(secunde * 1000);
     std::vector<double> ms;
     int asteptari = 0, refuzate = 0;
+    // the series' next number: each run goes on from the last one stored
+    int numar = bd::scalar(QStringLiteral("select max(numar) from facturi where serie=?"),
+                           {QStringLiteral("S%1").arg(s)})
+                    .toInt();
     for (int n = 1; QDateTime::currentMSecsSinceEpoch() < sfarsit; ++n) {
         compus::DocumentCompus d;
         d.tip = compus::Tip::Factura;
-        d.automat = true;
+        d.automat = false;  // as the operator's: the delegate's and the confirmation's questions, answered Yes
         d.idFurnizor = firma;
         d.firmaPlatitoare = true;
         d.idClient = client;
@@ -113,6 +118,7 @@ int statie(const QString& cale, int s, qint64 start, double secunde) {
                             QStringLiteral("P%1-%2").arg(s).arg(i), produse[i], CodTipProdus::Marfa,
                             QStringLiteral("buc"), 1, 10, 10, 1.9, 1.9, 19});
         d.serie = QStringLiteral("S%1").arg(s);
+        d.numar = ++numar;
         d.data = QDate::currentDate();
         d.idGestiune = 1;
         d.gestiuneActiva = true;
@@ -197,6 +203,8 @@ int main(int argc, char** argv) {
 
     QTemporaryDir local;
     folderprogram::seteaza(local.path());
+    modGeneral::copiazaFolder(QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("sql")),
+                              QDir(local.path()).filePath(QStringLiteral("sql")));
     QTemporaryDir laServer(QDir(qEnvironmentVariable("TARVELO_FB_DATA")).filePath(QStringLiteral("bench-statii-XXXXXX")));
     QFile::setPermissions(laServer.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                                QFileDevice::ReadGroup | QFileDevice::WriteGroup |
