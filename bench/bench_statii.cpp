@@ -89,9 +89,9 @@ int statie(const QString& cale, int s, qint64 start, double secunde) {
         return 2;
     }
     const int firma = bd::scalar(QStringLiteral("select id from furnizori")).toInt();
-    const int client = bd::scalar(QStringLiteral("select id from clienti where denumire=?"),
-                                  {QStringLiteral("Client %1").arg(s)})
-                           .toInt();
+    const int client =
+        bd::scalar(QStringLiteral("select id from clienti where denumire=?"), {QStringLiteral("Client %1").arg(s)})
+            .toInt();
     QList<int> produse;
     {
         bd::Interogare q(QStringLiteral("select id from produse where cod starting with ? order by cod"),
@@ -103,9 +103,9 @@ int statie(const QString& cale, int s, qint64 start, double secunde) {
     std::vector<double> ms;
     int asteptari = 0, refuzate = 0;
     // the series' next number: each run goes on from the last one stored
-    int numar = bd::scalar(QStringLiteral("select max(numar) from facturi where serie=?"),
-                           {QStringLiteral("S%1").arg(s)})
-                    .toInt();
+    int numar =
+        bd::scalar(QStringLiteral("select max(numar) from facturi where serie=?"), {QStringLiteral("S%1").arg(s)})
+            .toInt();
     for (int n = 1; QDateTime::currentMSecsSinceEpoch() < sfarsit; ++n) {
         compus::DocumentCompus d;
         d.tip = compus::Tip::Factura;
@@ -205,7 +205,8 @@ int main(int argc, char** argv) {
     folderprogram::seteaza(local.path());
     modGeneral::copiazaFolder(QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("sql")),
                               QDir(local.path()).filePath(QStringLiteral("sql")));
-    QTemporaryDir laServer(QDir(qEnvironmentVariable("TARVELO_FB_DATA")).filePath(QStringLiteral("bench-statii-XXXXXX")));
+    QTemporaryDir laServer(
+        QDir(qEnvironmentVariable("TARVELO_FB_DATA")).filePath(QStringLiteral("bench-statii-XXXXXX")));
     QFile::setPermissions(laServer.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                                QFileDevice::ReadGroup | QFileDevice::WriteGroup |
                                                QFileDevice::ExeGroup | QFileDevice::ReadOther |

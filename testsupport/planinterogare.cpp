@@ -43,7 +43,8 @@ qint64 paginiCitite(QSqlDatabase db) {
     static const char cerere[] = {isc_info_fetches, isc_info_end};
     char raspuns[64] = {};
     ISC_STATUS_ARRAY st{};
-    if (isc_database_info(st, &atasare, sizeof cerere, cerere, sizeof raspuns, raspuns) || raspuns[0] != isc_info_fetches)
+    if (isc_database_info(st, &atasare, sizeof cerere, cerere, sizeof raspuns, raspuns) ||
+        raspuns[0] != isc_info_fetches)
         return -1;
     const short n = short(isc_vax_integer(raspuns + 1, 2));
     return isc_portable_integer(reinterpret_cast<const ISC_UCHAR*>(raspuns + 3), n);

@@ -294,10 +294,9 @@ TEST_F(BazaVersiunea12, ActualizareaAduceIndexulNumerelorListei) {
     EXPECT_EQ(gasite, QStringList({"2024-01-10", "2023-05-02"})) << "the firm's number 7, newest first";
 }
 
-// A database of the last release (program/tests/fixtures/release-1.12) or of an earlier one (release-1.11, release-1.10, release-1.9,
-// release-1.8, release-1.7, release-1.6, release-1.3):
-// its scripts, and the steps its first start ran, brought up to this build by the shipped "update.dat", has the schema
-// of a database this build makes new.
+// A database of the last release (program/tests/fixtures/release-1.12) or of an earlier one (release-1.11,
+// release-1.10, release-1.9, release-1.8, release-1.7, release-1.6, release-1.3): its scripts, and the steps its first
+// start ran, brought up to this build by the shipped "update.dat", has the schema of a database this build makes new.
 class BazaUltimaVersiune : public BazaReleaseAnterior, public ::testing::WithParamInterface<const char*> {
 protected:
     QString release() const override { return QString::fromLatin1(GetParam()); }
@@ -402,6 +401,7 @@ TEST_P(BazaUltimaVersiune, ActualizareaIndexeazaClientiiSiProduseleExistente) {
 // one of any of them is refused, products without a code still are not, and an old twin given a code of its own comes
 // under the rule.
 TEST_P(BazaUltimaVersiune, ActualizareaPastreazaSiNumesteDublurileIarRefuzaAltele) {
+    if (release() == "release-1.12") GTEST_SKIP() << "1.12 kept one code and one name itself: nothing stored twice";
     const QString produs = "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values(?,?,1,'buc',1,1,19)";
     const QString moneda = "insert into monezi(nume,curs) values(?,5)";
     const QString utilizator =
@@ -445,8 +445,8 @@ TEST_P(BazaUltimaVersiune, ActualizareaPastreazaSiNumesteDublurileIarRefuzaAltel
 }
 
 INSTANTIATE_TEST_SUITE_P(Release, BazaUltimaVersiune,
-                         ::testing::Values("release-1.12", "release-1.11", "release-1.10", "release-1.9", "release-1.8", "release-1.7",
-                                           "release-1.6", "release-1.3"));
+                         ::testing::Values("release-1.12", "release-1.11", "release-1.10", "release-1.9", "release-1.8",
+                                           "release-1.7", "release-1.6", "release-1.3"));
 
 // The check for a write of the same content reads the journal by the fingerprint's index on an upgraded database as
 // on a new one with the same rows. Release 1.8 wrote no fingerprints: its upgrade made the index over rows whose
@@ -586,8 +586,8 @@ TEST_P(ActualizareProportionala, FiecarePasCresteCaTabelele) {
     for (const auto& [pas, pagini] : mare) {
         const qint64 inainte = mic.count(pas) ? mic.at(pas) : 0;
         // linear work fetches about 4 times the pages (a little more as the indexes deepen)
-        EXPECT_LE(pagini, 6 * inainte + 20000) << "step " << pas << ": " << inainte << " pages at " << n
-                                                << " products, " << pagini << " at " << 4 * n;
+        EXPECT_LE(pagini, 6 * inainte + 20000)
+            << "step " << pas << ": " << inainte << " pages at " << n << " products, " << pagini << " at " << 4 * n;
     }
 }
 

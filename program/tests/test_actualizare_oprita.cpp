@@ -6,9 +6,9 @@
 #include <csignal>
 #include "catalogue/modProduse.h"
 #include "core/bazadate.h"
-#include "core/observatorbd.h"
 #include "core/folderprogram.h"
 #include "core/instalare.h"
+#include "core/observatorbd.h"
 #include "program/tests/bazaanterioara.h"
 #include "shell/modUpdateBd.h"
 
@@ -175,7 +175,8 @@ protected:
 };
 
 TEST_F(AvertizareOprita, PornireaUrmatoareNumesteDublurileOData) {
-    const QString produs = "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values(?,'S1',1,'buc',1,1,19)";
+    const QString produs =
+        "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values(?,'S1',1,'buc',1,1,19)";
     for (const char* d : {"Surub", "Surub vechi"}) bd::executa(produs, {QString::fromLatin1(d)});
     ASSERT_TRUE(modBazaDate::inchideConexiune());
 
