@@ -109,6 +109,32 @@ TEST_F(BazaVersiuneaAnterioara, ActualizareaAduceCautareaSalvareaFirmeiSiImportu
 
 // A database of the current build from before the folded search key gets the key, the triggers and
 // its copy made again.
+// The copies of a firm's kind and series an older release stored go, the first of each staying, whatever the case
+// (a series or kind left empty included); other firms' and kinds' are no copies.
+TEST_F(BazaVersiuneaAnterioara, SeriileStocateDeDouaOriRamanOData) {
+    const QString serie = "insert into serii(id,idfurnizor,tipdocument,serie) values(?,?,?,?)";
+    const QVariant nul{QMetaType(QMetaType::Int)};
+    struct Rand {
+        int id, firma;
+        QVariant tip, serie;
+        bool ramane;
+    };
+    const Rand randuri[] = {{101, 1, 1, "A", true},
+                            {102, 1, 1, "A", false},
+                            {103, 1, 2, "A", true},
+                            {104, 2, 1, "A", true},
+                            {105, 1, nul, "B", true},
+                            {106, 1, nul, "B", false},
+                            {107, 1, 1, QVariant(QMetaType(QMetaType::QString)), true},
+                            {108, 1, 1, QVariant(QMetaType(QMetaType::QString)), false},
+                            {109, 1, 1, "A", false}};
+    for (const Rand& r : randuri) bd::executa(serie, {r.id, r.firma, r.tip, r.serie});
+    modUpdateBd::verificaVersiuneBd();
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    for (const Rand& r : randuri)
+        EXPECT_EQ(bd::scalar("select count(*) from serii where id=?", {r.id}).toInt(), r.ramane ? 1 : 0) << r.id;
+}
+
 TEST_F(BazaVersiuneaAnterioara, CopiaDeCautareFaraCheiaNouaEsteRefacuta) {
     // as a build between the releases made it: the copy with the upper-cased names, kept by triggers
     bd::executa(
@@ -592,4 +618,4 @@ TEST_P(ActualizareProportionala, FiecarePasCresteCaTabelele) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Release, ActualizareProportionala,
-                         ::testing::Values("release-1.12", "release-1.11", "release-1.3"));
+                         ::testing::Values("release-1.12", "release-1.11", "release-1.3", "release-1"));
