@@ -321,9 +321,23 @@ qint64 randuriCitite() {
 }
 
 // Looking for the same free receipt (no payment) on a day of `n` free receipts of other amounts, each with its
-// journal row: milliseconds (median of 5) and the rows the engine read for one look.
+// journal row: milliseconds (median of 5) and the rows the engine read for one look beyond a look on the day before
+// they were stored (the reading of the counters included).
 std::pair<double, qint64> chitanteLibere(int n) {
     const QDate ziua = azi.addDays(-4);
+    modChitante::ContinutIncasare c;
+    c.idFurnizor = firma;
+    c.data = ziua;
+    c.suma = 55;
+    c.idMoneda = ron;
+    c.text = QStringLiteral("avans");
+    c.platitori = {bd::scalar(QStringLiteral("select min(id) from clienti where idfurnizor=?"), {firma}).toInt()};
+    const auto citite = [&] {
+        const qint64 inainte = randuriCitite();
+        const bool gasita = modChitante::incasareStocata(c, bd::conexiune()).has_value();
+        return gasita ? qint64(-1) : randuriCitite() - inainte;
+    };
+    const qint64 goala = citite();
     bd::Tranzactie t;
     bd::executa(QStringLiteral(
                     "execute block (f integer = ?, ziua date = ?, ron integer = ?, n integer = ?) as declare i "
@@ -338,24 +352,16 @@ std::pair<double, qint64> chitanteLibere(int n) {
                     "i = i + 1; end end"),
                 {firma, ziua, ron, n});
     t.commit();
-    modChitante::ContinutIncasare c;
-    c.idFurnizor = firma;
-    c.data = ziua;
-    c.suma = 55;
-    c.idMoneda = ron;
-    c.text = QStringLiteral("avans");
-    c.platitori = {bd::scalar(QStringLiteral("select min(id) from clienti where idfurnizor=?"), {firma}).toInt()};
     std::vector<double> v;
-    qint64 citite = 0;
     for (int i = 0; i < 5; ++i) {
-        const qint64 inainte = randuriCitite();
         QElapsedTimer ceas;
         ceas.start();
         if (modChitante::incasareStocata(c, bd::conexiune())) return {-1, 0};
         v.push_back(ms(ceas));
-        citite = randuriCitite() - inainte;
     }
-    return {mediana(v), citite};
+    const qint64 plina = citite();
+    if (goala < 0 || plina < 0) return {-1, 0};
+    return {mediana(v), plina - goala};
 }
 
 // Milliseconds of reading the order's clients (median of 50): through its index, or as the pass over the firm's
@@ -482,8 +488,8 @@ int main(int argc, char** argv) {
                 multe);
     std::printf(
         "Aceeasi chitanta libera cautata intr-o zi cu 7.400 de chitante libere de alte sume (mediana din 5): %.2f ms, "
-        "%lld randuri citite (tinta: nici una dintre ele) %s\n",
-        libere, (long long)cititeLibere, cititeLibere < 100 ? "PASS" : "FAIL");
+        "%lld randuri citite in plus fata de o zi fara ele (tinta: nici una dintre ele, sub 10) %s\n",
+        libere, (long long)cititeLibere, cititeLibere < 10 ? "PASS" : "FAIL");
     const bool raportBun = raport <= 1.5, varfBun = p95(p) <= p95(f) + 10.0;
     std::printf("Mediana: %.2f ms fata de podea %.2f ms, raport %.2f (tinta: cel mult 1.5) %s\n", mp, mf, raport,
                 raportBun ? "PASS" : "FAIL");
