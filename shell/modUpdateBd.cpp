@@ -502,11 +502,21 @@ void daAvertizarileDatorate() {
         while (q.next()) datorate << q.text(QStringLiteral("cod"));
     }
     for (const QString& cod : std::as_const(datorate))
-        for (const AvertizarePornire& a : avertizariPornire())
-            if (cod == QLatin1String(a.cod)) {
-                a.da();
-                bd::executa(QStringLiteral("delete from avertizaripornire where cod=?"), {cod});
+        for (const AvertizarePornire& a : avertizariPornire()) {
+            if (cod != QLatin1String(a.cod)) continue;
+            // its row taken first and deleted with the warning's commit: a start killed before that leaves it owed,
+            // and of two desks starting at once the one that meets the other's take leaves it to that one
+            bd::Tranzactie t;
+            bool luata = false;
+            try {
+                luata = bd::executa(QStringLiteral("delete from avertizaripornire where cod=?"), {cod}) > 0;
+            } catch (const EroareBd&) {
+                luata = false;
             }
+            if (!luata) continue;
+            a.da();
+            t.commit();
+        }
 }
 
 void verificaVersiuneBd() {

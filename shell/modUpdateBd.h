@@ -66,16 +66,17 @@ void avertizeazaDocumenteNetiparibile();
 // code or name, and what to do; nothing when none.
 void avertizeazaDubluri();
 // The warnings an upgrade owes the operator about rows it kept against a rule. The step that keeps them writes the
-// warning's code into table avertizaripornire in its own transaction; every start gives each code's warning and then
-// deletes its row, so a start killed after the step and before the warning leaves it to the next one. A warning
-// given whole before a kill that came ahead of its row's delete is given once more, never lost.
+// warning's code into table avertizaripornire in its own transaction; every start takes each code's row (deletes it in
+// a transaction), gives its warning and commits, so a start killed after the step and before that commit leaves it to
+// the next one (a warning written whole just before such a kill is given once more, never lost), and of two desks
+// starting at once one gives it.
 struct AvertizarePornire {
     const char* cod;  // as the step writes it
     void (*da)();
 };
 // Every warning a start can owe, by its code. A new one: its code written by its step, its function here.
 const std::vector<AvertizarePornire>& avertizariPornire();
-// Gives every warning owed (codes of avertizaripornire), each recorded as given after it.
+// Gives every warning owed (codes of avertizaripornire), each recorded as given with it.
 void daAvertizarileDatorate();
 // True when the stored schema version differs from the program's (or cannot be read).
 bool esteActualizareNecesara();
