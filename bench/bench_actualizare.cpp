@@ -8,6 +8,9 @@
 // --produse=N (default 20000), names of 80 characters unless --scurte (where a kill cost most: the next start took
 // 592 s against 46 s when step 26 deleted every row), --ture=N rounds (default 1),
 // --update=FILE: another "update.dat" than the source tree's (to measure an earlier one).
+// --doua-marimi: instead, the upgrade of a database of release 1.11 at --produse=N (default 25000) and at 4N products,
+// one in ten of a code an earlier one has, each step's seconds at both sizes (goal: a step of over 0.5 s at most 6
+// times as long at 4N).
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,6 +21,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <map>
 #include <vector>
 #include "bench/statistici.h"
 #include "core/bazadate.h"
@@ -75,17 +79,76 @@ int copil(const QString& folder, bool opreste) {
     return 0;
 }
 
-// The child's seconds from its start to its end, and whether it was killed.
-std::pair<double, bool> ruleazaCopil(const QString& folder, bool opreste) {
+// The child's seconds from its start to its end, and whether it was killed; its output kept in `iesire` when given.
+std::pair<double, bool> ruleazaCopil(const QString& folder, bool opreste, QByteArray* iesire = nullptr) {
     QElapsedTimer t;
     t.start();
     QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.setProcessChannelMode(iesire ? QProcess::ForwardedErrorChannel : QProcess::ForwardedChannels);
     QStringList a{QStringLiteral("--copil=") + folder};
     if (opreste) a << QStringLiteral("--opreste");
     p.start(QCoreApplication::applicationFilePath(), a);
     p.waitForFinished(-1);
+    if (iesire) *iesire = p.readAllStandardOutput();
     return {t.elapsed() / 1000.0, p.exitStatus() == QProcess::CrashExit};
+}
+
+// The seconds of each step (by its number) of the upgrade a child printed: from its start to the next one's.
+std::map<int, double> durataPasi(const QByteArray& iesire) {
+    std::map<int, double> r;
+    int pas = 0;
+    double inceput = 0;
+    for (const QByteArray& l : iesire.split('\n')) {
+        double t = 0;
+        int urmator = 0;
+        const bool pasNou = std::sscanf(l.constData(), " %lf s: Pasul %d", &t, &urmator) == 2;
+        const bool gata = !pasNou && std::sscanf(l.constData(), " gata la %lf", &t) == 1;
+        if (!pasNou && !gata) continue;
+        if (pas) r[pas] = t - inceput;
+        pas = pasNou ? urmator : 0;
+        inceput = t;
+    }
+    return r;
+}
+
+// The upgrade of a database of release 1.11 (which runs the steps that mark repeated codes) at `produse` and at 4 times
+// as many, one in ten of a code an earlier product has: each step's seconds at both sizes. Goal: every step that takes
+// over half a second at the larger size at most 6 times its time at the smaller (4 times the rows, linear work).
+int douaMarimi(const QString& folder, int produse) {
+    const QString baza = QDir(folder).filePath(QStringLiteral("date.fdb"));
+    std::map<int, double> durate[2];
+    for (int k = 0; k < 2; ++k) {
+        const int n = k ? 4 * produse : produse;
+        QFile::remove(baza);
+        bd::creeazaBazaDate(baza, QStringLiteral("SYSDBA"), {});
+        if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return 1;
+        const QDir release(
+            QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("program/tests/fixtures/release-1.11")));
+        for (const char* s : {"schema.sql", "gestiune.sql", "date_initiale.sql"})
+            bd::ruleazaScript(release.filePath(QString::fromLatin1(s)));
+        bd::executa(QStringLiteral("execute block as declare i integer = 0; begin while (i < %1) do begin "
+                                   "insert into produse(id,denumire,cod,tip,um,pret,idmoneda,cotatva) values(:i + "
+                                   "1000, 'Surub zincat M' || :i, 'P-' || iif(mod(:i, 10) = 9, :i - 5, :i), 1, "
+                                   "'buc', 1, 1, 19); i = i + 1; end end")
+                        .arg(n));
+        modBazaDate::inchideConexiune();
+        QByteArray iesire;
+        const double total = ruleazaCopil(folder, false, &iesire).first;
+        durate[k] = durataPasi(iesire);
+        std::printf("release 1.11 cu %d produse: actualizarea %.2f s\n", n, total);
+    }
+    bool bun = true;
+    std::printf("pas: secunde la %d produse, la %d, raport\n", produse, 4 * produse);
+    for (const auto& [pas, mare] : durate[1]) {
+        const double mic = durate[0].count(pas) ? durate[0].at(pas) : 0;
+        const bool ok = mare <= 0.5 || mare <= 6 * mic;
+        bun = bun && ok;
+        std::printf("  pasul %d: %.2f s, %.2f s, %.1f%s\n", pas, mic, mare, mic > 0 ? mare / mic : 0.0,
+                    ok ? "" : " (peste tinta)");
+    }
+    std::printf("fiecare pas proportional cu tabelele (peste 0.5 s: cel mult 6 ori la 4 ori produsele): %s\n",
+                bun ? "PASS" : "FAIL");
+    return 0;
 }
 
 }  // namespace
@@ -117,6 +180,9 @@ int main(int argc, char** argv) {
     setari::scrie(QStringLiteral("DestinatieSalvari"), QDir(folder).filePath(QStringLiteral("salvari")));
 
     // the release's database, as its own scripts make it, and its products
+    if (!argument(a, QStringLiteral("--doua-marimi")).isEmpty())
+        return douaMarimi(folder, argument(a, QStringLiteral("--produse"), QStringLiteral("25000")).toInt());
+
     const QString baza = QDir(folder).filePath(QStringLiteral("date.fdb"));
     const QString model = QDir(folder).filePath(QStringLiteral("model.fdb"));
     QElapsedTimer t;

@@ -9,7 +9,9 @@
 // their own. Goal: the program's median at most 1.5 times the floor's, its p95 at most 10 ms above the floor's p95 in
 // the same run (PASS/FAIL). Also the order's clients read alone, through the order's index and as the pass over the
 // firm's invoices in the currency that read made before the index; the same payment sent again (found, asked, "Nu");
-// a payment spread over an order of 1,000 invoices; the same receipt looked for among 2,000 of one day and amount.
+// a payment spread over an order of 1,000 invoices; the same receipt looked for among 2,000 of one day and amount;
+// the same free receipt looked for on a day of 7,400 free receipts of other amounts, with the rows the engine read
+// (goal: none of them, PASS/FAIL).
 //
 // bench_plata [--facturi N]   (default 100,000)
 //             [--plati N]     (registrations of each side, default 300)
@@ -24,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 #include "bench/statistici.h"
 #include "core/bazadate.h"
@@ -309,6 +312,58 @@ double chitanteMulte(int n) {
     return mediana(v);
 }
 
+// Rows the engine has read for this connection's attachment so far (by index and by scan).
+qint64 randuriCitite() {
+    return bd::scalar(QStringLiteral("select r.mon$record_idx_reads + r.mon$record_seq_reads from mon$attachments a "
+                                     "join mon$record_stats r on r.mon$stat_id = a.mon$stat_id where "
+                                     "a.mon$attachment_id = current_connection"))
+        .toLongLong();
+}
+
+// Looking for the same free receipt (no payment) on a day of `n` free receipts of other amounts, each with its
+// journal row: milliseconds (median of 5) and the rows the engine read for one look beyond a look on the day before
+// they were stored (the reading of the counters included).
+std::pair<double, qint64> chitanteLibere(int n) {
+    const QDate ziua = azi.addDays(-4);
+    modChitante::ContinutIncasare c;
+    c.idFurnizor = firma;
+    c.data = ziua;
+    c.suma = 55;
+    c.idMoneda = ron;
+    c.text = QStringLiteral("avans");
+    c.platitori = {bd::scalar(QStringLiteral("select min(id) from clienti where idfurnizor=?"), {firma}).toInt()};
+    const auto citite = [&] {
+        const qint64 inainte = randuriCitite();
+        const bool gasita = modChitante::incasareStocata(c, bd::conexiune()).has_value();
+        return gasita ? qint64(-1) : randuriCitite() - inainte;
+    };
+    const qint64 goala = citite();
+    bd::Tranzactie t;
+    bd::executa(QStringLiteral(
+                    "execute block (f integer = ?, ziua date = ?, ron integer = ?, n integer = ?) as declare i "
+                    "integer = 0; declare c0 integer; declare ch integer; begin "
+                    "select min(id) from clienti where idfurnizor = :f into :c0; "
+                    "while (i < n) do begin "
+                    "insert into chitante(id,idclient,numar,data,suma,idfurnizor,anulat,idmoneda,serie,reprezentand) "
+                    "values (gen_id(seq_chitante_id, 1), :c0 + 10 + mod(:i, 4000), :i + 1, :ziua, 1000 + :i, :f, 0, "
+                    ":ron, 'CL', 'avans') returning id into :ch; "
+                    "insert into scriericonfirmate(cheie,idchitanta,serie,numar) values (uuid_to_char(gen_uuid()), "
+                    ":ch, 'CL', :i + 1); "
+                    "i = i + 1; end end"),
+                {firma, ziua, ron, n});
+    t.commit();
+    std::vector<double> v;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer ceas;
+        ceas.start();
+        if (modChitante::incasareStocata(c, bd::conexiune())) return {-1, 0};
+        v.push_back(ms(ceas));
+    }
+    const qint64 plina = citite();
+    if (goala < 0 || plina < 0) return {-1, 0};
+    return {mediana(v), plina - goala};
+}
+
 // Milliseconds of reading the order's clients (median of 50): through its index, or as the pass over the firm's
 // invoices in the currency that the read made before it (the index kept out of the statement).
 double clientiComanda(const std::vector<qint64>& comenzi, bool faraIndex) {
@@ -410,6 +465,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "O chitanta de alt client a fost gasita aceeasi\n");
         return 1;
     }
+    const auto [libere, cititeLibere] = chitanteLibere(7400);
+    if (libere < 0) {
+        std::fprintf(stderr, "O chitanta libera de alta suma a fost gasita aceeasi\n");
+        return 1;
+    }
     const double mp = mediana(p), mf = mediana(f), raport = mf > 0 ? mp / mf : 0;
     std::printf(
         "Plata inregistrata dupa ID-ul comenzii (%d, intercalat cu podeaua), incarcare la inceput %s, la sfarsit %s:\n",
@@ -426,6 +486,10 @@ int main(int argc, char** argv) {
                 mediana(mari), p95(mari));
     std::printf("Aceeasi chitanta cautata intre 2.000 de chitante ale zilei cu aceeasi suma (mediana din 5): %.2f ms\n",
                 multe);
+    std::printf(
+        "Aceeasi chitanta libera cautata intr-o zi cu 7.400 de chitante libere de alte sume (mediana din 5): %.2f ms, "
+        "%lld randuri citite in plus fata de o zi fara ele (tinta: nici una dintre ele, sub 10) %s\n",
+        libere, (long long)cititeLibere, cititeLibere < 10 ? "PASS" : "FAIL");
     const bool raportBun = raport <= 1.5, varfBun = p95(p) <= p95(f) + 10.0;
     std::printf("Mediana: %.2f ms fata de podea %.2f ms, raport %.2f (tinta: cel mult 1.5) %s\n", mp, mf, raport,
                 raportBun ? "PASS" : "FAIL");

@@ -367,7 +367,7 @@ std::optional<modInregistrare::IncasareGasita> incasareStocata(const ContinutInc
                 "from chitante x join scriericonfirmate j on j.idchitanta=x.id where x.idfurnizor=? and "
                 "x.data=? and x.suma=? and coalesce(x.idmoneda,0)=? and x.idplata is null") +
             scrisa + (c.text ? QStringLiteral(" and x.reprezentand=?") : QString()) +
-            QStringLiteral(" plan join (x index (ix_chitante_furnizor), j index (ix_scriericonfirmate_chitanta))");
+            QStringLiteral(" plan join (x index (ix_chitante_identitate), j index (ix_scriericonfirmate_chitanta))");
         valori << c.idFurnizor << *c.data << suma << moneda;
         if (c.text) valori << *c.text;
     }

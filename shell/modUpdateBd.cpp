@@ -450,25 +450,25 @@ void avertizeazaDubluri() {
         }
     };
     const auto t = [](const bd::Interogare& q, const char* c) { return q.text(QLatin1String(c)); };
+    // the row that keeps it is the one of its code or name left unmarked (the unique key holds one): a probe of the
+    // code's index, where the lowest id of the code could be looked for along the ids
     listeaza(QStringLiteral("select first %1 p.id, p.denumire, p.cod, o.id as idp, o.denumire as denp from produse p "
-                            "join produse o on o.id = (select min(x.id) from produse x where x.cod = p.cod and "
-                            "x.dublura is null) where p.dublura is not null order by p.cod, p.id"),
+                            "join produse o on o.cod = p.cod and o.dublura is null where p.dublura is not null "
+                            "order by p.cod, p.id"),
              [&](const bd::Interogare& q) {
                  return QStringLiteral("Produsul \"%1\" (id %2) are codul intern \"%3\" al produsului \"%4\" (id %5)")
                      .arg(t(q, "denumire"), t(q, "id"), t(q, "cod"), t(q, "denp"), t(q, "idp"));
              });
     listeaza(QStringLiteral("select first %1 p.idmoneda as id, p.nume, o.idmoneda as idp, o.nume as nump from monezi p "
-                            "join monezi o on o.idmoneda = (select min(x.idmoneda) from monezi x where upper(x.nume) = "
-                            "upper(p.nume) and x.dublura is null) where p.dublura is not null order by p.nume, "
-                            "p.idmoneda"),
+                            "join monezi o on upper(o.nume) = upper(p.nume) and o.dublura is null where p.dublura is "
+                            "not null order by p.nume, p.idmoneda"),
              [&](const bd::Interogare& q) {
                  return QStringLiteral("Moneda \"%1\" (id %2) are numele monedei \"%3\" (id %4)")
                      .arg(t(q, "nume"), t(q, "id"), t(q, "nump"), t(q, "idp"));
              });
     listeaza(QStringLiteral("select first %1 p.id, p.numeutilizator as nume, o.id as idp from utilizatori p join "
-                            "utilizatori o on o.id = (select min(x.id) from utilizatori x where x.numeutilizator = "
-                            "p.numeutilizator and x.dublura is null) where p.dublura is not null order by "
-                            "p.numeutilizator, p.id"),
+                            "utilizatori o on o.numeutilizator = p.numeutilizator and o.dublura is null where "
+                            "p.dublura is not null order by p.numeutilizator, p.id"),
              [&](const bd::Interogare& q) {
                  return QStringLiteral("Utilizatorul \"%1\" (id %2) are numele utilizatorului cu id %3")
                      .arg(t(q, "nume"), t(q, "id"), t(q, "idp"));
@@ -488,14 +488,46 @@ void avertizeazaDubluri() {
                                   QStringLiteral("coduri si nume dublate dupa actualizarea BD"));
 }
 
+const std::vector<AvertizarePornire>& avertizariPornire() {
+    static const std::vector<AvertizarePornire> toate{{"DUBLURI", &avertizeazaDubluri}};
+    return toate;
+}
+
+void daAvertizarileDatorate() {
+    // at the start, before the program is up; another desk starting at once deletes the same row at most
+    const bd::ScriereNelimitata pornire;
+    QStringList datorate;
+    {
+        bd::Interogare q(QStringLiteral("select trim(cod) as cod from avertizaripornire order by cod"));
+        while (q.next()) datorate << q.text(QStringLiteral("cod"));
+    }
+    for (const QString& cod : std::as_const(datorate))
+        for (const AvertizarePornire& a : avertizariPornire()) {
+            if (cod != QLatin1String(a.cod)) continue;
+            // its row taken first and deleted with the warning's commit: a start killed before that leaves it owed,
+            // and of two desks starting at once the one that meets the other's take leaves it to that one
+            bd::Tranzactie t;
+            bool luata = false;
+            try {
+                luata = bd::executa(QStringLiteral("delete from avertizaripornire where cod=?"), {cod}) > 0;
+            } catch (const EroareBd&) {
+                luata = false;
+            }
+            if (!luata) continue;
+            a.da();
+            t.commit();
+        }
+}
+
 void verificaVersiuneBd() {
-    if (!esteActualizareNecesara()) return;
-    // at the start, before the program is up: nobody else works on the database yet
-    const bd::ScriereNelimitata actualizare;
-    faUpdateBd();
-    recalculeazaNrMaxProforma();
-    avertizeazaDocumenteNetiparibile();
-    avertizeazaDubluri();
+    if (esteActualizareNecesara()) {
+        // at the start, before the program is up: nobody else works on the database yet
+        const bd::ScriereNelimitata actualizare;
+        faUpdateBd();
+        recalculeazaNrMaxProforma();
+        avertizeazaDocumenteNetiparibile();
+    }
+    daAvertizarileDatorate();
 }
 
 }  // namespace modUpdateBd

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 // The schema upgrade from the operations file "update.dat" of the program folder, run at start-up
 // when software.versiunebd differs from the program's version.
@@ -64,10 +65,23 @@ void avertizeazaDocumenteNetiparibile();
 // by the upgrade and left out of the rule that refuses a new one): named in the error log with the row that keeps the
 // code or name, and what to do; nothing when none.
 void avertizeazaDubluri();
+// The warnings an upgrade owes the operator about rows it kept against a rule. The step that keeps them writes the
+// warning's code into table avertizaripornire in its own transaction; every start takes each code's row (deletes it in
+// a transaction), gives its warning and commits, so a start killed after the step and before that commit leaves it to
+// the next one (a warning written whole just before such a kill is given once more, never lost), and of two desks
+// starting at once one gives it.
+struct AvertizarePornire {
+    const char* cod;  // as the step writes it
+    void (*da)();
+};
+// Every warning a start can owe, by its code. A new one: its code written by its step, its function here.
+const std::vector<AvertizarePornire>& avertizariPornire();
+// Gives every warning owed (codes of avertizaripornire), each recorded as given with it.
+void daAvertizarileDatorate();
 // True when the stored schema version differs from the program's (or cannot be read).
 bool esteActualizareNecesara();
-// The start-up check: when an upgrade is due, faUpdateBd, recalculeazaNrMaxProforma, avertizeazaDocumenteNetiparibile
-// and avertizeazaDubluri.
+// The start-up check: when an upgrade is due, faUpdateBd, recalculeazaNrMaxProforma and
+// avertizeazaDocumenteNetiparibile; then, at every start, daAvertizarileDatorate.
 void verificaVersiuneBd();
 
 // The folder the safety copy goes to (modGeneral::folderSalvari): the setting DestinatieSalvari, or the program folder

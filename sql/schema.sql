@@ -217,6 +217,8 @@ CREATE TABLE chitante (
   idplata INTEGER
 );
 CREATE INDEX ix_chitante_furnizor ON chitante (idfurnizor, data);
+-- The same-collection check's candidates: the firm's receipts of a date and amount.
+CREATE INDEX ix_chitante_identitate ON chitante (idfurnizor, data, suma);
 
 CREATE TABLE chitantefacturi (
   idfactura INTEGER NOT NULL,
@@ -308,6 +310,12 @@ CREATE TABLE cheiclienti (
   camp SMALLINT NOT NULL,
   cheie VARCHAR(200) NOT NULL,
   PRIMARY KEY (camp, cheie)
+);
+
+-- The warnings a start still owes the operator, by code: an upgrade step that keeps rows against a rule writes its
+-- code in its own transaction, and each start gives the warning and deletes the row (modUpdateBd::avertizariPornire).
+CREATE TABLE avertizaripornire (
+  cod VARCHAR(31) NOT NULL PRIMARY KEY
 );
 
 CREATE TABLE furnizori (

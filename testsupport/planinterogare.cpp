@@ -28,3 +28,24 @@ QString planInterogare(const QString& sql, bool detaliat, QSqlDatabase db) {
     if (isc_commit_transaction(st, &tr)) isc_rollback_transaction(st, &tr);
     return plan;
 }
+
+qint64 randuriCitite(QSqlDatabase db) {
+    return bd::scalar(db,
+                      QStringLiteral("select r.mon$record_idx_reads + r.mon$record_seq_reads from mon$attachments a "
+                                     "join mon$record_stats r on r.mon$stat_id = a.mon$stat_id where "
+                                     "a.mon$attachment_id = current_connection"))
+        .toLongLong();
+}
+
+qint64 paginiCitite(QSqlDatabase db) {
+    isc_db_handle atasare = bd::handleAtasare(db);
+    if (!atasare) return -1;
+    static const char cerere[] = {isc_info_fetches, isc_info_end};
+    char raspuns[64] = {};
+    ISC_STATUS_ARRAY st{};
+    if (isc_database_info(st, &atasare, sizeof cerere, cerere, sizeof raspuns, raspuns) ||
+        raspuns[0] != isc_info_fetches)
+        return -1;
+    const short n = short(isc_vax_integer(raspuns + 1, 2));
+    return isc_portable_integer(reinterpret_cast<const ISC_UCHAR*>(raspuns + 3), n);
+}

@@ -626,3 +626,25 @@ TEST_F(AceeasiIncasare, ComandaSeCitestePrinIndexulEi) {
     EXPECT_EQ(modAlocare::clientiComanda(firma, m_comanda), (QList<int>{client, client2}));
     EXPECT_EQ(modAlocare::incarcaFacturi(f).size(), 2);
 }
+
+// A free receipt is compared only with the firm's receipts of its date and amount, read through their index: a day of
+// many receipts of other amounts adds no row to what the check reads (it read every receipt of the day, once for each
+// part of its statement).
+TEST_F(AceeasiIncasare, ChitantaLiberaCiteseDoarChitanteleDeAceeasiSuma) {
+    modChitante::ContinutIncasare c;
+    c.idFurnizor = firma;
+    c.data = ceas::azi();
+    c.suma = 100;
+    c.idMoneda = ron;
+    c.platitori = {client};
+    c.text = QStringLiteral("avans");
+    const auto citite = [&] {
+        const qint64 inainte = randuriCitite();
+        EXPECT_FALSE(modChitante::incasareStocata(c, bd::conexiune()).has_value());
+        return randuriCitite() - inainte;
+    };
+    const qint64 faraAlte = citite();
+    constexpr int alte = 300;
+    for (int i = 0; i < alte; ++i) chitanta(1000 + i, ceas::azi());
+    EXPECT_LT(citite() - faraAlte, alte / 10) << "the day's receipts of other amounts were read";
+}

@@ -1,6 +1,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <tuple>
 #include "catalogue/modProduse.h"
 #include "core/bazadate.h"
@@ -108,6 +109,32 @@ TEST_F(BazaVersiuneaAnterioara, ActualizareaAduceCautareaSalvareaFirmeiSiImportu
 
 // A database of the current build from before the folded search key gets the key, the triggers and
 // its copy made again.
+// The copies of a firm's kind and series an older release stored go, the first of each staying, whatever the case
+// (a series or kind left empty included); other firms' and kinds' are no copies.
+TEST_F(BazaVersiuneaAnterioara, SeriileStocateDeDouaOriRamanOData) {
+    const QString serie = "insert into serii(id,idfurnizor,tipdocument,serie) values(?,?,?,?)";
+    const QVariant nul{QMetaType(QMetaType::Int)};
+    struct Rand {
+        int id, firma;
+        QVariant tip, serie;
+        bool ramane;
+    };
+    const Rand randuri[] = {{101, 1, 1, "A", true},
+                            {102, 1, 1, "A", false},
+                            {103, 1, 2, "A", true},
+                            {104, 2, 1, "A", true},
+                            {105, 1, nul, "B", true},
+                            {106, 1, nul, "B", false},
+                            {107, 1, 1, QVariant(QMetaType(QMetaType::QString)), true},
+                            {108, 1, 1, QVariant(QMetaType(QMetaType::QString)), false},
+                            {109, 1, 1, "A", false}};
+    for (const Rand& r : randuri) bd::executa(serie, {r.id, r.firma, r.tip, r.serie});
+    modUpdateBd::verificaVersiuneBd();
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    for (const Rand& r : randuri)
+        EXPECT_EQ(bd::scalar("select count(*) from serii where id=?", {r.id}).toInt(), r.ramane ? 1 : 0) << r.id;
+}
+
 TEST_F(BazaVersiuneaAnterioara, CopiaDeCautareFaraCheiaNouaEsteRefacuta) {
     // as a build between the releases made it: the copy with the upper-cased names, kept by triggers
     bd::executa(
@@ -293,10 +320,9 @@ TEST_F(BazaVersiunea12, ActualizareaAduceIndexulNumerelorListei) {
     EXPECT_EQ(gasite, QStringList({"2024-01-10", "2023-05-02"})) << "the firm's number 7, newest first";
 }
 
-// A database of the last release (program/tests/fixtures/release-1.12) or of an earlier one (release-1.11, release-1.10, release-1.9,
-// release-1.8, release-1.7, release-1.6, release-1.3):
-// its scripts, and the steps its first start ran, brought up to this build by the shipped "update.dat", has the schema
-// of a database this build makes new.
+// A database of the last release (program/tests/fixtures/release-1.12) or of an earlier one (release-1.11,
+// release-1.10, release-1.9, release-1.8, release-1.7, release-1.6, release-1.3): its scripts, and the steps its first
+// start ran, brought up to this build by the shipped "update.dat", has the schema of a database this build makes new.
 class BazaUltimaVersiune : public BazaReleaseAnterior, public ::testing::WithParamInterface<const char*> {
 protected:
     QString release() const override { return QString::fromLatin1(GetParam()); }
@@ -401,6 +427,7 @@ TEST_P(BazaUltimaVersiune, ActualizareaIndexeazaClientiiSiProduseleExistente) {
 // one of any of them is refused, products without a code still are not, and an old twin given a code of its own comes
 // under the rule.
 TEST_P(BazaUltimaVersiune, ActualizareaPastreazaSiNumesteDublurileIarRefuzaAltele) {
+    if (release() == "release-1.12") GTEST_SKIP() << "1.12 kept one code and one name itself: nothing stored twice";
     const QString produs = "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values(?,?,1,'buc',1,1,19)";
     const QString moneda = "insert into monezi(nume,curs) values(?,5)";
     const QString utilizator =
@@ -444,8 +471,8 @@ TEST_P(BazaUltimaVersiune, ActualizareaPastreazaSiNumesteDublurileIarRefuzaAltel
 }
 
 INSTANTIATE_TEST_SUITE_P(Release, BazaUltimaVersiune,
-                         ::testing::Values("release-1.12", "release-1.11", "release-1.10", "release-1.9", "release-1.8", "release-1.7",
-                                           "release-1.6", "release-1.3"));
+                         ::testing::Values("release-1.12", "release-1.11", "release-1.10", "release-1.9", "release-1.8",
+                                           "release-1.7", "release-1.6", "release-1.3"));
 
 // The check for a write of the same content reads the journal by the fingerprint's index on an upgraded database as
 // on a new one with the same rows. Release 1.8 wrote no fingerprints: its upgrade made the index over rows whose
@@ -516,3 +543,79 @@ INSTANTIATE_TEST_SUITE_P(Release, JurnalulActualizat,
                          ::testing::Values(CazJurnal{"release-1.8", false, 300, 0, 1.0},
                                            CazJurnal{"release-1.8", true, 300, 300, 1.0 / 301},
                                            CazJurnal{"release-1.9", false, 0, 300, 0.0}));
+
+// Every step an upgrade of a database of the release runs costs in proportion to its tables. Judged two ways, neither
+// by time: no statement of a step probes an index by a range (the plan the engine chooses for it, prepared before it
+// runs), the marking of the repeated codes having probed, for each product, the ids below its own as well as its code
+// (four times the products, sixteen times the work); and the same upgrade at N and at 4N products (one in ten of a
+// code an earlier product has, where the release let it), each step's pages fetched by the engine compared, with room
+// for the engine's own housekeeping, which lands on whichever step runs next.
+class ActualizareProportionala : public BazaReleaseAnterior, public ::testing::WithParamInterface<const char*> {
+protected:
+    QString release() const override { return QString::fromLatin1(GetParam()); }
+
+    // The pages each step fetched (by the step's number), the database of the release with `produse` products; each
+    // statement whose plan probes an index by a range added to `cuInterval`.
+    std::map<int, qint64> costPasi(int produse, QStringList& cuInterval) {
+        bd::executa(QStringLiteral("execute block as declare i integer = 0; begin while (i < %1) do begin "
+                                   "insert into produse(id,denumire,cod,tip,um,pret,idmoneda,cotatva) values(:i + "
+                                   "1000, 'Surub M' || :i, 'P-' || iif(mod(:i, 10) = 9 and %2 = 1, :i - 5, :i), 1, "
+                                   "'buc', 1, 1, 19); i = i + 1; end end")
+                        .arg(produse)
+                        .arg(release() == "release-1.12" ? 0 : 1));
+        const modUpdateBd::Operatii o = modUpdateBd::incarcaOperatii();
+        std::map<int, qint64> cost;
+        int pas = 0;
+        qint64 inceput = paginiCitite();
+        const QRegularExpression unde(QStringLiteral("^Pasul (\\d+) din \\d+, instructiunea (\\d+) din"));
+        modUpdateBd::seteazaProgres([&](const QString& text) {
+            const QRegularExpressionMatch m = unde.match(text);
+            if (!m.hasMatch()) return;
+            const int acesta = m.captured(1).toInt(), instructiune = m.captured(2).toInt();
+            if (acesta != pas) {
+                const qint64 acum = paginiCitite();
+                if (pas) cost[pas] = acum - inceput;
+                pas = acesta;
+                inceput = acum;
+            }
+            QStringList bucati = o.instructiuni[acesta - 1].split(QStringLiteral("$$"));
+            bucati += o.instructiuniSuplimentare[acesta - 1].split(QStringLiteral("$$"));
+            if (instructiune > bucati.size() || text.contains(QStringLiteral("in lucru de"))) return;
+            const QString plan = planInterogare(bucati[instructiune - 1], true);
+            if (plan.contains(QStringLiteral("bound:")))
+                cuInterval << QStringLiteral("step %1, statement %2:\n%3").arg(acesta).arg(instructiune).arg(plan);
+        });
+        modUpdateBd::verificaVersiuneBd();
+        if (pas) cost[pas] = paginiCitite() - inceput;
+        modUpdateBd::seteazaProgres({});
+        // 1.12's key refused them
+        const int dubluri = release() == "release-1.12" ? 0 : produse / 10;
+        EXPECT_EQ(bd::scalar("select count(*) from produse where dublura is not null").toInt(), dubluri);
+        return cost;
+    }
+};
+
+TEST_P(ActualizareProportionala, FiecarePasCresteCaTabelele) {
+    constexpr int n = 3000;
+    ASSERT_TRUE(modBazaDate::inchideConexiune());
+    ASSERT_TRUE(QFile::copy(cale("date.fdb"), cale("release.fdb")));
+    ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita));
+    QStringList cuInterval;
+    const std::map<int, qint64> mic = costPasi(n, cuInterval);
+    EXPECT_TRUE(cuInterval.isEmpty()) << cuInterval.join("\n").toStdString();
+    ASSERT_TRUE(modBazaDate::inchideConexiune());
+    ASSERT_TRUE(QFile::remove(cale("date.fdb")));
+    ASSERT_TRUE(QFile::copy(cale("release.fdb"), cale("date.fdb")));
+    ASSERT_TRUE(modBazaDate::deschideConexiune(instalare::conexiuneImplicita));
+    const std::map<int, qint64> mare = costPasi(4 * n, cuInterval);
+    ASSERT_FALSE(mic.empty());
+    for (const auto& [pas, pagini] : mare) {
+        const qint64 inainte = mic.count(pas) ? mic.at(pas) : 0;
+        // linear work fetches about 4 times the pages (a little more as the indexes deepen)
+        EXPECT_LE(pagini, 6 * inainte + 20000)
+            << "step " << pas << ": " << inainte << " pages at " << n << " products, " << pagini << " at " << 4 * n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Release, ActualizareProportionala,
+                         ::testing::Values("release-1.12", "release-1.11", "release-1.3", "release-1"));

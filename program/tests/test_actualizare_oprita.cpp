@@ -8,6 +8,7 @@
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
 #include "core/instalare.h"
+#include "core/observatorbd.h"
 #include "program/tests/bazaanterioara.h"
 #include "shell/modUpdateBd.h"
 
@@ -141,4 +142,74 @@ TEST_F(ActualizareOprita, PornireaUrmatoareOTermina) {
     const QStringList noua = schema();
     ASSERT_GT(noua.size(), 100);
     EXPECT_EQ(actualizata, noua);
+}
+
+// The warning an upgrade owes about the rows it kept (products of a code an earlier product has) is given by the
+// start after a start killed once the upgrade committed and before the warning ran: the first start's child kills
+// itself at the warning's first statement.
+namespace {
+const char* envAvertizare = "TARVELO_AVERTIZARE_OPRITA";
+}
+
+TEST(AvertizareCopil, DISABLED_SeOpresteLaAvertizare) {
+    const QString folder = qEnvironmentVariable(envAvertizare);
+    if (folder.isEmpty()) GTEST_SKIP() << "run by the kill test only";
+    folderprogram::seteaza(folder);
+    const auto conectare = modBazaDate::deschideConexiune(instalare::conexiuneImplicita);
+    ASSERT_TRUE(conectare) << conectare.descriere.toStdString();
+    bd::seteazaObservatorInstructiuni([](const QString& sql, const QVariantList&) {
+        if (sql.contains(QStringLiteral("p.dublura is not null"))) {
+            fputs("oprit\n", stdout);
+            fflush(stdout);
+            raise(SIGKILL);
+        }
+    });
+    modUpdateBd::verificaVersiuneBd();
+    fputs("terminat\n", stdout);  // never reached the kill
+}
+
+// Release 1.11: its upgrade marks them (1.12's did it itself).
+class AvertizareOprita : public BazaReleaseAnterior {
+protected:
+    QString release() const override { return "release-1.11"; }
+};
+
+TEST_F(AvertizareOprita, PornireaUrmatoareNumesteDublurileOData) {
+    const QString produs =
+        "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values(?,'S1',1,'buc',1,1,19)";
+    for (const char* d : {"Surub", "Surub vechi"}) bd::executa(produs, {QString::fromLatin1(d)});
+    ASSERT_TRUE(modBazaDate::inchideConexiune());
+
+    QProcess copil;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(envAvertizare), folder());
+    copil.setProcessEnvironment(env);
+    copil.setProcessChannelMode(QProcess::MergedChannels);
+    copil.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=AvertizareCopil.*"),
+                                                          QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(copil.waitForStarted(10000));
+    // a bound against a hang only
+    if (!copil.waitForFinished(300000)) {
+        copil.kill();
+        copil.waitForFinished(5000);
+        FAIL() << "the child did not end";
+    }
+    const QByteArray iesire = copil.readAll();
+    ASSERT_EQ(copil.exitStatus(), QProcess::CrashExit) << iesire.toStdString();
+    ASSERT_TRUE(iesire.contains("oprit\n")) << iesire.toStdString();
+
+    const auto conectare = modBazaDate::deschideConexiune(instalare::conexiuneImplicita);
+    ASSERT_TRUE(conectare) << conectare.descriere.toStdString();
+    ASSERT_FALSE(modUpdateBd::esteActualizareNecesara()) << "the killed start had committed the upgrade";
+    const auto numiri = [&] {
+        QFile jurnal(cale("error.log"));
+        if (!jurnal.open(QIODevice::ReadOnly)) return qsizetype(0);
+        return QString::fromUtf8(jurnal.readAll()).count(QStringLiteral("Produsul \"Surub vechi\""));
+    };
+    ASSERT_EQ(numiri(), 0);
+    for (int pornire = 1; pornire <= 2; ++pornire) {
+        modUpdateBd::verificaVersiuneBd();
+        EXPECT_EQ(numiri(), 1) << "after start " << pornire;
+    }
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
 }

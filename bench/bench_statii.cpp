@@ -1,0 +1,264 @@
+// Several desks (processes) of one firm registering invoices at once on the Firebird server, each in its own series,
+// for its own client and of its own goods, against the same desks each alone in the same run: invoices a second in
+// all, each desk's wait (one registration, from the call to its answer, its waits and tries included) p95, and the
+// wait boxes shown. Desks that share no row wait for nothing of each other; what they share is the machine (the
+// server's cores and disk), so the goal leaves room for it: all together at least 0.7 times the sum of each alone for
+// 2 desks, 0.6 for 4 and 0.5 for 8 (a lock every registration takes makes it about 1/desks), and the worst desk's
+// p95 together at most 4 times its p95 alone (and never over 1 s).
+//
+// bench_statii [--secunde S]   (default 5: each desk alone S seconds, then 2, 4 and 8 desks together S seconds each)
+//              [--statii 2,4,8]
+// The server: TARVELO_FB_HOST, TARVELO_FB_PORT, TARVELO_FB_PASSWORD, TARVELO_FB_DATA (a folder the server reads), as
+// the tests' environment exports them.
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <vector>
+#include "bench/statistici.h"
+#include "core/bazadate.h"
+#include "core/coduri.h"
+#include "core/folderprogram.h"
+#include "core/instalare.h"
+#include "core/mesaje.h"
+#include "core/sistem.h"
+#include "documents/modInregistrare.h"
+
+namespace {
+
+constexpr int maxStatii = 8;
+constexpr int liniiFactura = 5;
+
+QString argument(const QStringList& a, const QString& nume, const QString& implicit = {}) {
+    for (const QString& x : a)
+        if (x.startsWith(nume + QLatin1Char('='))) return x.mid(nume.size() + 1);
+    return implicit;
+}
+
+QString sirConexiune(const QString& cale) {
+    return QStringLiteral("DRIVER=Firebird/InterBase(r) driver;UID=SYSDBA;PWD=") +
+           qEnvironmentVariable("TARVELO_FB_PASSWORD") + QStringLiteral(";DBNAME=") +
+           qEnvironmentVariable("TARVELO_FB_HOST") + u'/' + qEnvironmentVariable("TARVELO_FB_PORT") + u':' + cale +
+           QStringLiteral(";CLIENT=fbclient.dll");
+}
+
+// The firm, a client, a series and goods in stock of its own for each desk; made by the embedded engine in the
+// program folder, closed, then copied to `cale` for the server.
+bool faBaza(const QString& cale) {
+    const QString locala = QDir(folderprogram::cale()).filePath(QStringLiteral("date.fdb"));
+    instalare::creeazaBazaLocala(locala);
+    if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return false;
+    {
+        bd::Tranzactie t;
+        const int firma = int(bd::insereaza(QStringLiteral(
+            "insert into furnizori(denumire,seriefacturi,platitortva) values('Firma','S0',1) returning id")));
+        bd::executa(QStringLiteral("insert into gestiuni(id,denumire,tip,idfurnizor) values(1,'Depozit',1,?)"),
+                    {firma});
+        for (int s = 0; s < maxStatii; ++s) {
+            bd::executa(QStringLiteral("insert into clienti(denumire,idfurnizor) values(?,?)"),
+                        {QStringLiteral("Client %1").arg(s), firma});
+            for (int i = 0; i < liniiFactura; ++i) {
+                const int p = int(bd::insereaza(
+                    QStringLiteral("insert into produse(denumire,cod,tip,pret,cotatva,um,idmoneda) "
+                                   "values(?,?,1,10,19,'buc',1) returning id"),
+                    {QStringLiteral("Produs %1-%2").arg(s).arg(i), QStringLiteral("P%1-%2").arg(s).arg(i)}));
+                bd::executa(QStringLiteral("insert into stoc(id,idgestiune,cantitate,pretstoc,pretachizitie,"
+                                           "dataintrare,idprodus) values(gen_id(gen_stoc_id,1),1,10000000,10,8,"
+                                           "'2024-01-01',?)"),
+                            {p});
+            }
+        }
+        t.commit();
+    }
+    return modBazaDate::inchideConexiune() && QFile::copy(locala, cale);
+}
+
+// One desk: invoices of its series, client and goods registered one after another from `start` (ms since the
+// epoch) to `start` + `secunde`. Prints "statia N: M facturi, asteptari W" and each registration's milliseconds.
+int statie(const QString& cale, int s, qint64 start, double secunde) {
+    if (!modBazaDate::deschideConexiune(sirConexiune(cale))) {
+        std::fprintf(stderr, "statia %d: no connection\n", s);
+        return 2;
+    }
+    const int firma = bd::scalar(QStringLiteral("select id from furnizori")).toInt();
+    const int client =
+        bd::scalar(QStringLiteral("select id from clienti where denumire=?"), {QStringLiteral("Client %1").arg(s)})
+            .toInt();
+    QList<int> produse;
+    {
+        bd::Interogare q(QStringLiteral("select id from produse where cod starting with ? order by cod"),
+                         {QStringLiteral("P%1-").arg(s)});
+        while (q.next()) produse << int(q.intreg(QStringLiteral("id")));
+    }
+    while (QDateTime::currentMSecsSinceEpoch() < start) QThread::msleep(1);
+    const qint64 sfarsit = start + qint64(secunde * 1000);
+    std::vector<double> ms;
+    int asteptari = 0, refuzate = 0;
+    // the series' next number: each run goes on from the last one stored
+    int numar =
+        bd::scalar(QStringLiteral("select max(numar) from facturi where serie=?"), {QStringLiteral("S%1").arg(s)})
+            .toInt();
+    for (int n = 1; QDateTime::currentMSecsSinceEpoch() < sfarsit; ++n) {
+        compus::DocumentCompus d;
+        d.tip = compus::Tip::Factura;
+        d.automat = false;  // as the operator's: the delegate's and the confirmation's questions, answered Yes
+        d.idFurnizor = firma;
+        d.firmaPlatitoare = true;
+        d.idClient = client;
+        for (int i = 0; i < produse.size(); ++i)
+            d.linii.append({editor::TipLinie::Produs, QStringLiteral("Produs %1-%2").arg(s).arg(i),
+                            QStringLiteral("P%1-%2").arg(s).arg(i), produse[i], CodTipProdus::Marfa,
+                            QStringLiteral("buc"), 1, 10, 10, 1.9, 1.9, 19});
+        d.serie = QStringLiteral("S%1").arg(s);
+        d.numar = ++numar;
+        d.data = QDate::currentDate();
+        d.idGestiune = 1;
+        d.gestiuneActiva = true;
+        d.cotaTva = 19;
+        // each a sale of its own (the same content again would be asked about)
+        d.alteInfo = QStringLiteral("Comanda %1-%2-%3").arg(s).arg(start).arg(n);
+        mesaje::RaspunsScriptat raspunsuri;
+        for (int i = 0; i < 4; ++i) raspunsuri.raspuns(mesaje::Yes);
+        QElapsedTimer ceas;
+        ceas.start();
+        const auto r = modInregistrare::inregistreaza(d);
+        const double t = double(ceas.nsecsElapsed()) / 1e6;
+        for (const QString& a : std::as_const(raspunsuri.asteptari)) asteptari += a.isEmpty() ? 0 : 1;
+        if (r.stare != modInregistrare::Rezultat::Inregistrat) {
+            if (++refuzate <= 3) std::fprintf(stderr, "statia %d: %s\n", s, qPrintable(raspunsuri.ultimulText()));
+            continue;
+        }
+        ms.push_back(t);
+    }
+    std::printf("statia %d: %zu facturi, asteptari %d, refuzate %d\n", s, ms.size(), asteptari, refuzate);
+    for (const double x : ms) std::printf("%.3f\n", x);
+    std::fflush(stdout);
+    modBazaDate::inchideConexiune();
+    return 0;
+}
+
+struct Rezultat {
+    int facturi = 0, asteptari = 0, refuzate = 0;
+    std::vector<double> ms;
+};
+
+// Desks `statii` at once, each a process of its own, for `secunde`.
+std::map<int, Rezultat> ruleaza(const QString& cale, const std::vector<int>& statii, double secunde) {
+    std::vector<std::unique_ptr<QProcess>> procese;
+    // every desk connected and ready before the start
+    const qint64 start = QDateTime::currentMSecsSinceEpoch() + 1500 + 150 * qint64(statii.size());
+    for (const int s : statii) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--statie=%1").arg(s), QStringLiteral("--baza=") + cale,
+                  QStringLiteral("--start=%1").arg(start), QStringLiteral("--secunde=%1").arg(secunde)});
+        procese.push_back(std::move(p));
+    }
+    std::map<int, Rezultat> r;
+    for (size_t i = 0; i < procese.size(); ++i) {
+        QProcess& p = *procese[i];
+        p.waitForFinished(int(secunde * 1000) + 120000);
+        Rezultat& x = r[statii[i]];
+        for (const QByteArray& l : p.readAllStandardOutput().split('\n')) {
+            if (l.startsWith("statia ")) {
+                std::sscanf(l.constData(), "statia %*d: %d facturi, asteptari %d, refuzate %d", &x.facturi,
+                            &x.asteptari, &x.refuzate);
+            } else if (!l.trimmed().isEmpty()) {
+                x.ms.push_back(l.toDouble());
+            }
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    const double secunde = argument(a, QStringLiteral("--secunde"), QStringLiteral("5")).toDouble();
+    if (const QString s = argument(a, QStringLiteral("--statie")); !s.isEmpty()) {
+        QTemporaryDir folder;
+        folderprogram::seteaza(folder.path());
+        return statie(argument(a, QStringLiteral("--baza")), s.toInt(),
+                      argument(a, QStringLiteral("--start")).toLongLong(), secunde);
+    }
+    if (qEnvironmentVariable("TARVELO_FB_HOST").isEmpty() || qEnvironmentVariable("TARVELO_FB_DATA").isEmpty()) {
+        std::fprintf(stderr, "no Firebird server: source the test environment (TARVELO_FB_HOST, TARVELO_FB_DATA)\n");
+        return 2;
+    }
+    std::vector<int> grupuri;
+    for (const QString& x : argument(a, QStringLiteral("--statii"), QStringLiteral("2,4,8")).split(u','))
+        grupuri.push_back(std::clamp(x.toInt(), 1, maxStatii));
+    const int cateStatii = *std::max_element(grupuri.begin(), grupuri.end());
+
+    QTemporaryDir local;
+    folderprogram::seteaza(local.path());
+    modGeneral::copiazaFolder(QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("sql")),
+                              QDir(local.path()).filePath(QStringLiteral("sql")));
+    QTemporaryDir laServer(
+        QDir(qEnvironmentVariable("TARVELO_FB_DATA")).filePath(QStringLiteral("bench-statii-XXXXXX")));
+    QFile::setPermissions(laServer.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                               QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                               QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                               QFileDevice::WriteOther | QFileDevice::ExeOther);
+    const QString cale = QDir(laServer.path()).filePath(QStringLiteral("date.fdb"));
+    if (!faBaza(cale)) {
+        std::fprintf(stderr, "the database could not be made\n");
+        return 2;
+    }
+    QFile::setPermissions(cale, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                    QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther);
+
+    std::printf("Invoices of %d lines, each desk its own series, client and goods; %.0f s each run\n", liniiFactura,
+                secunde);
+    std::map<int, Rezultat> singure;
+    for (int s = 0; s < cateStatii; ++s) {
+        singure[s] = ruleaza(cale, {s}, secunde)[s];
+        const Rezultat& x = singure[s];
+        std::printf("  desk %d alone: %.1f invoices/s, p95 %.0f ms, wait boxes %d, refused %d\n", s,
+                    x.facturi / secunde, p95(x.ms), x.asteptari, x.refuzate);
+        std::fflush(stdout);
+    }
+    bool bun = true;
+    for (const int k : grupuri) {
+        std::vector<int> statii;
+        for (int s = 0; s < k; ++s) statii.push_back(s);
+        const std::map<int, Rezultat> impreuna = ruleaza(cale, statii, secunde);
+        double sumaSingure = 0, p95Singure = 0, p95Impreuna = 0;
+        int facturi = 0, asteptari = 0, refuzate = 0;
+        bool p95Bun = true;
+        for (const int s : statii) {
+            const Rezultat& x = impreuna.at(s);
+            const Rezultat& y = singure.at(s);
+            sumaSingure += y.facturi / secunde;
+            facturi += x.facturi;
+            asteptari += x.asteptari;
+            refuzate += x.refuzate;
+            p95Singure = std::max(p95Singure, p95(y.ms));
+            p95Impreuna = std::max(p95Impreuna, p95(x.ms));
+            p95Bun = p95Bun && !x.ms.empty() && p95(x.ms) <= std::min(4 * p95(y.ms), 1000.0);
+        }
+        const double prag = k <= 2 ? 0.7 : k <= 4 ? 0.6 : 0.5;
+        const double toate = facturi / secunde;
+        const bool ok = toate >= prag * sumaSingure && p95Bun && refuzate == 0;
+        bun = bun && ok;
+        std::printf(
+            "%d desks together: %.1f invoices/s against %.1f the sum alone (%.2f, goal >= %.1f); worst desk p95 %.0f "
+            "ms against %.0f alone; wait boxes %d; refused %d: %s\n",
+            k, toate, sumaSingure, sumaSingure > 0 ? toate / sumaSingure : 0.0, prag, p95Impreuna, p95Singure,
+            asteptari, refuzate, ok ? "PASS" : "FAIL");
+        std::fflush(stdout);
+    }
+    std::printf("%s\n", bun ? "PASS" : "FAIL");
+    return bun ? 0 : 1;
+}
