@@ -2,7 +2,6 @@
 #include <QSet>
 #include <cmath>
 #include <thread>
-#include "partners/modClienti.h"
 #include "core/bazadate.h"
 #include "core/eroare.h"
 #include "core/parolamail.h"
@@ -10,6 +9,7 @@
 #include "core/tabelsetari.h"
 #include "export/modImportMagazin.h"
 #include "export/tests/magazintest.h"
+#include "partners/modClienti.h"
 #include "testsupport/documenttest.h"
 #include "testsupport/inregistrarealtastatie.h"
 #include "testsupport/lainstructiune.h"
@@ -702,10 +702,9 @@ TEST_F(RanduriMagazin, ComandaUnuiClientGasitDupaCodFiscalIntalnesteAltaStatie) 
         int idClient = 0;
         std::optional<modInregistrare::Scriere> scriere;
         const auto inregistreaza = [&] {
-            scriere = inregistreazaPeAltaStatie(
-                documenttest::Document{
-                    .idFurnizor = p.idFurnizor, .idClient = idClient, .serie = "DOR", .numar = ++numar}
-                    .compus());
+            scriere = inregistreazaPeAltaStatie(documenttest::Document{
+                .idFurnizor = p.idFurnizor, .idClient = idClient, .serie = "DOR", .numar = ++numar}
+                                                    .compus());
         };
         laFiecareInstructiune(
             [&] {

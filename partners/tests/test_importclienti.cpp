@@ -7,9 +7,9 @@
 #include <QScopeGuard>
 #include <thread>
 #include "core/bazadate.h"
+#include "core/globale.h"
 #include "core/observatorbd.h"
 #include "core/scrierelimitata.h"
-#include "core/globale.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "partners/frmImportClienti.h"

@@ -26,13 +26,13 @@ protected:
     }
 
     // `salveaza(k)` is the save of round k, `judeca(k)` checks it stored.
-    void laFiecareInstructiuneASalvarii(const std::function<void(int)>& salveaza, const std::function<void(int)>& judeca) {
+    void laFiecareInstructiuneASalvarii(const std::function<void(int)>& salveaza,
+                                        const std::function<void(int)>& judeca) {
         int runda = 0, numar = 0;
         std::optional<modInregistrare::Scriere> scriere;
         const auto inregistreaza = [&] {
-            scriere = inregistreazaPeAltaStatie(documenttest::Document{
-                .idFurnizor = idFirma_, .idClient = idClient_, .numar = ++numar}
-                                                    .compus());
+            scriere = inregistreazaPeAltaStatie(
+                documenttest::Document{.idFurnizor = idFirma_, .idClient = idClient_, .numar = ++numar}.compus());
         };
         laFiecareInstructiune(
             [&] {
