@@ -376,9 +376,11 @@ TEST_F(Monezi, CursulSalvatCandOInregistrareInMonedaIiScrieRandul) {
     int numar = 0;
     const auto inAmbeleOrdini = [&](const std::function<void(int)>& pregateste, const std::function<void()>& salveaza,
                                     const std::function<double(int)>& asteptat) {
+        const LimiteStatii limite;  // the registration's time, inside the save, is not the save's
         int runda = 0;
         std::optional<modInregistrare::Scriere> scriere;
         const auto inregistreaza = [&] {
+            const auto b = limite.pentruAlta();
             scriere = inregistreazaPeAltaStatie(
                 documenttest::Document{.idFurnizor = firma, .numar = ++numar, .idMoneda = eur, .curs = 4.97}.compus());
         };

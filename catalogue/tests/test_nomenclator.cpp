@@ -187,9 +187,8 @@ static bool adaugaPeAltaStatie(const QString& denumire) {
 // add committed before each statement of this desk's save in turn (and after it). Exactly one product has the name;
 // this desk is told in the window's words exactly when the other's came first.
 TEST_F(Nomenclator, DouaStatiiCuAceeasiDenumireUnSingurProdus) {
-    const int vechi = bd::secundeAsteptareScriere;
-    bd::secundeAsteptareScriere = 1;  // the other desk meets this one's open save for a short bounded wait
-    const auto restabileste = qScopeGuard([&] { bd::secundeAsteptareScriere = vechi; });
+    // the other desk meets this one's open save for a short bounded wait; its time is not this desk's
+    const LimiteStatii limite;
     const QString refuz = "Exista un produs cu aceeasi denumire. Verificati datele introduse.";
     for (const bool modificare : {false, true}) {
         SCOPED_TRACE(modificare ? "a product renamed" : "a product added");
@@ -206,7 +205,11 @@ TEST_F(Nomenclator, DouaStatiiCuAceeasiDenumireUnSingurProdus) {
                 raspunsuri->afisate.clear();
                 aAltei = false;
             },
-            [&] { f->cmdOK->click(); }, [&] { aAltei = adaugaPeAltaStatie("Acelasi"); },
+            [&] { f->cmdOK->click(); },
+            [&] {
+                const auto b = limite.pentruAlta();
+                aAltei = adaugaPeAltaStatie("Acelasi");
+            },
             [&](int, bool) {
                 EXPECT_EQ(bd::scalar("select count(*) from produse where denumire='Acelasi'").toInt(), 1);
                 const bool spus = !raspunsuri->afisate.isEmpty() && raspunsuri->ultimulText() == refuz;

@@ -677,9 +677,8 @@ TEST_F(RanduriMagazin, CodulFiscalAlUneiFirmeSeVerificaInainteSaAjungaLaClient) 
 // customer's name and fiscal code. The order is imported, once, its invoice naming the one client of that code: the
 // import runs again after that desk's commit, and the add meets the order's client rows.
 TEST_F(RanduriMagazin, ComandaUnuiClientGasitDupaCodFiscalIntalnesteAltaStatie) {
-    const int vechi = bd::secundeAsteptareScriere;
-    bd::secundeAsteptareScriere = 1;  // a desk waiting on the other's open rows is cut soon
-    const auto restabileste = qScopeGuard([&] { bd::secundeAsteptareScriere = vechi; });
+    // a desk waiting on the order's open rows is cut soon; its time is not the order's
+    const LimiteStatii limite;
     const QSqlDatabase sursa = bd::conexiune();
     int id = 0, numar = 0;
     const auto comanda = [&] {
@@ -702,6 +701,7 @@ TEST_F(RanduriMagazin, ComandaUnuiClientGasitDupaCodFiscalIntalnesteAltaStatie) 
         int idClient = 0;
         std::optional<modInregistrare::Scriere> scriere;
         const auto inregistreaza = [&] {
+            const auto b = limite.pentruAlta();
             scriere = inregistreazaPeAltaStatie(documenttest::Document{
                 .idFurnizor = p.idFurnizor, .idClient = idClient, .serie = "DOR", .numar = ++numar}
                                                     .compus());
@@ -738,6 +738,7 @@ TEST_F(RanduriMagazin, ComandaUnuiClientGasitDupaCodFiscalIntalnesteAltaStatie) 
                 EXPECT_EQ(rez.importate, 1) << rez.refuzate.join(" | ").toStdString();
             },
             [&] {
+                const auto b = limite.pentruAlta();
                 std::thread([&] {
                     RandClient c;
                     c.d.denumire = QStringLiteral("FIRMA SRL");

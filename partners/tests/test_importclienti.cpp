@@ -697,9 +697,8 @@ static std::optional<int> adaugaPeAltaStatie(const QString& denumire, const QStr
 // add committed before each statement of the import in turn (and after it). Once the import took its client's name
 // and fiscal code rows, the add meets them: it never stores a second client without its question.
 TEST_F(ImportClienti, AdaugareaDinFereastraIntalnesteImportul) {
-    const int vechi = bd::secundeAsteptareScriere;
-    bd::secundeAsteptareScriere = 1;  // the other desk meets the import's open rows for a short bounded wait
-    const auto restabileste = qScopeGuard([&] { bd::secundeAsteptareScriere = vechi; });
+    // the other desk meets the import's open rows for a short bounded wait; its time is not the import's
+    const LimiteStatii limite;
     bd::executa("update or insert into furnizori(id,denumire) values(?,'Firma') matching(id)", {firma});
     const QString c = text("clienti.csv", "Acelasi SRL,RO1\n");
     CerereImport z = cerere(c, 1, 1);
@@ -724,7 +723,10 @@ TEST_F(ImportClienti, AdaugareaDinFereastraIntalnesteImportul) {
             aAltei.reset();
         },
         [&] { EXPECT_EQ(importa(z).rezultat, Rezultat::Importat) << raspunsuri->ultimulText().toStdString(); },
-        [&] { aAltei = adaugaPeAltaStatie("Acelasi SRL", "RO1"); },
+        [&] {
+            const auto b = limite.pentruAlta();
+            aAltei = adaugaPeAltaStatie("Acelasi SRL", "RO1");
+        },
         [&](int k, bool inainte) {
             EXPECT_EQ(clienti(), aAltei ? 2 : 1);
             if (!inainte || k > primaCheie) {

@@ -28,9 +28,11 @@ protected:
     // `salveaza(k)` is the save of round k, `judeca(k)` checks it stored.
     void laFiecareInstructiuneASalvarii(const std::function<void(int)>& salveaza,
                                         const std::function<void(int)>& judeca) {
+        const LimiteStatii limite;  // the registration's time, inside the save, is not the save's
         int runda = 0, numar = 0;
         std::optional<modInregistrare::Scriere> scriere;
         const auto inregistreaza = [&] {
+            const auto b = limite.pentruAlta();
             scriere = inregistreazaPeAltaStatie(
                 documenttest::Document{.idFurnizor = idFirma_, .idClient = idClient_, .numar = ++numar}.compus());
         };
