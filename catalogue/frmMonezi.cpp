@@ -307,6 +307,13 @@ void frmMonezi::cmdSterg_Click() {
         mesaje::arata(QStringLiteral("Nu se poate sterge moneda RON!"), Butoane::Ok, Icon::Atentie);
         return;
     }
+    // the editor's document holds its prices in it: deleted, that document could never be registered
+    if (const auto editor = socluri::editor().stare(); editor && id == editor->idMonedaDocument) {
+        mesaje::arata(QStringLiteral("Nu se poate sterge moneda ") + cod +
+                          QStringLiteral(": documentul deschis in editor este in aceasta moneda!"),
+                      Butoane::Ok, Icon::Atentie);
+        return;
+    }
     modErrorHandling::incearca(
         QStringLiteral("Sterge moneda"),
         [&] {

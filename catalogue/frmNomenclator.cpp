@@ -598,12 +598,12 @@ void frmNomenclator::cmdOK_Click() {
     const bool reusit = modErrorHandling::incearca(
         eticheta,
         [&] {
-            if (modProduse::existaProdusDuplicat(denumire, modProduse::Coloana::Denumire, idExclus)) {
+            const auto numeLuat = [&] {
                 refuz(QStringLiteral("Exista un produs cu aceeasi denumire. Verificati datele introduse."), txtDenumire,
                       Icon::Critic);
                 refuzat = true;
-                return;
-            }
+            };
+            if (modProduse::existaProdusDuplicat(denumire, modProduse::Coloana::Denumire, idExclus)) return numeLuat();
             const auto codLuat = [&] {
                 refuz(QStringLiteral("Produsul cu codul '") + cod +
                           QStringLiteral(
@@ -633,7 +633,14 @@ void frmNomenclator::cmdOK_Click() {
             if (p.tip == 2) p.procentTaxa = valoare(txtProcentTaxa->text());
             p.cont = txtCont->text();
             p.codLaSelectie = m_codLaSelectie;
-            if (!modNomenclator::salveazaProdus(p)) codLuat();
+            switch (modNomenclator::salveazaProdus(p).refuz) {
+                case modNomenclator::ProdusSalvat::Refuz::Nu:
+                    break;
+                case modNomenclator::ProdusSalvat::Refuz::Denumire:
+                    return numeLuat();
+                case modNomenclator::ProdusSalvat::Refuz::Cod:
+                    return codLuat();
+            }
         },
         mesajEroare, Icon::Implicit, QStringLiteral("produs: ") + txtDenumire->text());
     if (!reusit || refuzat) return;

@@ -16,6 +16,7 @@
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
+#include "core/reluareconflict.h"
 #include "core/scrierelimitata.h"
 #include "core/sesiune.h"
 #include "core/sistem.h"
@@ -259,25 +260,28 @@ void actualizeazaCursBNR(bool silent, bool doarMonezileMele, bool jurnal, bool& 
 
     try {
         // the rates of a day, written with a bound on rows another operation holds (a currency edited meanwhile)
+        // the rates come from the document, not the rows: a registration's commit on a currency's row met meanwhile
+        // runs the write again
         bd::limitat([&] {
-            bd::Tranzactie t;
-            for (qsizetype j = 0; j < doc.cursuri.size(); ++j) {
-                urma(QStringLiteral("3.") + QString::number(j));
-                const CursValuta& c = doc.cursuri[j];
-                // six decimals, a half away from zero; the text keeps them exact on the way to NUMERIC
-                const QString curs = modGeneral::formateazaNumar(c.curs, 6);
-                if (doarMonezileMele || getIdMoneda(c.moneda) >= 0)
-                    bd::executa(
-                        QStringLiteral(
-                            "update monezi set curs=cast(cast(? as varchar(40)) as numeric(18,6)) where nume=?"),
-                        {curs, c.moneda});
-                else
-                    bd::executa(
-                        QStringLiteral(
-                            "insert into monezi(nume,curs) values(?,cast(cast(? as varchar(40)) as numeric(18,6)))"),
-                        {c.moneda, curs});
-            }
-            t.commit();
+            bd::dinNouLaConflict([&] {
+                bd::Tranzactie t;
+                for (qsizetype j = 0; j < doc.cursuri.size(); ++j) {
+                    urma(QStringLiteral("3.") + QString::number(j));
+                    const CursValuta& c = doc.cursuri[j];
+                    // six decimals, a half away from zero; the text keeps them exact on the way to NUMERIC
+                    const QString curs = modGeneral::formateazaNumar(c.curs, 6);
+                    if (doarMonezileMele || getIdMoneda(c.moneda) >= 0)
+                        bd::executa(
+                            QStringLiteral(
+                                "update monezi set curs=cast(cast(? as varchar(40)) as numeric(18,6)) where nume=?"),
+                            {curs, c.moneda});
+                    else
+                        bd::executa(QStringLiteral("insert into monezi(nume,curs) values(?,cast(cast(? as varchar(40)) "
+                                                   "as numeric(18,6)))"),
+                                    {c.moneda, curs});
+                }
+                t.commit();
+            });
         });
     } catch (const std::exception& e) {
         // cut at its bound: no fault, told in its own words

@@ -64,10 +64,13 @@ bool adaugaMoneda(const QString& cod, double curs) {
 }
 
 void modificaCurs(int idMoneda, double curs) {
+    // the typed rate reads nothing of the row: a registration's commit on it met meanwhile runs it again
     bd::limitat([&] {
-        bd::Tranzactie t;
-        bd::executa(QStringLiteral("update monezi set curs=? where idmoneda=?"), {curs, idMoneda});
-        t.commit();
+        bd::dinNouLaConflict([&] {
+            bd::Tranzactie t;
+            bd::executa(QStringLiteral("update monezi set curs=? where idmoneda=?"), {curs, idMoneda});
+            t.commit();
+        });
     });
 }
 

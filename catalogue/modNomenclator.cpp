@@ -1,6 +1,7 @@
 #include "catalogue/modNomenclator.h"
 #include "catalogue/modProduse.h"
 #include "core/bazadate.h"
+#include "core/cheiintalnire.h"
 #include "core/reluareconflict.h"
 #include "core/scrierelimitata.h"
 
@@ -32,51 +33,63 @@ static QVariant nulSau(const std::optional<double>& v) {
     return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Double));
 }
 
-static int scrieProdus(const ProdusEditat& p) {
+// The product stored, or why not: its name (looked for after taking the name's meeting row) or its code (the key).
+static ProdusSalvat scrieProdus(const ProdusEditat& p) {
     return bd::limitat([&] {
-        const QVariant explicatie = p.cotaTVA == 0 ? nulSau(p.idExplicatie) : QVariant(QMetaType(QMetaType::Int));
-        const QVariant taxa = p.tip == 2 ? nulSau(p.procentTaxa) : QVariant(QMetaType(QMetaType::Double));
-        if (p.id <= 0) {
-            return int(bd::insereaza(
-                QStringLiteral(
-                    "insert into produse (tip,denumire,cod,um,pret,idmoneda,cotatva,idexplicatietva,cont,procenttaxa) "
-                    "values (?,?,?,?,?,?,?,?,?,?) returning id"),
-                {p.tip, p.denumire, p.cod, p.um, p.pret, p.idmoneda, p.cotaTVA, explicatie, p.cont, taxa}));
-        }
-        bd::Tranzactie t;
-        // An explanation or tax not written keeps the stored one, as the column stays out of the update.
-        QString sql =
-            QStringLiteral("update produse set denumire=?, cod=?, um=?, cotatva=?, pret=?, idmoneda=?, tip=?, cont=?");
-        QVariantList v{p.denumire, p.cod, p.um, p.cotaTVA, p.pret, p.idmoneda, p.tip, p.cont};
-        if (p.cotaTVA == 0 && p.idExplicatie) {
-            sql += QStringLiteral(", idexplicatietva=?");
-            v << *p.idExplicatie;
-        }
-        if (p.tip == 2 && p.procentTaxa) {
-            sql += QStringLiteral(", procenttaxa=?");
-            v << *p.procentTaxa;
-        }
-        sql += QStringLiteral(" where id=?");
-        v << p.id;
-        bd::executa(sql, v);
-        if (!p.codLaSelectie.isEmpty() && p.cod != p.codLaSelectie) {
-            bd::executa(QStringLiteral("update facturiproduse set codprodus=? where codprodus=?"),
-                        {p.cod, p.codLaSelectie});
-            if (modBazaDate::existaTabela(QStringLiteral("reteteproduse")))
-                bd::executa(QStringLiteral("update reteteproduse set codprodus=? where codprodus=?"),
+        // another desk's product of this name committed after this snapshot began is met on the name's row: run
+        // again, the new snapshot sees it and refuses
+        return bd::dinNouLaConflictSauCheie([&]() -> ProdusSalvat {
+            const QVariant explicatie = p.cotaTVA == 0 ? nulSau(p.idExplicatie) : QVariant(QMetaType(QMetaType::Int));
+            const QVariant taxa = p.tip == 2 ? nulSau(p.procentTaxa) : QVariant(QMetaType(QMetaType::Double));
+            bd::Tranzactie t;
+            cheiintalnire::tine(cheiintalnire::DenumireProdus, p.denumire);
+            if (modProduse::existaProdusDuplicat(p.denumire, modProduse::Coloana::Denumire, p.id > 0 ? p.id : -1))
+                return {std::nullopt, ProdusSalvat::Refuz::Denumire};
+            if (modProduse::existaProdusDuplicat(p.cod, modProduse::Coloana::Cod, p.id > 0 ? p.id : -1))
+                return {std::nullopt, ProdusSalvat::Refuz::Cod};
+            if (p.id <= 0) {
+                const int id = int(bd::insereaza(
+                    QStringLiteral("insert into produse (tip,denumire,cod,um,pret,idmoneda,cotatva,idexplicatietva,"
+                                   "cont,procenttaxa) values (?,?,?,?,?,?,?,?,?,?) returning id"),
+                    {p.tip, p.denumire, p.cod, p.um, p.pret, p.idmoneda, p.cotaTVA, explicatie, p.cont, taxa}));
+                t.commit();
+                return {id, ProdusSalvat::Refuz::Nu};
+            }
+            // An explanation or tax not written keeps the stored one, as the column stays out of the update.
+            QString sql = QStringLiteral(
+                "update produse set denumire=?, cod=?, um=?, cotatva=?, pret=?, idmoneda=?, tip=?, cont=?");
+            QVariantList v{p.denumire, p.cod, p.um, p.cotaTVA, p.pret, p.idmoneda, p.tip, p.cont};
+            if (p.cotaTVA == 0 && p.idExplicatie) {
+                sql += QStringLiteral(", idexplicatietva=?");
+                v << *p.idExplicatie;
+            }
+            if (p.tip == 2 && p.procentTaxa) {
+                sql += QStringLiteral(", procenttaxa=?");
+                v << *p.procentTaxa;
+            }
+            sql += QStringLiteral(" where id=?");
+            v << p.id;
+            bd::executa(sql, v);
+            if (!p.codLaSelectie.isEmpty() && p.cod != p.codLaSelectie) {
+                bd::executa(QStringLiteral("update facturiproduse set codprodus=? where codprodus=?"),
                             {p.cod, p.codLaSelectie});
-        }
-        t.commit();
-        return p.id;
+                if (modBazaDate::existaTabela(QStringLiteral("reteteproduse")))
+                    bd::executa(QStringLiteral("update reteteproduse set codprodus=? where codprodus=?"),
+                                {p.cod, p.codLaSelectie});
+            }
+            t.commit();
+            return {p.id, ProdusSalvat::Refuz::Nu};
+        });
     });
 }
 
-std::optional<int> salveazaProdus(const ProdusEditat& p) {
+ProdusSalvat salveazaProdus(const ProdusEditat& p) {
     try {
         return scrieProdus(p);
     } catch (const std::exception& e) {
+        // the code's key still taken after the reruns (a product this desk cannot see yet)
         if (!bd::esteCheieLuata(e)) throw;
-        return std::nullopt;
+        return {std::nullopt, ProdusSalvat::Refuz::Cod};
     }
 }
 

@@ -40,11 +40,19 @@ struct ProdusEditat {
     QString codLaSelectie;  // the code when the product was taken into the fields
 };
 
-// Insert (one statement) or update (one transaction with the code change). A code change reaches the
-// lines and recipes carrying the old code only when there was one: lines without a code belong to
-// other products too. Returns the product's id; nothing, nothing stored, when another product holds the code (another
-// desk's of a moment ago included: the database keeps one product per code).
-std::optional<int> salveazaProdus(const ProdusEditat& p);
+// What a save did: the product's id, or why nothing was stored.
+struct ProdusSalvat {
+    enum class Refuz { Nu, Denumire, Cod };
+    std::optional<int> id;
+    Refuz refuz = Refuz::Nu;
+    explicit operator bool() const { return id.has_value(); }
+};
+// Insert or update, in one transaction with the code change. It first takes its name's meeting row
+// (core/cheiintalnire.h) and looks for another product of that name, then of that code, after it: two desks saving one
+// name meet there and the later is refused (another desk's of a moment ago included; the database also keeps one
+// product per code). A code change reaches the lines and recipes carrying the old code only when there was one: lines
+// without a code belong to other products too.
+ProdusSalvat salveazaProdus(const ProdusEditat& p);
 // Why a product is kept: its goods (by its code, else its name) are in the initial stock, on stock, or on documents.
 enum class ProdusFolosit { Nu, StocInitial, PeStoc, PeFacturi };
 // The delete repeats the window's checks inside its transaction, after taking the product's row: Nu when deleted (or

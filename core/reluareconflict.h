@@ -26,4 +26,13 @@ auto dinNouLaConflict(F&& pas) {
     return dinNouLa([&](int) { return pas(); }, [](const EroareBd& e) { return esteConflictActualizare(e); }, 50);
 }
 
+// `pas()` run again while it meets an update conflict or a key another desk's commit took after its snapshot began
+// (a row that snapshot does not see: `esteCheieLuata`), so that the new try sees that row; a write that takes a
+// meeting row by `update or insert … matching` meets either.
+template <typename F>
+auto dinNouLaConflictSauCheie(F&& pas) {
+    return dinNouLa([&](int) { return pas(); },
+                    [](const EroareBd& e) { return esteConflictActualizare(e) || esteCheieLuata(e); }, 50);
+}
+
 }  // namespace bd

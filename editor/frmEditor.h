@@ -271,6 +271,8 @@ public:
     // on the "Moneda curenta" label; a new one with no lines gives them up for the session's working values.
     void seteazaMonedaDocument(int idMoneda, double curs, int precizie);
     void elibereazaMoneda();
+    // a new document whose lines are priced in a currency another desk deleted since
+    bool monedaDocumentuluiStearsa() const;
     void arataMonedaDocument();
     // The rates window closed: a new document's rate that the table changed meanwhile is offered, never imposed.
     void cursuriSchimbate();

@@ -256,6 +256,7 @@ InterfataMain::StareEditor frmEditor::stareEditor() const {
     s.clientAles = m_antet.cmbClient->currentIndex() >= 0;  // the list has no blank first entry
     if (!s.clientAles) s.textClientNeales = m_antet.cmbClient->currentText();
     s.dataDocument = m_antet.txtData->data();
+    if (m_antet.monedaProprie) s.idMonedaDocument = m_antet.monedaProprie->idMoneda;
     return s;
 }
 

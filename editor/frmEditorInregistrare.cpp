@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <cmath>
+#include "catalogue/modCursBNR.h"
 #include "core/blocari.h"
 #include "core/ceas.h"
 #include "core/coduri.h"
@@ -119,6 +120,16 @@ QWidget* frmEditor::controlCamp(compus::Camp c) {
 }
 
 void frmEditor::cmdInregistreaza_Click() {
+    if (monedaDocumentuluiStearsa()) {
+        // its box is locked while lines hold prices in that currency, which no rate converts any more
+        mesaje::arata(QStringLiteral("Moneda documentului a fost stearsa intre timp de pe alt calculator! Documentul "
+                                     "nu a fost inregistrat.\r\nMoneda nu se poate schimba cat timp documentul are "
+                                     "linii: stergeti liniile, alegeti moneda din nou (clic pe moneda curenta) si "
+                                     "adaugati liniile din nou."),
+                      mesaje::Butoane::Ok, mesaje::Icon::Critic);
+        m_linii.grdProduse->setFocus();
+        return;
+    }
     // a rate another desk saved or a download brought since the lines were priced is asked, never taken unseen
     if (!m_inregistrareAutomata) cursuriSchimbate();
     Compunere c = compunere();
@@ -147,6 +158,11 @@ void frmEditor::cmdInregistreaza_Click() {
     if (r.camp == compus::Camp::Linie && r.linie >= 0 && r.linie < m_linii.document().numar())
         m_linii.grdProduse->setCurrentCell(r.linie, 1);
     if (QWidget* w = controlCamp(r.camp)) w->setFocus();
+}
+
+bool frmEditor::monedaDocumentuluiStearsa() const {
+    return m_mod == compus::Mod::Nou && !m_modificareInCurs && m_antet.monedaProprie &&
+           m_linii.document().numar() > 0 && modCursBNR::getNumeMoneda(m_antet.monedaProprie->idMoneda).isEmpty();
 }
 
 void frmEditor::inregistrat(const compus::DocumentCompus& d, int idFactura) {

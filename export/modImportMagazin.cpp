@@ -12,6 +12,7 @@
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/parolamail.h"
+#include "core/reluareconflict.h"
 #include "core/scrierelimitata.h"
 #include "core/tabelsetari.h"
 #include "core/validatori.h"
@@ -495,8 +496,16 @@ Rezultat importaRanduri(const ParametriMagazin& p, const QList<RandBrut>& randur
         if (motiv.isEmpty()) {
             try {
                 Soarta soarta = Soarta::Refuzata;
-                if (const QString taiata =
-                        bd::scrieInLot([&] { soarta = importaComanda(p, c.randuri, motiv); }, bd::conexiune(), buget);
+                if (const QString taiata = bd::scrieInLot(
+                        [&] {
+                            // another desk's commit on a row the order takes (the client linked or its meeting
+                            // rows, the registration's): the order runs again, in a snapshot that sees it
+                            soarta = bd::dinNouLaConflictSauCheie([&] {
+                                motiv.clear();
+                                return importaComanda(p, c.randuri, motiv);
+                            });
+                        },
+                        bd::conexiune(), buget);
                     !taiata.isEmpty())
                     motiv = taiata == bd::mesajBugetEpuizat ? taiata + QStringLiteral(" Se preia la urmatorul import.")
                                                             : taiata.trimmed();

@@ -87,6 +87,11 @@ bool ExistaClientul(int idCustomer, int idFurnizor) { return getIDClientDin(idCu
 void importaClient(const ClientMagazin& c) {
     // A customer met on an earlier row or run keeps its client: matching again could only add a second one.
     if (ExistaClientul(c.idimport, c.idFurnizor)) return;
+    // taken before the look, as the clients window's add does: a client of this name or fiscal code another desk adds
+    // meanwhile is met here (run again, the order links it) or meets these (its add asks)
+    const QString cheie = cheieCif(c.cif);
+    modClienti::tineCheiClient(
+        c.denumire, c.pf || cheie.isEmpty() ? QStringList{} : QStringList{cheie, QStringLiteral("RO") + cheie});
     DateClient gasit;
     if (!c.pf) {
         gasit = getDateClientDupaCIF(c.cif, c.idFurnizor);

@@ -5,6 +5,7 @@
 #include <utility>
 #include "core/bazadate.h"
 #include "core/blocari.h"
+#include "core/cheiintalnire.h"
 #include "core/jurnal.h"
 #include "core/numere.h"
 #include "core/ordinescanare.h"
@@ -328,7 +329,6 @@ int numaraDuplicate(const QString& denumire, const QString& cif, int exceptId) {
 
 std::optional<int> adaugaClient(const RandClient& c, int idFurnizor, bool cuAceleasiDate, QSqlDatabase db) {
     const DateClient& d = c.d;
-    const auto text = [](const QString& s) { return s.isNull() ? QStringLiteral("") : s; };
     constexpr int maxIncercari = 100;
     for (int i = 1;; ++i) {
         try {
@@ -337,11 +337,7 @@ std::optional<int> adaugaClient(const RandClient& c, int idFurnizor, bool cuAcel
                 [&] {
                     id.reset();
                     bd::Tranzactie t(db);
-                    for (const auto& [camp, cheie] : {std::pair{1, text(d.denumire)}, std::pair{2, text(d.cif)}})
-                        bd::executa(db,
-                                    QStringLiteral("update or insert into cheiclienti (camp, cheie) values (?, ?) "
-                                                   "matching (camp, cheie)"),
-                                    {camp, cheie});
+                    tineCheiClient(d.denumire, {d.cif}, db);
                     if (!cuAceleasiDate && numaraDuplicate(db, d.denumire, d.cif, -1) > 0) return;
                     id = int(bd::insereaza(
                         db,
@@ -364,17 +360,26 @@ std::optional<int> adaugaClient(const RandClient& c, int idFurnizor, bool cuAcel
     }
 }
 
+void tineCheiClient(const QString& denumire, const QStringList& coduriFiscale, QSqlDatabase db) {
+    cheiintalnire::tine(cheiintalnire::DenumireClient, denumire, db);
+    for (const QString& cif : coduriFiscale) cheiintalnire::tine(cheiintalnire::CodFiscalClient, cif, db);
+}
+
 void modificaClient(int id, const RandClient& c, const BlocareEditare* blocare) {
+    // every column written comes from the window: a registration's commit on the row met meanwhile runs it again
     bd::limitat([&] {
-        const DateClient& d = c.d;
-        bd::Tranzactie t;
-        if (blocare) blocare->verificaDetinuta();
-        bd::executa(QStringLiteral(
-                        "update clienti set denumire=?,cif=?,nrregcom=?,tara=?,sediu=?,punctlucru=?,judet=?,banca=?,"
-                        "cont=?,persoanacontact=?,telefon=?,email=?,altedate=?,pf=?,adresacorespondenta=? where id=?"),
-                    {d.denumire, d.cif, d.nrregcom, d.tara, d.sediu, d.punctlucru, d.judet, d.banca, d.cont,
-                     c.persoanacontact, d.telefon, d.email, d.altedate, d.pf ? 1 : 0, c.adresacorespondenta, id});
-        t.commit();
+        bd::dinNouLaConflict([&] {
+            const DateClient& d = c.d;
+            bd::Tranzactie t;
+            if (blocare) blocare->verificaDetinuta();
+            bd::executa(
+                QStringLiteral(
+                    "update clienti set denumire=?,cif=?,nrregcom=?,tara=?,sediu=?,punctlucru=?,judet=?,banca=?,"
+                    "cont=?,persoanacontact=?,telefon=?,email=?,altedate=?,pf=?,adresacorespondenta=? where id=?"),
+                {d.denumire, d.cif, d.nrregcom, d.tara, d.sediu, d.punctlucru, d.judet, d.banca, d.cont,
+                 c.persoanacontact, d.telefon, d.email, d.altedate, d.pf ? 1 : 0, c.adresacorespondenta, id});
+            t.commit();
+        });
     });
 }
 

@@ -117,6 +117,11 @@ int numaraDuplicate(const QString& denumire, const QString& cif, int exceptId = 
 // client.
 std::optional<int> adaugaClient(const RandClient& c, int idFurnizor, bool cuAceleasiDate,
                                 QSqlDatabase db = bd::conexiune());
+// The meeting rows of a client's name and of each of its fiscal codes (cheiclienti, `update or insert … matching`,
+// kept for good), taken in the caller's transaction before it looks for or stores that client: every writer of a new
+// client (the add, the clients' import, the shop import) takes them, so two of them meet there and the later one, run
+// again (bd::dinNouLaConflictSauCheie), sees the earlier one's client. A NULL text is taken as "" (as stored).
+void tineCheiClient(const QString& denumire, const QStringList& coduriFiscale, QSqlDatabase db = bd::conexiune());
 // Updates every edited column; the owning firm stays. With the editor's lock, the update first checks
 // in its transaction that the lock is still the editor's (BlocarePierduta, nothing written).
 void modificaClient(int id, const RandClient& c, const BlocareEditare* blocare = nullptr);

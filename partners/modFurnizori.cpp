@@ -289,42 +289,45 @@ ImaginePregatita pregatesteImagine(const QString& alegere, bool adaugare) {
 int salveazaFurnizor(std::optional<int> idFurnizor, const DateFurnizor& d, const QString& imagineAntet,
                      const QString& imagineFundal, const BlocareEditare* blocare,
                      const modSerii::SeriiNesalvate& nesalvate) {
+    const bool adaugare = !idFurnizor;
+    // the files are read before anything is written: an unreadable file stops the save whole
+    const ImaginePregatita antet = pregatesteImagine(imagineAntet, adaugare);
+    const ImaginePregatita fundal = pregatesteImagine(imagineFundal, adaugare);
+    // nothing written is read from the firm's row: a registration's commit on it met meanwhile runs the save again
     return bd::limitat([&] {
-        const bool adaugare = !idFurnizor;
-        // the files are read before anything is written: an unreadable file stops the save whole
-        const ImaginePregatita antet = pregatesteImagine(imagineAntet, adaugare);
-        const ImaginePregatita fundal = pregatesteImagine(imagineFundal, adaugare);
-
-        bd::Tranzactie t;
-        if (blocare && !adaugare) blocare->verificaDetinuta();
-        int id = idFurnizor.value_or(0);
-        if (adaugare) {
-            id = int(bd::insereaza(
-                QStringLiteral("insert into furnizori (") + coloaneRand +
-                    QStringLiteral(",nrmaxproforma) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,0) "
-                                   "returning id"),
-                valoriRand(d)));
-        } else {
-            QString sql = QStringLiteral("update furnizori set ");
-            const QStringList coloane = coloaneRand.split(',');
-            for (int i = 0; i < coloane.size(); ++i)
-                sql += (i ? QStringLiteral(",") : QString()) + coloane[i] + QStringLiteral("=?");
-            sql += QStringLiteral(" where id=?");
-            QVariantList v = valoriRand(d);
-            v.append(id);
-            if (bd::executa(sql, v) != 1) throw Eroare(0, QStringLiteral("Furnizorul nu mai exista in baza de date!"));
-        }
-        if (antet.schimba) scrieImagine(id, Imagine::Antet, antet.date);
-        if (fundal.schimba) scrieImagine(id, Imagine::Fundal, fundal.date);
-        if (adaugare) modSerii::salveazaSeriiNesalvate(nesalvate, id);
-        bd::executa(QStringLiteral("update facturi set aretva=? where idfurnizor=? and tip=6"),
-                    {d.platitorTva ? 1 : 0, id});
-        modSerii::adaugaSerie(id, d.seriefacturi, CodTipSerie::Facturi);
-        modSerii::adaugaSerie(id, d.serieproforme, CodTipSerie::Proforme);
-        modSerii::adaugaSerie(id, d.serieavize, CodTipSerie::Avize);
-        modSerii::adaugaSerie(id, d.seriechitante, CodTipSerie::Chitante);
-        t.commit();
-        return id;
+        return bd::dinNouLaConflict([&] {
+            bd::Tranzactie t;
+            if (blocare && !adaugare) blocare->verificaDetinuta();
+            int id = idFurnizor.value_or(0);
+            if (adaugare) {
+                id = int(bd::insereaza(
+                    QStringLiteral("insert into furnizori (") + coloaneRand +
+                        QStringLiteral(",nrmaxproforma) values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,0) "
+                                       "returning id"),
+                    valoriRand(d)));
+            } else {
+                QString sql = QStringLiteral("update furnizori set ");
+                const QStringList coloane = coloaneRand.split(',');
+                for (int i = 0; i < coloane.size(); ++i)
+                    sql += (i ? QStringLiteral(",") : QString()) + coloane[i] + QStringLiteral("=?");
+                sql += QStringLiteral(" where id=?");
+                QVariantList v = valoriRand(d);
+                v.append(id);
+                if (bd::executa(sql, v) != 1)
+                    throw Eroare(0, QStringLiteral("Furnizorul nu mai exista in baza de date!"));
+            }
+            if (antet.schimba) scrieImagine(id, Imagine::Antet, antet.date);
+            if (fundal.schimba) scrieImagine(id, Imagine::Fundal, fundal.date);
+            if (adaugare) modSerii::salveazaSeriiNesalvate(nesalvate, id);
+            bd::executa(QStringLiteral("update facturi set aretva=? where idfurnizor=? and tip=6"),
+                        {d.platitorTva ? 1 : 0, id});
+            modSerii::adaugaSerie(id, d.seriefacturi, CodTipSerie::Facturi);
+            modSerii::adaugaSerie(id, d.serieproforme, CodTipSerie::Proforme);
+            modSerii::adaugaSerie(id, d.serieavize, CodTipSerie::Avize);
+            modSerii::adaugaSerie(id, d.seriechitante, CodTipSerie::Chitante);
+            t.commit();
+            return id;
+        });
     });
 }
 

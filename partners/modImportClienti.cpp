@@ -483,9 +483,10 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
     bool stocat = true;
     try {
         // a client of a registration committed since the delete's snapshot began is met as a conflict (the
-        // registration holds the client's row): run again, the new snapshot sees it used
+        // registration holds the client's row), a client another desk added as its name's or fiscal code's row: run
+        // again, the new snapshot sees them
         bd::scrieLimitat([&] {
-            bd::dinNouLaConflict([&] {
+            bd::dinNouLaConflictSauCheie([&] {
                 r.stersi = r.importati = r.sarite = 0;
                 motivRand.reset();
                 pas = Pas::Stergere;
@@ -508,6 +509,9 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
                         return;
                     }
                     v->append(c.idFurnizor);
+                    // where the clients window's add of the same name or fiscal code meets it and then asks
+                    modClienti::tineCheiClient(v->at(index(Camp::Denumire)).toString(),
+                                               {v->at(index(Camp::CIF)).toString()});
                     bd::executa(sql, *v);  // what the database says rises out of the write, which a cut runs again
                     ++r.importati;
                 }

@@ -199,6 +199,13 @@ bool redenumesteSerie(Firma firma, const QString& serieVeche, const QString& ser
                 bd::executa(QStringLiteral("update facturi set serie=? where serie=? and idfurnizor=?") +
                                 conditieDocumente(tipDocument),
                             {serieNoua, serieVeche, idFurnizor});
+            // the recurring templates issue in the series: they follow it, else every run refuses them
+            if (tipDocument == CodTipSerie::Facturi || tipDocument == CodTipSerie::Proforme)
+                bd::executa(QStringLiteral("update facturi f set serie=? where serie=? and idfurnizor=? and tip=? and "
+                                           "exists(select 1 from facturiperiodice p where p.idfactura=f.id and "
+                                           "iif(p.tipfactura=3, 1, 0)=?)"),
+                            {serieNoua, serieVeche, idFurnizor, CodTipAct::FacturaPeriodica,
+                             tipDocument == CodTipSerie::Proforme ? 1 : 0});
             int redenumite = 0;
             try {
                 redenumite = bd::executa(

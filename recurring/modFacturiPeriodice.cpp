@@ -297,6 +297,17 @@ compus::DocumentCompus documentEmis(QSqlDatabase db, int idFactura, int idFactur
     return d;
 }
 
+// The registration's refusal in its own words, the series named and what to do.
+QString refuzInregistrare(const compus::DocumentCompus& d, const modInregistrare::Scriere& s) {
+    QString motiv = !s.refuz.mesaj.isEmpty() ? s.refuz.mesaj : s.mesajBlocare;
+    if (motiv.isEmpty()) motiv = QStringLiteral("Documentul nu a fost inregistrat.");
+    return QStringLiteral("Emitere factura periodica: factura in seria ") + d.serie +
+           QStringLiteral(" nu a putut fi inregistrata. ") + motiv +
+           QStringLiteral(
+               "\r\nDeschideti sablonul facturii periodice, alegeti seria, clientul si moneda lui din nou, "
+               "salvati-l si emiteti din nou.");
+}
+
 }  // namespace
 
 Emitere emiteFacturaPeriodica(int idFacturaPeriodica, int idFactura, const QDate& dataUrm, int luna, int zi,
@@ -348,7 +359,7 @@ Emitere emiteFacturaPeriodica(int idFacturaPeriodica, int idFactura, const QDate
                     if (s.stare == modInregistrare::Scriere::StocInsuficient)
                         oprire = Oprire{QStringLiteral("Emitere factura periodica: ") + s.mesajStoc};
                     else if (s.stare != modInregistrare::Scriere::Scris)
-                        throw Eroare(eroare::FaraNumar, QStringLiteral("Factura periodica nu a putut fi inregistrata"));
+                        oprire = Oprire{refuzInregistrare(d, s)};
                     else {
                         e.stare = Emitere::Emisa;
                         e.numar = d.numar;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <thread>
 #include "core/observatorbd.h"
+#include "core/scrierelimitata.h"
 
 int laFiecareInstructiune(const std::function<void()>& pregateste, const std::function<void()>& scrie,
                           const std::function<void()>& alta, const std::function<void(int k, bool inainte)>& judeca,
@@ -35,3 +36,10 @@ int laFiecareInstructiune(const std::function<void()>& pregateste, const std::fu
     ADD_FAILURE() << "the write ran more than " << celMult << " statements";
     return celMult;
 }
+
+LimiteStatii::LimiteStatii(int secundeAlta, int secundeAceasta)
+    : secundeAlta_(secundeAlta), vechi_(std::exchange(bd::secundeAsteptareScriere, secundeAceasta)) {}
+LimiteStatii::~LimiteStatii() { bd::secundeAsteptareScriere = vechi_; }
+// read by the other desk's write as it begins, on its thread, while this desk's thread waits for it in `alta`
+LimiteStatii::PentruAlta::PentruAlta(int secunde) : vechi(std::exchange(bd::secundeAsteptareScriere, secunde)) {}
+LimiteStatii::PentruAlta::~PentruAlta() { bd::secundeAsteptareScriere = vechi; }

@@ -15,6 +15,30 @@ int laFiecareInstructiune(const std::function<void()>& pregateste, const std::fu
                           const std::function<void()>& alta, const std::function<void(int k, bool inainte)>& judeca,
                           int celMult = 200);
 
+// The bounds of the two desks of such a walk. `alta` runs inside this desk's bounded write, whose deadline began before
+// it: the other desk's time (long on a loaded machine) must not spend it, or a key this desk then finds taken would be
+// told a wait past its bound. While it lives this desk's writes are bounded at `secundeAceasta`; `pentruAlta()` gives
+// the other desk's write begun inside it (from `alta`) its own short bound, `secundeAlta`, while that write runs.
+class LimiteStatii {
+public:
+    explicit LimiteStatii(int secundeAlta = 1, int secundeAceasta = 60);
+    ~LimiteStatii();
+    // held by `alta` around the other desk's write: bounded at `secundeAlta` until it ends
+    struct PentruAlta {
+        explicit PentruAlta(int secunde);
+        ~PentruAlta();
+        PentruAlta(const PentruAlta&) = delete;
+        PentruAlta& operator=(const PentruAlta&) = delete;
+        int vechi;
+    };
+    PentruAlta pentruAlta() const { return PentruAlta(secundeAlta_); }
+    LimiteStatii(const LimiteStatii&) = delete;
+    LimiteStatii& operator=(const LimiteStatii&) = delete;
+
+private:
+    int secundeAlta_, vechi_;
+};
+
 // The scripted answers; at the first wait shown (a bounded write waiting on rows another transaction holds) `pas`
 // runs, as the other desk going on meanwhile: the other desk's commit inside this desk's first engine wait.
 struct RaspunsLaAsteptare : mesaje::RaspunsScriptat {

@@ -31,6 +31,7 @@ public:
         bool clientAles = false;            // a client is chosen in the client box
         QString textClientNeales;           // typed in the client box without choosing a client
         std::optional<QDate> dataDocument;  // the document's date, when the box holds one
+        int idMonedaDocument = 0;           // the currency the document holds its prices in (its own), 0 when none
     };
     virtual StareEditor stareEditor() const = 0;
     // The id of the stored document open in the editor for modification, -1 when none.

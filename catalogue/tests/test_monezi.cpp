@@ -20,7 +20,9 @@
 #include "core/scrierelimitata.h"
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
+#include "testsupport/documenttest.h"
 #include "testsupport/ferestre.h"
+#include "testsupport/inregistrarealtastatie.h"
 #include "testsupport/lainstructiune.h"
 #include "testsupport/mediutest.h"
 #include "testsupport/statie.h"
@@ -352,4 +354,78 @@ TEST_F(Monezi, PreluareaSiResetareaLeuluiPeRanduriTinuteAsteaptaLimitat) {
     EXPECT_EQ(raspunsuri->afisate.size(), 1) << raspunsuri->ultimulText().toStdString();
     EXPECT_DOUBLE_EQ(curs("EUR"), 4.9771);
     EXPECT_DOUBLE_EQ(curs("RON"), 1);
+}
+
+// A rate typed in the window and the day's rates download, against another desk's registration in that currency
+// committed before each statement of the save: the save runs again where it met that commit, with no box, and both
+// are stored.
+TEST_F(Monezi, CursulSalvatCandOInregistrareInMonedaIiScrieRandul) {
+    const auto vechi = bd::secundeAsteptareScriere;
+    bd::secundeAsteptareScriere = 1;  // a registration waiting on the save's open row is cut soon
+    const auto restabileste = qScopeGuard([&] {
+        bd::secundeAsteptareScriere = vechi;
+        modCursBNR::seteazaVerificareConexiune({});
+    });
+    const int firma =
+        int(bd::insereaza("insert into furnizori(denumire,cif,platitortva,seriefacturi) "
+                          "values('Alfa','RO1',1,'AB') returning id"));
+    ServerCurs srv;
+    ASSERT_TRUE(tabelsetari::AdresaCursBNR.scrieText(srv.adresa()));
+    modCursBNR::seteazaVerificareConexiune([] { return true; });
+
+    int numar = 0;
+    const auto inAmbeleOrdini = [&](const std::function<void(int)>& pregateste, const std::function<void()>& salveaza,
+                                    const std::function<double(int)>& asteptat) {
+        const LimiteStatii limite;  // the registration's time, inside the save, is not the save's
+        int runda = 0;
+        std::optional<modInregistrare::Scriere> scriere;
+        const auto inregistreaza = [&] {
+            const auto b = limite.pentruAlta();
+            scriere = inregistreazaPeAltaStatie(
+                documenttest::Document{.idFurnizor = firma, .numar = ++numar, .idMoneda = eur, .curs = 4.97}.compus());
+        };
+        laFiecareInstructiune(
+            [&] {
+                scriere.reset();
+                pregateste(++runda);
+                raspunsuri->afisate.clear();
+            },
+            salveaza, inregistreaza,
+            [&](int, bool) {
+                if (!scriere) inregistreaza();  // cut on the save's open row: pressed again after it
+                ASSERT_TRUE(scriere);
+                EXPECT_EQ(scriere->stare, modInregistrare::Scriere::Scris);
+                EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+                EXPECT_DOUBLE_EQ(bd::scalar("select curs from monezi where idmoneda=?", {eur}).toDouble(),
+                                 asteptat(runda));
+            });
+    };
+    {
+        SCOPED_TRACE("the rate typed in the window");
+        std::unique_ptr<frmMonezi> f;
+        inAmbeleOrdini(
+            [&](int runda) {
+                f = std::make_unique<frmMonezi>();
+                selecteaza(*f, "EUR");
+                f->cmdModif->click();
+                f->txtCurs->setText(QStringLiteral("5.%1").arg(runda, 3, 10, QLatin1Char('0')));
+            },
+            [&] { f->cmdSalvare->click(); }, [](int runda) { return 5 + runda / 1000.0; });
+    }
+    {
+        SCOPED_TRACE("the day's rates download");
+        inAmbeleOrdini(
+            [&](int runda) {
+                srv.seteaza(QByteArray("<?xml version=\"1.0\"?><DataSet><Header><PublishingDate>2024-03-05"
+                                       "</PublishingDate></Header><Body><Cube date=\"2024-03-05\"><Rate currency="
+                                       "\"EUR\">6.") +
+                            QByteArray::number(runda + 1000).mid(1) + "</Rate></Cube></Body></DataSet>");
+            },
+            [&] {
+                bool reusit = false;
+                modCursBNR::actualizeazaCursBNR(true, true, false, reusit);
+                EXPECT_TRUE(reusit);
+            },
+            [](int runda) { return 6 + runda / 1000.0; });
+    }
 }

@@ -4,12 +4,15 @@
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <memory>
+#include <thread>
 #include "catalogue/frmNomenclator.h"
 #include "catalogue/inregistrarecatalog.h"
 #include "catalogue/modCursBNR.h"
 #include "catalogue/modNomenclator.h"
 #include "catalogue/tests/catalog_comun.h"
 #include "core/bazadate.h"
+#include "core/cheiintalnire.h"
+#include "core/reluareconflict.h"
 #include "core/scrierelimitata.h"
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
@@ -142,6 +145,78 @@ TEST_F(Nomenclator, DouaStatiiCuAcelasiCodUnSingurProdus) {
                                 "values('Fara cod 3',?,0,'buc',1,1,19)",
                                 {""}, 1),
               QList<bd::Revendicare>{bd::Revendicare::Facuta});
+}
+
+// The other desk's add of a product named `denumire`, as the program's save runs it (its name's meeting row, then the
+// look, then the row), on a connection and a thread of its own, its waits bounded: whether it stored one.
+static bool adaugaPeAltaStatie(const QString& denumire) {
+    const QSqlDatabase sursa = bd::conexiune();
+    bool stocat = false;
+    std::string eroare;
+    std::thread([&] {
+        StatieSecundara statie(QStringLiteral("altastatie"), sursa);
+        try {
+            bd::scrieLimitat(
+                [&] {
+                    bd::dinNouLaConflictSauCheie([&] {
+                        stocat = false;
+                        bd::Tranzactie t(statie.db());
+                        cheiintalnire::tine(cheiintalnire::DenumireProdus, denumire, statie.db());
+                        if (bd::scalar(statie.db(), "select count(*) from produse where denumire=?", {denumire})
+                                .toInt() > 0)
+                            return;
+                        bd::executa(statie.db(),
+                                    "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) "
+                                    "values(?,'ALTA',1,'buc',1,1,19)",
+                                    {denumire});
+                        t.commit();
+                        stocat = true;
+                    });
+                },
+                statie.db());
+        } catch (const std::exception& e) {
+            stocat = false;
+            if (!bd::taiataLaAsteptare(e)) eroare = e.what();
+        }
+    }).join();
+    EXPECT_EQ(eroare, "");
+    return stocat;
+}
+
+// Two desks give one name to two products at one moment, a product added here or one renamed to it: the other desk's
+// add committed before each statement of this desk's save in turn (and after it). Exactly one product has the name;
+// this desk is told in the window's words exactly when the other's came first.
+TEST_F(Nomenclator, DouaStatiiCuAceeasiDenumireUnSingurProdus) {
+    // the other desk meets this one's open save for a short bounded wait; its time is not this desk's
+    const LimiteStatii limite;
+    const QString refuz = "Exista un produs cu aceeasi denumire. Verificati datele introduse.";
+    for (const bool modificare : {false, true}) {
+        SCOPED_TRACE(modificare ? "a product renamed" : "a product added");
+        std::unique_ptr<frmNomenclator> f;
+        bool aAltei = false;
+        laFiecareInstructiune(
+            [&] {
+                bd::executa("delete from produse");
+                if (modificare) ct::produs("Alt nume", "V1");
+                f = std::make_unique<frmNomenclator>();
+                f->seteazaModPret(true);
+                if (modificare) ia(*f, "Alt nume");
+                completeaza(*f, 1, "Acelasi", "D1", "5");
+                raspunsuri->afisate.clear();
+                aAltei = false;
+            },
+            [&] { f->cmdOK->click(); },
+            [&] {
+                const auto b = limite.pentruAlta();
+                aAltei = adaugaPeAltaStatie("Acelasi");
+            },
+            [&](int, bool) {
+                EXPECT_EQ(bd::scalar("select count(*) from produse where denumire='Acelasi'").toInt(), 1);
+                const bool spus = !raspunsuri->afisate.isEmpty() && raspunsuri->ultimulText() == refuz;
+                EXPECT_EQ(spus, aAltei) << raspunsuri->ultimulText().toStdString();
+                EXPECT_LE(raspunsuri->afisate.size(), 1) << raspunsuri->ultimulText().toStdString();
+            });
+    }
 }
 
 TEST_F(Nomenclator, PretCuTVASalvatNet) {

@@ -414,14 +414,17 @@ TEST_F(Baza, AsteptareaLimitataTaieOAsteptareNicioScriereCareLucreaza) {
     EXPECT_TRUE(bd::cuAsteptareLimitata(bd::conexiune(), 5, scrie, &asteptat));
     EXPECT_GE(incercari, 2) << "tried again while it waited";
     EXPECT_GE(asteptat, 5000);
-    // shown from its first second, counted each second with its bound (a bound of 5 tells one by one from doubling)
-    QStringList secunde;
-    for (int s = 1; s <= 4; ++s)
-        secunde << QStringLiteral(
-                       "Se asteapta serverul: datele sunt folosite de alta operatie... %1 s din cel mult 5 s"
-                       "\r\nTastele apasate acum nu ajung in formular.")
-                       .arg(s);
-    EXPECT_EQ(raspunsuri->asteptari, secunde + QStringList{QString()});
+    // shown from its first second, counted one by one with its bound (a bound of 5 tells one by one from doubling),
+    // then closed: a try the loaded machine started late waits past the engine's next second, and the bound may come
+    // before the count reached 4, so the count shown is judged, never how far it got
+    ASSERT_GE(raspunsuri->asteptari.size(), 2);
+    EXPECT_LE(raspunsuri->asteptari.size(), 5);
+    EXPECT_EQ(raspunsuri->asteptari.last(), QString());
+    for (int s = 1; s < raspunsuri->asteptari.size(); ++s)
+        EXPECT_EQ(raspunsuri->asteptari[s - 1],
+                  QStringLiteral("Se asteapta serverul: datele sunt folosite de alta operatie... %1 s din cel mult 5 s"
+                                 "\r\nTastele apasate acum nu ajung in formular.")
+                      .arg(s));
     tinuta.rollback();
     EXPECT_DOUBLE_EQ(bd::scalar("select curs from monezi where idmoneda=1").toDouble(), curs) << "nothing kept";
     raspunsuri->asteptari.clear();

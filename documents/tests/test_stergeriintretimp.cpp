@@ -110,13 +110,19 @@ protected:
         std::optional<Scriere> scriere;
         {
             SCOPED_TRACE("the registration on the other desk, at each statement of the delete");
+            // the registration's time, inside the delete's write, is not the delete's
+            const LimiteStatii limite;
             laFiecareInstructiune(
                 [&] {
                     pregateste();
                     refuz.reset();
                     scriere.reset();
                 },
-                [&] { refuz = sterge(); }, [&] { scriere = inregistreazaPeAltaStatie(doc()); },
+                [&] { refuz = sterge(); },
+                [&] {
+                    const auto b = limite.pentruAlta();
+                    scriere = inregistreazaPeAltaStatie(doc());
+                },
                 [&](int, bool) {
                     if (!scriere) scriere = inregistreazaPeAltaStatie(doc());
                     ASSERT_TRUE(scriere);

@@ -1,6 +1,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <cmath>
+#include <thread>
 #include "core/bazadate.h"
 #include "core/eroare.h"
 #include "core/parolamail.h"
@@ -8,7 +9,10 @@
 #include "core/tabelsetari.h"
 #include "export/modImportMagazin.h"
 #include "export/tests/magazintest.h"
+#include "partners/modClienti.h"
 #include "testsupport/documenttest.h"
+#include "testsupport/inregistrarealtastatie.h"
+#include "testsupport/lainstructiune.h"
 #include "testsupport/mediutest.h"
 #include "testsupport/mutatii.h"
 #include "testsupport/randuri.h"
@@ -666,6 +670,90 @@ TEST_F(RanduriMagazin, CodulFiscalAlUneiFirmeSeVerificaInainteSaAjungaLaClient) 
         }
     }
     faraFacturiPeJumatate();
+}
+
+// A firm's order whose customer is found by its fiscal code, against another desk at each statement of the order's
+// import in turn (and after it): another desk's invoice for that client, or its clients window adding a client of the
+// customer's name and fiscal code. The order is imported, once, its invoice naming the one client of that code: the
+// import runs again after that desk's commit, and the add meets the order's client rows.
+TEST_F(RanduriMagazin, ComandaUnuiClientGasitDupaCodFiscalIntalnesteAltaStatie) {
+    // a desk waiting on the order's open rows is cut soon; its time is not the order's
+    const LimiteStatii limite;
+    const QSqlDatabase sursa = bd::conexiune();
+    int id = 0, numar = 0;
+    const auto comanda = [&] {
+        modImportMagazin::RandBrut r = rand(++id, "A");
+        r["company"] = QStringLiteral("Firma SRL");
+        r["CIF"] = QStringLiteral("124");
+        r["id_customer"] = 3000 + id;
+        return r;
+    };
+    const auto judeca = [&] {
+        bd::Interogare q("select id, idimport from clienti where upper(replace(cif,' ','')) in ('124','RO124')");
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.intreg("idimport"), 3000 + id) << "the order's customer linked to the client of its code";
+        EXPECT_EQ(randuri::numara("select count(*) from facturi where idimport=? and idclient=?", {id, q.intreg("id")}),
+                  1);
+        EXPECT_FALSE(q.next()) << "one client of that fiscal code";
+    };
+    {
+        SCOPED_TRACE("another desk's invoice for the client");
+        int idClient = 0;
+        std::optional<modInregistrare::Scriere> scriere;
+        const auto inregistreaza = [&] {
+            const auto b = limite.pentruAlta();
+            scriere = inregistreazaPeAltaStatie(documenttest::Document{
+                .idFurnizor = p.idFurnizor, .idClient = idClient, .serie = "DOR", .numar = ++numar}
+                                                    .compus());
+        };
+        laFiecareInstructiune(
+            [&] {
+                bd::executa("delete from clienti");
+                idClient = randuri::client("Firma SRL", p.idFurnizor);
+                bd::executa("update clienti set cif='RO124' where id=?", {idClient});
+                scriere.reset();
+            },
+            [&] {
+                const auto rez = modImportMagazin::importaRanduri(p, {comanda()});
+                EXPECT_EQ(rez.importate, 1) << rez.refuzate.join(" | ").toStdString();
+            },
+            inregistreaza,
+            [&](int, bool) {
+                if (!scriere) inregistreaza();  // cut on the order's open rows: pressed again after it
+                ASSERT_TRUE(scriere);
+                EXPECT_EQ(scriere->stare, modInregistrare::Scriere::Scris);
+                judeca();
+            });
+    }
+    {
+        SCOPED_TRACE("another desk's clients window adding the customer's firm");
+        std::optional<int> aAltei;
+        laFiecareInstructiune(
+            [&] {
+                bd::executa("delete from clienti");
+                aAltei.reset();
+            },
+            [&] {
+                const auto rez = modImportMagazin::importaRanduri(p, {comanda()});
+                EXPECT_EQ(rez.importate, 1) << rez.refuzate.join(" | ").toStdString();
+            },
+            [&] {
+                const auto b = limite.pentruAlta();
+                std::thread([&] {
+                    RandClient c;
+                    c.d.denumire = QStringLiteral("FIRMA SRL");
+                    c.d.cif = QStringLiteral("RO124");
+                    try {
+                        aAltei = modClienti::adaugaClient(c, p.idFurnizor, false,
+                                                          bd::conexiuneNoua(QStringLiteral("altastatie"), sursa));
+                    } catch (const std::exception& e) {
+                        if (!bd::taiataLaAsteptare(e)) ADD_FAILURE() << e.what();
+                    }
+                    bd::inchideConexiuneNoua(QStringLiteral("altastatie"));
+                }).join();
+            },
+            [&](int, bool) { judeca(); });
+    }
 }
 
 TEST_F(RanduriMagazin, RanduriMutateNuLasaFacturiPeJumatate) {

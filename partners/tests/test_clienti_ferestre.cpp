@@ -222,9 +222,8 @@ static std::optional<int> adaugaPeAltaStatie(const RandClient& c, int firma) {
 // take new or already there. This desk is asked its question exactly when the other's came first ("Nu": one client);
 // otherwise the other desk found this one's.
 TEST_F(Editor, DouaStatiiAdaugaAcelasiClientADouaEsteIntrebata) {
-    const int vechi = bd::secundeAsteptareScriere;
-    bd::secundeAsteptareScriere = 1;  // the other desk meets this one's open save for a short bounded wait
-    const auto restabileste = qScopeGuard([&] { bd::secundeAsteptareScriere = vechi; });
+    // the other desk meets this one's open save for a short bounded wait; its time is not this desk's
+    const LimiteStatii limite;
     principal(firma1);
     struct Caz {
         const char* ce;
@@ -251,7 +250,11 @@ TEST_F(Editor, DouaStatiiAdaugaAcelasiClientADouaEsteIntrebata) {
                 raspunsuri->afisate.clear();
                 raspunsuri->raspunsuri = {mesaje::No};
             },
-            [&] { f->cmdOK_Click(); }, [&] { aAltei = adaugaPeAltaStatie(alta, firma2); },
+            [&] { f->cmdOK_Click(); },
+            [&] {
+                const auto b = limite.pentruAlta();
+                aAltei = adaugaPeAltaStatie(alta, firma2);
+            },
             [&](int, bool) {
                 EXPECT_EQ(bd::scalar("select count(*) from clienti").toInt(), 1);
                 QStringList aratate;

@@ -4,16 +4,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <thread>
 #include "core/bazadate.h"
 #include "core/globale.h"
+#include "core/observatorbd.h"
+#include "core/scrierelimitata.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
 #include "partners/frmImportClienti.h"
 #include "partners/inregistrareimport.h"
+#include "partners/modClienti.h"
 #include "partners/modImportClienti.h"
 #include "partners/tests/test_mainfals.h"
 #include "spreadsheet/foaiecalcul.h"
 #include "testsupport/documenttest.h"
+#include "testsupport/lainstructiune.h"
 #include "testsupport/mediutest.h"
 #include "ui/comenzi.h"
 
@@ -665,3 +671,66 @@ TEST_F(ImportClienti, FereastraInregistrataSubCheiaListeiDeClienti) {
 }
 
 }  // namespace
+
+// The clients window's add of a client on another desk, as its program runs it, on a connection and a thread of its
+// own, its waits bounded: the new client's id; none when it found one of that name or code (that desk asks) or was cut.
+static std::optional<int> adaugaPeAltaStatie(const QString& denumire, const QString& cif) {
+    const QSqlDatabase sursa = bd::conexiune();
+    std::optional<int> id;
+    std::string eroare;
+    std::thread([&] {
+        RandClient c;
+        c.d.denumire = denumire;
+        c.d.cif = cif;
+        try {
+            id = modClienti::adaugaClient(c, firma, false, bd::conexiuneNoua(QStringLiteral("altastatie"), sursa));
+        } catch (const std::exception& e) {
+            if (!bd::taiataLaAsteptare(e)) eroare = e.what();
+        }
+        bd::inchideConexiuneNoua(QStringLiteral("altastatie"));
+    }).join();
+    EXPECT_EQ(eroare, "");
+    return id;
+}
+
+// The import of a client and another desk's add of one of the same name and fiscal code in the clients window, that
+// add committed before each statement of the import in turn (and after it). Once the import took its client's name
+// and fiscal code rows, the add meets them: it never stores a second client without its question.
+TEST_F(ImportClienti, AdaugareaDinFereastraIntalnesteImportul) {
+    // the other desk meets the import's open rows for a short bounded wait; its time is not the import's
+    const LimiteStatii limite;
+    bd::executa("update or insert into furnizori(id,denumire) values(?,'Firma') matching(id)", {firma});
+    const QString c = text("clienti.csv", "Acelasi SRL,RO1\n");
+    CerereImport z = cerere(c, 1, 1);
+    z.csv = true;
+    z.alegeri[index(Camp::TipPersoana)] = fixTotiJuridice;
+    z.alegeri[index(Camp::PlatitorTVA)] = fixTotiPlatitori;
+    // the import's statement that takes the first of those rows
+    int primaCheie = 0, numarate = 0;
+    bd::seteazaObservatorInstructiuni([&](const QString& sql, const QVariantList&) {
+        ++numarate;
+        if (!primaCheie && sql.contains(QLatin1String("cheiclienti"))) primaCheie = numarate;
+    });
+    const auto faraObservator = qScopeGuard([] { bd::seteazaObservatorInstructiuni({}); });
+    ASSERT_EQ(importa(z).rezultat, Rezultat::Importat);
+    bd::seteazaObservatorInstructiuni({});
+    ASSERT_GT(primaCheie, 0) << "the import takes its client's rows";
+
+    std::optional<int> aAltei;
+    laFiecareInstructiune(
+        [&] {
+            bd::executa("delete from clienti");
+            aAltei.reset();
+        },
+        [&] { EXPECT_EQ(importa(z).rezultat, Rezultat::Importat) << raspunsuri->ultimulText().toStdString(); },
+        [&] {
+            const auto b = limite.pentruAlta();
+            aAltei = adaugaPeAltaStatie("Acelasi SRL", "RO1");
+        },
+        [&](int k, bool inainte) {
+            EXPECT_EQ(clienti(), aAltei ? 2 : 1);
+            if (!inainte || k > primaCheie) {
+                EXPECT_FALSE(aAltei) << "the add met the import's client";
+            }
+        });
+}

@@ -279,6 +279,44 @@ TEST_F(AceeasiIncasare, PlataPeOricareDrumEsteIntrebata) {
 }
 
 namespace {
+// A payment typed by one road and then by the box of the client of the order's other invoice (the one not paid), whom
+// nothing of the stored payment names: they meet only through the order of the invoice it was put on.
+struct CazLegatura {
+    const char* nume;
+    Drum prima;
+    bool anulata;  // that other invoice cancelled meanwhile, its client paying an invoice outside the order
+};
+const CazLegatura legaturi[] = {
+    {"typed by a client's box, then by the order's other client", ClientUnu, false},
+    {"typed by the order's ID, then by the client of its other invoice", Comanda, false},
+    {"typed by the order's ID, then by the client of its other invoice, cancelled meanwhile", Comanda, true},
+};
+}  // namespace
+
+// A payment order of 20.00 typed again by a client its stored copy meets only through the order of the invoice it was
+// put on (its other clients, a cancelled invoice's client included): asked, "Nu" keeps the one stored.
+TEST_F(AceeasiIncasare, PlataSeIntalnesteDoarPrinComandaFacturiiPlatite) {
+    int n = 0;
+    for (const CazLegatura& caz : legaturi) {
+        SCOPED_TRACE(caz.nume);
+        comanda(++n);
+        Ordin o;
+        o.numar = QStringLiteral("OPL %1").arg(n);
+        ASSERT_FALSE(ordin(caz.prima, o));
+        const int platita = puse(o.numar).value(0), cealalta = platita == m_fb ? m_fa : m_fb;
+        const Drum aDoua =
+            bd::scalar("select idclient from facturi where id=?", {cealalta}).toInt() == client ? ClientUnu : ClientDoi;
+        if (caz.anulata) {
+            ASSERT_TRUE(modInregistrare::scrieAnulare(cealalta, true));
+            factura(10 * n + 3, 100, 0, idClient(aDoua));  // that client's invoice outside the order
+        }
+        EXPECT_TRUE(ordin(aDoua, o)) << raspunsuri->ultimulText().toStdString();
+        EXPECT_EQ(plati(o.numar), 1);
+        EXPECT_DOUBLE_EQ(alocat(o.numar), 20);
+    }
+}
+
+namespace {
 // The second payment differs from the first in one thing: never asked, stored as a payment of its own.
 struct CazAlta {
     const char* nume;

@@ -7,6 +7,7 @@
 #include "catalogue/frmMoneda.h"
 #include "catalogue/frmMonezi.h"
 #include "catalogue/modCursBNR.h"
+#include "catalogue/modMonezi.h"
 #include "catalogue/tests/server_curs.h"
 #include "core/bazadate.h"
 #include "core/ceas.h"
@@ -284,4 +285,51 @@ TEST_F(MonedaDocumentului, DocumentulSeInregistreazaCumLAratatOriceDrumAlMonedei
             ASSERT_GT(ultimaFactura(), ultima) << raspunsuri->ultimulText().toStdString();
             EXPECT_EQ(stocat(ultimaFactura()), inainte);
         }
+}
+
+// Another desk deletes the currency of this desk's new document while it has a line: registering is refused in one
+// box that names the way out (the currency stays locked while the lines hold prices in it), and that way works: the
+// line deleted, another currency chosen, a line again, registered. This desk's own rates window refuses to delete the
+// currency of the editor's document, whatever the working currency.
+TEST_F(MonedaDocumentului, MonedaStearsaDeAltaStatieSpuneCalea) {
+    facturaNouaEur();
+    sesiune().seteazaMonedaCurenta(ron, 1);  // the working currency moved on; the document keeps its own
+    {
+        frmMonezi f;
+        laMoneda(f, "EUR");
+        raspunsuri->afisate.clear();
+        raspunsuri->raspuns(mesaje::Yes);
+        f.cmdSterg_Click();
+        raspunsuri->raspunsuri.clear();
+        EXPECT_EQ(raspunsuri->ultimulText(),
+                  "Nu se poate sterge moneda EUR: documentul deschis in editor este in aceasta moneda!");
+    }
+    ASSERT_EQ(modCursBNR::getIdMoneda("EUR"), eur);
+    ASSERT_TRUE(modMonezi::stergeMoneda(eur));  // the other desk's delete
+    activeaza();
+    const int ultima = ultimaFactura();
+    raspunsuri->afisate.clear();
+    inregistreaza();
+    EXPECT_EQ(ultimaFactura(), ultima);
+    ASSERT_EQ(raspunsuri->afisate.size(), 1) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Moneda documentului a fost stearsa intre timp de pe alt calculator! Documentul nu a fost inregistrat."
+              "\r\nMoneda nu se poate schimba cat timp documentul are linii: stergeti liniile, alegeti moneda din nou "
+              "(clic pe moneda curenta) si adaugati liniile din nou.");
+
+    raspunsuri->raspuns(mesaje::Yes);
+    ed().stergeRand(0);
+    ASSERT_EQ(ed().linii().document().numar(), 0);
+    {
+        frmMoneda f(false);
+        EXPECT_FALSE(f.blocata());
+        f.cmbMoneda->setCurrentIndex(f.cmbMoneda->findData(usd));
+    }
+    ed().intrare().alegeMoneda(usd);
+    activeaza();
+    linie("Serviciu", "buc", "10", "2");
+    ASSERT_EQ(ed().linii().document().numar(), 1) << raspunsuri->ultimulText().toStdString();
+    inregistreaza();
+    ASSERT_GT(ultimaFactura(), ultima) << raspunsuri->ultimulText().toStdString();
+    EXPECT_TRUE(stocat(ultimaFactura()).startsWith("USD|4.5|")) << stocat(ultimaFactura()).toStdString();
 }

@@ -3,7 +3,9 @@
 #include "core/scrierelimitata.h"
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
+#include "partners/modSerii.h"
 #include "recurring/tests/fixtura_periodice.h"
+#include "testsupport/randuri.h"
 
 using namespace modFacturiPeriodice;
 
@@ -293,4 +295,41 @@ TEST_F(PeriodiceTest, PesteLimitaLeilorSeRefuzaCuCursulCareADepasit) {
         EXPECT_EQ(dateUrmatoare(id), (QList<QDate>{{2024, 5, 1}})) << "still due";
         EXPECT_TRUE(emise(id).isEmpty());
     }
+}
+
+// A series renamed takes its recurring templates along (an invoice's and a proforma's, each by its own series kind):
+// the next run issues them in the new series. A template whose series is not the firm's any more is refused in the
+// registration's own words, the series named and what to do, and stays due.
+TEST_F(PeriodiceTest, SeriaRedenumitaIaSabloaneleSiRefuzulSpuneCeEDeFacut) {
+    randuri::serie(firma, QStringLiteral("AB"), CodTipSerie::Facturi);
+    randuri::serie(firma, QStringLiteral("ABP"), CodTipSerie::Proforme);
+    const int factura = registreaza(sablon({0}, {15}, QDate(2024, 5, 16)));
+    compus::DocumentCompus p = sablon({0}, {15}, QDate(2024, 5, 16), true);
+    p.serie = QStringLiteral("ABP");
+    const int proforma = registreaza(p);
+    ASSERT_TRUE(modSerii::redenumesteSerie(firma, QStringLiteral("AB"), QStringLiteral("XY"), CodTipSerie::Facturi));
+    ASSERT_TRUE(modSerii::redenumesteSerie(firma, QStringLiteral("ABP"), QStringLiteral("XYP"), CodTipSerie::Proforme));
+    const auto serie = [](int id) {
+        return bd::scalar(QStringLiteral("select serie from facturi where id=?"), {id}).toString();
+    };
+    EXPECT_EQ(serie(factura), "XY");
+    EXPECT_EQ(serie(proforma), "XYP");
+
+    laData(QDate(2024, 6, 20));
+    EXPECT_EQ(emiteFacturiPeriodice({factura, proforma}, false).emise, 2);
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where serie='XY' and tip=1"), 1);
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where serie='XYP' and tip=3"), 1);
+
+    // a template left in a series the firm no longer has (renamed by a release that did not move templates)
+    bd::executa(QStringLiteral("update facturi set serie='AB' where id=?"), {factura});
+    laData(QDate(2024, 7, 20));
+    EXPECT_EQ(emiteFacturiPeriodice({factura}, false).emise, 0);
+    const QString box = raspunsuri->ultimulText();
+    EXPECT_TRUE(
+        box.startsWith("Emitere factura periodica: factura in seria AB nu a putut fi inregistrata. Seria AB "
+                       "nu mai exista pentru furnizorul de lucru"))
+        << box.toStdString();
+    EXPECT_TRUE(box.contains("Deschideti sablonul facturii periodice")) << box.toStdString();
+    EXPECT_EQ(dateUrmatoare(factura), (QList<QDate>{{2024, 7, 15}})) << "still due";
 }
