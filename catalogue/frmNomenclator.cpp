@@ -633,7 +633,15 @@ void frmNomenclator::cmdOK_Click() {
             if (p.tip == 2) p.procentTaxa = valoare(txtProcentTaxa->text());
             p.cont = txtCont->text();
             p.codLaSelectie = m_codLaSelectie;
-            if (!modNomenclator::salveazaProdus(p)) codLuat();
+            using R = modNomenclator::SalvareProdus::Refuz;
+            const modNomenclator::SalvareProdus s = modNomenclator::salveazaProdus(p);
+            if (s.refuz == R::CodLuat) return codLuat();
+            if (s.refuz == R::MonedaStearsa) {
+                refuz(QStringLiteral("Moneda produsului a fost stearsa intre timp de pe alt calculator! Produsul nu a "
+                                     "fost salvat: alegeti moneda din nou."),
+                      cmbMoneda, Icon::Critic);
+                refuzat = true;
+            }
         },
         mesajEroare, Icon::Implicit, QStringLiteral("produs: ") + txtDenumire->text());
     if (!reusit || refuzat) return;

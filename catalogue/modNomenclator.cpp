@@ -33,6 +33,8 @@ static QVariant nulSau(const std::optional<double>& v) {
 }
 
 static int scrieProdus(const ProdusEditat& p) {
+    // 0 or no currency names no row
+    const QVariant moneda = p.idmoneda > 0 ? QVariant(p.idmoneda) : QVariant(QMetaType(QMetaType::Int));
     return bd::limitat([&] {
         const QVariant explicatie = p.cotaTVA == 0 ? nulSau(p.idExplicatie) : QVariant(QMetaType(QMetaType::Int));
         const QVariant taxa = p.tip == 2 ? nulSau(p.procentTaxa) : QVariant(QMetaType(QMetaType::Double));
@@ -41,13 +43,13 @@ static int scrieProdus(const ProdusEditat& p) {
                 QStringLiteral(
                     "insert into produse (tip,denumire,cod,um,pret,idmoneda,cotatva,idexplicatietva,cont,procenttaxa) "
                     "values (?,?,?,?,?,?,?,?,?,?) returning id"),
-                {p.tip, p.denumire, p.cod, p.um, p.pret, p.idmoneda, p.cotaTVA, explicatie, p.cont, taxa}));
+                {p.tip, p.denumire, p.cod, p.um, p.pret, moneda, p.cotaTVA, explicatie, p.cont, taxa}));
         }
         bd::Tranzactie t;
         // An explanation or tax not written keeps the stored one, as the column stays out of the update.
         QString sql =
             QStringLiteral("update produse set denumire=?, cod=?, um=?, cotatva=?, pret=?, idmoneda=?, tip=?, cont=?");
-        QVariantList v{p.denumire, p.cod, p.um, p.cotaTVA, p.pret, p.idmoneda, p.tip, p.cont};
+        QVariantList v{p.denumire, p.cod, p.um, p.cotaTVA, p.pret, moneda, p.tip, p.cont};
         if (p.cotaTVA == 0 && p.idExplicatie) {
             sql += QStringLiteral(", idexplicatietva=?");
             v << *p.idExplicatie;
@@ -71,12 +73,15 @@ static int scrieProdus(const ProdusEditat& p) {
     });
 }
 
-std::optional<int> salveazaProdus(const ProdusEditat& p) {
+SalvareProdus salveazaProdus(const ProdusEditat& p) {
+    using R = SalvareProdus::Refuz;
     try {
-        return scrieProdus(p);
+        return {scrieProdus(p), R::Niciunul};
     } catch (const std::exception& e) {
-        if (!bd::esteCheieLuata(e)) throw;
-        return std::nullopt;
+        if (bd::esteCheieLuata(e)) return {0, R::CodLuat};
+        if (const auto k = bd::cheieStraina(e); k && !k->stergere && k->cheie == QLatin1String("FK_PRODUSE_MONEDA"))
+            return {0, R::MonedaStearsa};
+        throw;
     }
 }
 
@@ -97,7 +102,14 @@ ProdusFolosit stergeProdus(int id) {
             if (modProduse::estePeStoc(cod, denumire)) return ProdusFolosit::PeStoc;
             if (modProduse::esteFolositPeFacturi(cod, denumire)) return ProdusFolosit::PeFacturi;
             bd::executa(QStringLiteral("delete from preturidiferentiate where idprodus=?"), {id});
-            bd::executa(QStringLiteral("delete from produse where id=?"), {id});
+            try {
+                bd::executa(QStringLiteral("delete from produse where id=?"), {id});
+            } catch (const EroareBd& e) {
+                // a stock row or lot of it committed after this view began: the key keeps the product
+                const auto k = bd::cheieStraina(e);
+                if (!k || !k->stergere) throw;
+                return k->cheie == QLatin1String("FK_STOC_PRODUS") ? ProdusFolosit::PeStoc : ProdusFolosit::PeFacturi;
+            }
             t.commit();
             return ProdusFolosit::Nu;
         });

@@ -42,9 +42,16 @@ struct ProdusEditat {
 
 // Insert (one statement) or update (one transaction with the code change). A code change reaches the
 // lines and recipes carrying the old code only when there was one: lines without a code belong to
-// other products too. Returns the product's id; nothing, nothing stored, when another product holds the code (another
-// desk's of a moment ago included: the database keeps one product per code).
-std::optional<int> salveazaProdus(const ProdusEditat& p);
+// other products too. Returns the product's id; a refusal, nothing stored, when another product holds the code (another
+// desk's of a moment ago included: the database keeps one product per code) or when its currency was deleted on
+// another desk (the product's foreign key).
+struct SalvareProdus {
+    enum class Refuz { Niciunul, CodLuat, MonedaStearsa };
+    int id = 0;
+    Refuz refuz = Refuz::Niciunul;
+    explicit operator bool() const { return refuz == Refuz::Niciunul; }
+};
+SalvareProdus salveazaProdus(const ProdusEditat& p);
 // Why a product is kept: its goods (by its code, else its name) are in the initial stock, on stock, or on documents.
 enum class ProdusFolosit { Nu, StocInitial, PeStoc, PeFacturi };
 // The delete repeats the window's checks inside its transaction, after taking the product's row: Nu when deleted (or

@@ -1,4 +1,5 @@
 #include "doclist/modComenziLista.h"
+#include "core/reluareconflict.h"
 #include <functional>
 #include "catalogue/modCursBNR.h"
 #include "catalogue/modStoc.h"
@@ -80,7 +81,9 @@ std::optional<Refuz> faraConflict(const std::function<std::optional<Refuz>()>& l
     try {
         return lucru();
     } catch (const std::exception& e) {
-        if (!bd::esteConflictActualizare(e)) throw;
+        // a row naming the document committed since this view began (its key refused the delete) is a change too
+        const auto* b = dynamic_cast<const EroareBd*>(&e);
+        if (!bd::esteConflictActualizare(e) && !(b && bd::esteStergereReferita(*b))) throw;
         return refuzSchimbat();
     }
 }

@@ -726,6 +726,7 @@ std::optional<Refuz> refuzCheie(QSqlDatabase db, const bd::CheieStraina& k, cons
         {QStringLiteral("FK_FACTURI_FURNIZOR"), Referinta::Furnizor},
         {QStringLiteral("FK_CHITANTE_FURNIZOR"), Referinta::Furnizor},
         {QStringLiteral("FK_PLATI_FURNIZOR"), Referinta::Furnizor},
+        {QStringLiteral("FK_NUMEROTARE_FURNIZOR"), Referinta::Furnizor},
         {QStringLiteral("FK_FACTURI_CLIENT"), Referinta::Client},
         {QStringLiteral("FK_DELEGATI_CLIENT"), Referinta::Client},
         {QStringLiteral("FK_CHITANTE_CLIENT"), Referinta::Client},
@@ -824,7 +825,7 @@ QList<Coloana> coloaneFactura(const DocumentCompus& d, int tipDocument, bool cuT
         {"discountvaloare", bani(total.discountValoare)},
         {"discounttva", aviz ? 0.0 : bani(total.discountTva)},
         {"anulat", d.anulat ? 1 : 0},
-        {"idmoneda", d.idMoneda},
+        {"idmoneda", d.idMoneda > 0 ? QVariant(d.idMoneda) : nul()},
         {"curs", modGeneral::rotunjeste(d.curs, 6)},  // as the document carries it, to the column's six decimals
         {"nrprovenienta", cuProvenienta ? QVariant(origine.numar) : nul()},
         {"dataprovenienta", cuProvenienta ? dataSql(origine.data) : faraData},
@@ -832,8 +833,11 @@ QList<Coloana> coloaneFactura(const DocumentCompus& d, int tipDocument, bool cuT
         {"precizie", d.precizie},
         {"idprovenienta", idProvenienta > 0 ? QVariant(idProvenienta) : nul()},
     };
-    for (const compus::ColoanaAntet& c : compus::coloaneAntet)
-        r.append({c.coloana, std::visit([&](auto camp) { return valoareScrisa(d.*camp); }, c.camp)});
+    for (const compus::ColoanaAntet& c : compus::coloaneAntet) {
+        QVariant v = std::visit([&](auto camp) { return valoareScrisa(d.*camp); }, c.camp);
+        if (c.tabelReferit && v.toInt() <= 0) v = nul();  // 0 names no row
+        r.append({c.coloana, v});
+    }
     return r;
 }
 
@@ -849,7 +853,7 @@ QList<Coloana> coloaneLinie(const DocumentCompus& d, const compus::Linie& l, int
         {"pret", modGeneral::rotunjeste(l.pret, d.precizie)},
         {"tva", modGeneral::rotunjeste(l.tva, d.precizie)},
         {"cotatva", cuTva ? modGeneral::rotunjeste(l.cotaTva, 2) : 0.0},
-        {"idexplicatietva", l.idExplicatie != 0 ? QVariant(l.idExplicatie) : nul()},
+        {"idexplicatietva", l.idExplicatie > 0 ? QVariant(l.idExplicatie) : nul()},
         {"idimport", d.idImport != 0 ? QVariant(d.idImport) : QVariant(QMetaType(QMetaType::LongLong))},
     };
 }

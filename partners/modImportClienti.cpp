@@ -482,10 +482,10 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
     int rand = 0;
     bool stocat = true;
     try {
-        // a client of a registration committed since the delete's snapshot began is met as a conflict (the
-        // registration holds the client's row): run again, the new snapshot sees it used
+        // a client named by a registration committed since the delete's snapshot began fails the delete on its key:
+        // run again, the new snapshot sees it used
         bd::scrieLimitat([&] {
-            bd::dinNouLaConflict([&] {
+            bd::dinNouLaConflictSauReferinta([&] {
                 r.stersi = r.importati = r.sarite = 0;
                 motivRand.reset();
                 pas = Pas::Stergere;
@@ -514,7 +514,15 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
                 pas = Pas::Commit;
                 stocat = !inainteDeCommit || inainteDeCommit();
                 if (stocat) t.commit();
-            });
+            },
+                                              [](const QString&) {
+                                                  // a client to delete named by another desk's write not committed
+                                                  // yet
+                                                  throw Eroare(0, QStringLiteral(
+                                                                      "Un client de sters este folosit chiar acum pe "
+                                                                      "alt calculator. Nu s-a facut nimic: repetati "
+                                                                      "importul dupa ce se incheie cealalta operatie."));
+                                              });
         });
     } catch (const std::exception& e) {
         clepsidra.reset();

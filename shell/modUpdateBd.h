@@ -64,10 +64,14 @@ void avertizeazaDocumenteNetiparibile();
 // by the upgrade and left out of the rule that refuses a new one): named in the error log with the row that keeps the
 // code or name, and what to do; nothing when none.
 void avertizeazaDubluri();
+// The stand-in rows the upgrade made for rows an older release left naming a deleted client, firm, delegate,
+// currency, product, VAT explanation, document, payment or receipt (kept under them): named in the error log, with what
+// to do; nothing when none.
+void avertizeazaReferintePastrate();
 // True when the stored schema version differs from the program's (or cannot be read).
 bool esteActualizareNecesara();
 // The start-up check: when an upgrade is due, faUpdateBd, recalculeazaNrMaxProforma, avertizeazaDocumenteNetiparibile
-// and avertizeazaDubluri.
+// avertizeazaDubluri and avertizeazaReferintePastrate.
 void verificaVersiuneBd();
 
 // The folder the safety copy goes to (modGeneral::folderSalvari): the setting DestinatieSalvari, or the program folder

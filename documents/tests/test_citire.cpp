@@ -78,7 +78,13 @@ TEST_F(DocumenteTest, FiecareColoanaDinTabelulAntetuluiRevine) {
         ++i;
         if (const auto* m = std::get_if<QString compus::Antet::*>(&c.camp)) d.*(*m) = QStringLiteral("v%1").arg(i);
         if (const auto* m = std::get_if<QDate compus::Antet::*>(&c.camp)) d.*(*m) = QDate(2024, 3, i);
-        if (const auto* m = std::get_if<int compus::Antet::*>(&c.camp)) d.*(*m) = 100 + i;
+        if (const auto* m = std::get_if<int compus::Antet::*>(&c.camp)) {
+            d.*(*m) = 100 + i;
+            // a number naming a row names one that is there
+            if (c.tabelReferit)
+                bd::executa(QStringLiteral("insert into %1(id) values(?)").arg(QLatin1String(c.tabelReferit)),
+                            {100 + i});
+        }
     }
     const modInregistrare::Scriere s = modInregistrare::scrieDocument(d);
     ASSERT_EQ(s.stare, modInregistrare::Scriere::Scris);
