@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 #include "core/bazadate.h"
+#include "core/eroare.h"
 #include "core/blocari.h"
 #include "core/ceas.h"
 #include "core/clepsidra.h"
@@ -509,10 +510,8 @@ QStringList stergeFurnizor(int idFurnizor) {
             return rulate;
         },
             [](const QString&) -> QStringList {
-                // named by another desk's write not committed yet
-                throw Eroare(0, QStringLiteral("Un document al furnizorului este in curs de inregistrare pe alt "
-                                               "calculator!!!\r\nNu se poate sterge furnizorul pana ce utilizatorul "
-                                               "termina de operat!"));
+                // named by another desk's write not committed yet: its rows are held, as a wait cut at its bound
+                throw EroareDateOcupate();
             });
     });
 }

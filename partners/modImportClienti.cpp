@@ -517,11 +517,8 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
             },
                                               [](const QString&) {
                                                   // a client to delete named by another desk's write not committed
-                                                  // yet
-                                                  throw Eroare(0, QStringLiteral(
-                                                                      "Un client de sters este folosit chiar acum pe "
-                                                                      "alt calculator. Nu s-a facut nimic: repetati "
-                                                                      "importul dupa ce se incheie cealalta operatie."));
+                                                  // yet: its rows are held, as a wait cut at its bound
+                                                  throw EroareDateOcupate();
                                               });
         });
     } catch (const std::exception& e) {
