@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -11,6 +10,7 @@
 #include <QVariantList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include "core/eroare.h"
 
 // The one program-wide connection `conexiune` to "date.fdb" (embedded for a local path, a Firebird

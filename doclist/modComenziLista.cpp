@@ -1,11 +1,11 @@
 #include "doclist/modComenziLista.h"
-#include "core/reluareconflict.h"
 #include <functional>
 #include "catalogue/modCursBNR.h"
 #include "catalogue/modStoc.h"
 #include "core/blocari.h"
 #include "core/cautari.h"
 #include "core/coduri.h"
+#include "core/reluareconflict.h"
 #include "core/scrierelimitata.h"
 #include "documents/cheiescriere.h"
 #include "documents/documentcompus.h"

@@ -65,9 +65,9 @@ Refuz refuzReferinta(Referinta ce, const QString& nuS) {
     using mesaje::Icon;
     switch (ce) {
         case Referinta::Furnizor:
-            return Refuz{QStringLiteral("Furnizorul a fost sters intre timp de pe alt calculator!") + nuS +
-                             QStringLiteral("."),
-                         Icon::Critic};
+            return Refuz{
+                QStringLiteral("Furnizorul a fost sters intre timp de pe alt calculator!") + nuS + QStringLiteral("."),
+                Icon::Critic};
         case Referinta::Client:
             return Refuz{QStringLiteral("Clientul a fost sters intre timp de pe alt calculator!") + nuS +
                              QStringLiteral(": alegeti alt client."),

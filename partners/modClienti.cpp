@@ -530,23 +530,24 @@ QString motivCheie(const QString& cheie) {
 
 bool stergeClient(int idClient, QString* motiv) {
     return bd::limitat([&] {
-        return bd::dinNouLaConflictSauReferinta([&] {
-            bd::Tranzactie t;
-            // a document, receipt or payment naming it committed since this view began fails the delete on its
-            // key, and the run again reads it here
-            if (!tineRand(QStringLiteral("clienti"), idClient)) {
-                if (motiv) motiv->clear();
-                return true;  // already deleted on another desk
-            }
-            const QString m = motivRefuzStergere(idClient);
-            if (motiv) *motiv = m;
-            if (!m.isEmpty()) return false;
-            bd::executa(QStringLiteral("delete from delegati where idclient=?"), {idClient});
-            bd::executa(QStringLiteral("delete from preturidiferentiate where idclient=?"), {idClient});
-            bd::executa(QStringLiteral("delete from clienti where id=?"), {idClient});
-            t.commit();
-            return true;
-        },
+        return bd::dinNouLaConflictSauReferinta(
+            [&] {
+                bd::Tranzactie t;
+                // a document, receipt or payment naming it committed since this view began fails the delete on its
+                // key, and the run again reads it here
+                if (!tineRand(QStringLiteral("clienti"), idClient)) {
+                    if (motiv) motiv->clear();
+                    return true;  // already deleted on another desk
+                }
+                const QString m = motivRefuzStergere(idClient);
+                if (motiv) *motiv = m;
+                if (!m.isEmpty()) return false;
+                bd::executa(QStringLiteral("delete from delegati where idclient=?"), {idClient});
+                bd::executa(QStringLiteral("delete from preturidiferentiate where idclient=?"), {idClient});
+                bd::executa(QStringLiteral("delete from clienti where id=?"), {idClient});
+                t.commit();
+                return true;
+            },
             [&](const QString& cheie) {
                 // named by another desk's write not committed yet
                 if (motiv) *motiv = motivCheie(cheie);
@@ -574,27 +575,29 @@ void modificaDelegat(int id, const DateDelegat& d) {
 
 QString stergeDelegat(int id) {
     return bd::limitat([&] {
-        return bd::dinNouLaConflictSauReferinta([&]() -> QString {
-            bd::Tranzactie t;
-            // a document naming it committed since this view began fails the delete on its key, and the run again
-            // reads it here
-            if (!tineRand(QStringLiteral("delegati"), id)) return {};  // already deleted on another desk
-            {
-                bd::Interogare q(QStringLiteral("select first 1 serie,numar,data from facturi where iddelegat=?"),
-                                 {id});
-                if (q.next())
-                    return QStringLiteral("Delegatul nu poate fi sters deoarece apare pe factura cu seria ") +
-                           faraNull(q.valoare(0)) + QStringLiteral(" nr. ") + faraNull(q.valoare(1)) +
-                           QStringLiteral(" din ") + dataDocument(q.valoare(2));
-            }
-            bd::executa(QStringLiteral("delete from delegati where id=?"), {id});
-            t.commit();
-            return {};
-        },
+        return bd::dinNouLaConflictSauReferinta(
+            [&]() -> QString {
+                bd::Tranzactie t;
+                // a document naming it committed since this view began fails the delete on its key, and the run again
+                // reads it here
+                if (!tineRand(QStringLiteral("delegati"), id)) return {};  // already deleted on another desk
+                {
+                    bd::Interogare q(QStringLiteral("select first 1 serie,numar,data from facturi where iddelegat=?"),
+                                     {id});
+                    if (q.next())
+                        return QStringLiteral("Delegatul nu poate fi sters deoarece apare pe factura cu seria ") +
+                               faraNull(q.valoare(0)) + QStringLiteral(" nr. ") + faraNull(q.valoare(1)) +
+                               QStringLiteral(" din ") + dataDocument(q.valoare(2));
+                }
+                bd::executa(QStringLiteral("delete from delegati where id=?"), {id});
+                t.commit();
+                return {};
+            },
             [](const QString&) {
                 // named by another desk's document not committed yet
-                return QStringLiteral("Delegatul nu poate fi sters deoarece apare pe o factura inregistrata chiar acum "
-                                      "pe alt calculator");
+                return QStringLiteral(
+                    "Delegatul nu poate fi sters deoarece apare pe o factura inregistrata chiar acum "
+                    "pe alt calculator");
             });
     });
 }

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <vector>
 #include "core/bazadate.h"
-#include "core/eroare.h"
 #include "core/blocari.h"
 #include "core/ceas.h"
 #include "core/clepsidra.h"
 #include "core/coduri.h"
+#include "core/eroare.h"
 #include "core/fisierbinar.h"
 #include "core/fisierobisnuit.h"
 #include "core/jurnal.h"
@@ -476,39 +476,40 @@ QStringList stergeFurnizor(int idFurnizor) {
     return bd::limitat([&] {
         // a document, receipt or payment of the firm committed since this view began fails a delete on its key:
         // the run again deletes it too
-        return bd::dinNouLaConflictSauReferinta([&] {
-            QStringList rulate;
-            bd::Tranzactie t;
-            // the firm's numbering rows before its row, in the registration's order (its insert's key reads the firm's
-            // row after its numbering row)
-            bd::executa(QStringLiteral("update numerotare set familie=familie where idfurnizor=?"), {idFurnizor});
-            // the firm's row first, which every registration of it holds to its commit: what is deleted below is read
-            // after it, a document registered meanwhile included
-            {
-                bd::Interogare q(QStringLiteral("select id from furnizori where id=? with lock"), {idFurnizor});
-                if (!q.next()) return rulate;  // already deleted on another desk
-            }
-            // a lock taken since the operator's confirmation still stops the delete
-            if (const auto m = mesajBlocare(idFurnizor)) throw Eroare(0, *m);
-            transferaClientiComuni(idFurnizor);
-            QHash<QString, bool> exista;
-            auto areTabela = [&](const QString& tabela) {
-                auto it = exista.find(tabela);
-                if (it == exista.end()) it = exista.insert(tabela, modBazaDate::existaTabela(tabela));
-                return it.value();
-            };
-            for (const PasStergere& p : pasiStergere()) {
-                if (!std::all_of(p.tabele.cbegin(), p.tabele.cend(), areTabela)) continue;
-                for (const QString& sql : p.instructiuni) {
-                    QVariantList valori;
-                    for (qsizetype i = 0; i < sql.count(QLatin1Char('?')); ++i) valori.append(idFurnizor);
-                    bd::executa(sql, valori);
+        return bd::dinNouLaConflictSauReferinta(
+            [&] {
+                QStringList rulate;
+                bd::Tranzactie t;
+                // the firm's numbering rows before its row, in the registration's order (its insert's key reads the
+                // firm's row after its numbering row)
+                bd::executa(QStringLiteral("update numerotare set familie=familie where idfurnizor=?"), {idFurnizor});
+                // the firm's row first, which every registration of it holds to its commit: what is deleted below is
+                // read after it, a document registered meanwhile included
+                {
+                    bd::Interogare q(QStringLiteral("select id from furnizori where id=? with lock"), {idFurnizor});
+                    if (!q.next()) return rulate;  // already deleted on another desk
                 }
-                rulate.append(p.tabele.first());
-            }
-            t.commit();
-            return rulate;
-        },
+                // a lock taken since the operator's confirmation still stops the delete
+                if (const auto m = mesajBlocare(idFurnizor)) throw Eroare(0, *m);
+                transferaClientiComuni(idFurnizor);
+                QHash<QString, bool> exista;
+                auto areTabela = [&](const QString& tabela) {
+                    auto it = exista.find(tabela);
+                    if (it == exista.end()) it = exista.insert(tabela, modBazaDate::existaTabela(tabela));
+                    return it.value();
+                };
+                for (const PasStergere& p : pasiStergere()) {
+                    if (!std::all_of(p.tabele.cbegin(), p.tabele.cend(), areTabela)) continue;
+                    for (const QString& sql : p.instructiuni) {
+                        QVariantList valori;
+                        for (qsizetype i = 0; i < sql.count(QLatin1Char('?')); ++i) valori.append(idFurnizor);
+                        bd::executa(sql, valori);
+                    }
+                    rulate.append(p.tabele.first());
+                }
+                t.commit();
+                return rulate;
+            },
             [](const QString&) -> QStringList {
                 // named by another desk's write not committed yet: its rows are held, as a wait cut at its bound
                 throw EroareDateOcupate();

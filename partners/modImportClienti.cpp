@@ -485,41 +485,42 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
         // a client named by a registration committed since the delete's snapshot began fails the delete on its key:
         // run again, the new snapshot sees it used
         bd::scrieLimitat([&] {
-            bd::dinNouLaConflictSauReferinta([&] {
-                r.stersi = r.importati = r.sarite = 0;
-                motivRand.reset();
-                pas = Pas::Stergere;
-                bd::Tranzactie t;
-                if (c.sterge) r.stersi = stergeClientiNereferiti(c.idFurnizor);
-                pas = Pas::Randuri;
-                for (rand = randPrim; rand <= randUltim; ++rand) {
-                    // an empty row inside the range is no client
-                    if (randFaraNume(foaie, c.alegeri, rand)) {
-                        ++r.sarite;
-                        continue;
+            bd::dinNouLaConflictSauReferinta(
+                [&] {
+                    r.stersi = r.importati = r.sarite = 0;
+                    motivRand.reset();
+                    pas = Pas::Stergere;
+                    bd::Tranzactie t;
+                    if (c.sterge) r.stersi = stergeClientiNereferiti(c.idFurnizor);
+                    pas = Pas::Randuri;
+                    for (rand = randPrim; rand <= randUltim; ++rand) {
+                        // an empty row inside the range is no client
+                        if (randFaraNume(foaie, c.alegeri, rand)) {
+                            ++r.sarite;
+                            continue;
+                        }
+                        QString motiv;
+                        std::optional<QVariantList> v = valoriRand(foaie, c.alegeri, rand, &motiv);
+                        if (!v) {
+                            const Eroare e(13, QStringLiteral("Valoare invalida pe randul ") + QString::number(rand) +
+                                                   QStringLiteral(": ") + motiv);
+                            jurnalizeaza(e);
+                            motivRand = motiv.isEmpty() ? e.descriere : motiv;
+                            return;
+                        }
+                        v->append(c.idFurnizor);
+                        bd::executa(sql, *v);  // what the database says rises out of the write, which a cut runs again
+                        ++r.importati;
                     }
-                    QString motiv;
-                    std::optional<QVariantList> v = valoriRand(foaie, c.alegeri, rand, &motiv);
-                    if (!v) {
-                        const Eroare e(13, QStringLiteral("Valoare invalida pe randul ") + QString::number(rand) +
-                                               QStringLiteral(": ") + motiv);
-                        jurnalizeaza(e);
-                        motivRand = motiv.isEmpty() ? e.descriere : motiv;
-                        return;
-                    }
-                    v->append(c.idFurnizor);
-                    bd::executa(sql, *v);  // what the database says rises out of the write, which a cut runs again
-                    ++r.importati;
-                }
-                pas = Pas::Commit;
-                stocat = !inainteDeCommit || inainteDeCommit();
-                if (stocat) t.commit();
-            },
-                                              [](const QString&) {
-                                                  // a client to delete named by another desk's write not committed
-                                                  // yet: its rows are held, as a wait cut at its bound
-                                                  throw EroareDateOcupate();
-                                              });
+                    pas = Pas::Commit;
+                    stocat = !inainteDeCommit || inainteDeCommit();
+                    if (stocat) t.commit();
+                },
+                [](const QString&) {
+                    // a client to delete named by another desk's write not committed
+                    // yet: its rows are held, as a wait cut at its bound
+                    throw EroareDateOcupate();
+                });
         });
     } catch (const std::exception& e) {
         clepsidra.reset();

@@ -276,8 +276,8 @@ TEST_F(StergeriIntreTimp, MarfaPrimitaInapoiSauProdusulSters) {
                              {}),
                       0);
             const bool exista = numara("select count(*) from produse where id=?", {idProdus}) == 1;
-            const int facturi = numara("select count(distinct idfactura) from facturiprodusestoc where idprodus=?",
-                                       {idProdus});
+            const int facturi =
+                numara("select count(distinct idfactura) from facturiprodusestoc where idprodus=?", {idProdus});
             if (exista) {
                 EXPECT_EQ(s.stare, Scriere::Scris);
                 EXPECT_EQ(facturi, 1);
@@ -416,8 +416,7 @@ TEST_F(StergeriIntreTimp, DelegatulStersSauFacturaCareIlNumeste) {
         [&](const std::optional<QString>& refuz, const Scriere& s) {
             const bool exista = numara("select count(*) from delegati where id=?", {idDelegat}) == 1;
             const int facturi = numara("select count(*) from facturi where iddelegat=?", {idDelegat});
-            unulDinDoi(exista, facturi, refuz, s,
-                       QStringLiteral("Delegatul nu poate fi sters deoarece apare pe "),
+            unulDinDoi(exista, facturi, refuz, s, QStringLiteral("Delegatul nu poate fi sters deoarece apare pe "),
                        QStringLiteral("Delegatul a fost sters intre timp"));
         });
 }

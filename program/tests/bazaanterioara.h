@@ -85,9 +85,10 @@ protected:
         // and what a delete or change of those does
         const auto segmente = [](const QString& index) {
             QStringList campuri;
-            bd::Interogare seg("select trim(rdb$field_name) c from rdb$index_segments where rdb$index_name = ? "
-                               "order by rdb$field_position",
-                               {index});
+            bd::Interogare seg(
+                "select trim(rdb$field_name) c from rdb$index_segments where rdb$index_name = ? "
+                "order by rdb$field_position",
+                {index});
             while (seg.next()) campuri << seg.text("c");
             return campuri.join(",");
         };

@@ -293,10 +293,9 @@ TEST_F(BazaVersiunea12, ActualizareaAduceIndexulNumerelorListei) {
     EXPECT_EQ(gasite, QStringList({"2024-01-10", "2023-05-02"})) << "the firm's number 7, newest first";
 }
 
-// A database of the last release (program/tests/fixtures/release-1.12) or of an earlier one (release-1.11, release-1.10, release-1.9,
-// release-1.8, release-1.7, release-1.6, release-1.3):
-// its scripts, and the steps its first start ran, brought up to this build by the shipped "update.dat", has the schema
-// of a database this build makes new.
+// A database of the last release (program/tests/fixtures/release-1.12) or of an earlier one (release-1.11,
+// release-1.10, release-1.9, release-1.8, release-1.7, release-1.6, release-1.3): its scripts, and the steps its first
+// start ran, brought up to this build by the shipped "update.dat", has the schema of a database this build makes new.
 class BazaUltimaVersiune : public BazaReleaseAnterior, public ::testing::WithParamInterface<const char*> {
 protected:
     QString release() const override { return QString::fromLatin1(GetParam()); }
@@ -444,8 +443,8 @@ TEST_P(BazaUltimaVersiune, ActualizareaPastreazaSiNumesteDublurileIarRefuzaAltel
 }
 
 INSTANTIATE_TEST_SUITE_P(Release, BazaUltimaVersiune,
-                         ::testing::Values("release-1.12", "release-1.11", "release-1.10", "release-1.9", "release-1.8", "release-1.7",
-                                           "release-1.6", "release-1.3"));
+                         ::testing::Values("release-1.12", "release-1.11", "release-1.10", "release-1.9", "release-1.8",
+                                           "release-1.7", "release-1.6", "release-1.3"));
 
 // What an older release left naming a deleted row (a document's client and currency, a line of a deleted document, a
 // stock row of a deleted product, a receipt's payment, a delegate's client) is kept by the upgrade under a stand-in row
@@ -455,14 +454,16 @@ class BazaCuReferintePierdute : public BazaUltimaVersiune {};
 
 TEST_P(BazaCuReferintePierdute, ActualizareaPastreazaRandurileSiNumesteInlocuitorii) {
     const int firma = randuri::firma("Alfa");
-    bd::executa("insert into facturi(id,tip,idfurnizor,idclient,iddelegat,idmoneda,idmodelemail,numar,data,serie) "
-                "values(5001,1,?,9001,0,9002,0,1,'2024-01-10','X')",
-                {firma});
+    bd::executa(
+        "insert into facturi(id,tip,idfurnizor,idclient,iddelegat,idmoneda,idmodelemail,numar,data,serie) "
+        "values(5001,1,?,9001,0,9002,0,1,'2024-01-10','X')",
+        {firma});
     bd::executa("insert into facturiproduse(id,idfactura,produsdenumire,idexplicatietva) values(6001,7001,'Surub',0)");
     bd::executa("insert into stoc(id,idprodus,cantitate) values(8001,9003,5)");
-    bd::executa("insert into chitante(id,idclient,idfurnizor,idplata,numar,data,serie) "
-                "values(8101,0,?,9004,1,'2024-01-10','C')",
-                {firma});
+    bd::executa(
+        "insert into chitante(id,idclient,idfurnizor,idplata,numar,data,serie) "
+        "values(8101,0,?,9004,1,'2024-01-10','C')",
+        {firma});
     bd::executa("insert into delegati(id,idclient,nume) values(8201,9005,'Ion')");
 
     modUpdateBd::verificaVersiuneBd();

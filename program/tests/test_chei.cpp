@@ -38,8 +38,9 @@ const QHash<QString, const char*> faraCheie = {
      "a delivery note's invoice, 0 for none in every report's statement; set by a conditional update that counts its "
      "rows in the invoice's own write (modFacturi::marcheazaAvizeFacturate) and cleared by the invoice's delete in "
      "its transaction (elibereazaAvize)"},
-    {"PLATI.DOCUMENT", "the payment's kind (CodDocumentPlata); tipuridocplati only names the kinds and is never "
-                       "changed by the program"},
+    {"PLATI.DOCUMENT",
+     "the payment's kind (CodDocumentPlata); tipuridocplati only names the kinds and is never "
+     "changed by the program"},
 };
 // the references whose name does not start with "id"
 const QStringList altele = {"FACTURI.AVIZFACTURAT", "PLATI.DOCUMENT"};
