@@ -466,7 +466,13 @@ TEST_P(BazaCuReferintePierdute, ActualizareaPastreazaRandurileSiNumesteInlocuito
         {firma});
     bd::executa("insert into delegati(id,idclient,nume) values(8201,9005,'Ion')");
 
-    modUpdateBd::verificaVersiuneBd();
+    try {
+        modUpdateBd::verificaVersiuneBd();
+    } catch (...) {
+        QFile j(cale("error.log"));
+        j.open(QIODevice::ReadOnly);
+        FAIL() << raspunsuri->ultimulText().toStdString() << j.readAll().toStdString();
+    }
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
     EXPECT_EQ(bd::scalar("select versiunebd from software").toString(), TARVELO_VERSIUNE);
     // every row kept, each naming the row it named

@@ -45,9 +45,9 @@ const QHash<QString, const char*> faraCheie = {
 // the references whose name does not start with "id"
 const QStringList altele = {"FACTURI.AVIZFACTURAT", "PLATI.DOCUMENT"};
 
-// The tables of the separate stock program: kept by that program.
-QStringList tabeleGestiune() {
-    QFile f(MediuTest::surse() + QStringLiteral("/sql/gestiune.sql"));
+// The tables of the separate stock program (`sql/gestiune.sql` of the source tree `surse`): kept by that program.
+QStringList tabeleGestiune(const QString& surse) {
+    QFile f(surse + QStringLiteral("/sql/gestiune.sql"));
     if (!f.open(QIODevice::ReadOnly)) return {};
     QStringList r;
     static const QRegularExpression tabel(QStringLiteral("CREATE TABLE (\\w+)"),
@@ -59,7 +59,7 @@ QStringList tabeleGestiune() {
 }  // namespace
 
 TEST_F(CheiStraine, FiecareReferintaAreCheiaSauMotivulEi) {
-    const QStringList gestiune = tabeleGestiune();
+    const QStringList gestiune = tabeleGestiune(surse());
     ASSERT_TRUE(gestiune.contains("GESTIUNI"));
     QStringList referinte, cuCheie;
     {
