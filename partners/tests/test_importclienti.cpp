@@ -31,7 +31,11 @@ constexpr int firma = 7;
 
 class ImportClienti : public BazaTest {
 protected:
-    void SetUp() override { BazaTest::SetUp(); }
+    void SetUp() override {
+        BazaTest::SetUp();
+        // the working firm the clients are imported under
+        bd::executa("insert into furnizori(id,denumire) values(?,'Firma')", {firma});
+    }
     void TearDown() override {
         socluri::inregistreazaPrincipala(nullptr);
         BazaTest::TearDown();
