@@ -116,6 +116,7 @@ protected:
         bd::executa("insert into chitante(idclient,idfurnizor) values(?,?)", {idClient, firma});
     }
     static void pretPreferential(int idClient) {
+        bd::executa("update or insert into produse(id,denumire) values(1,'Produs') matching(id)");  // its product
         bd::executa(
             "insert into preturidiferentiate(id,idclient,idprodus,pret) "
             "values(gen_id(GEN_PRETURIDIFERENTIATE_ID,1),?,1,5)",
