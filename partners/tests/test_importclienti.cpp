@@ -33,8 +33,8 @@ class ImportClienti : public BazaTest {
 protected:
     void SetUp() override {
         BazaTest::SetUp();
-        // the working firm the clients are imported under
-        bd::executa("insert into furnizori(id,denumire) values(?,'Firma')", {firma});
+        // the working firm the clients are imported under, and another
+        for (int id : {firma, firma + 1}) bd::executa("insert into furnizori(id,denumire) values(?,'Firma')", {id});
     }
     void TearDown() override {
         socluri::inregistreazaPrincipala(nullptr);
