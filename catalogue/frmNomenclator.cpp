@@ -640,6 +640,12 @@ void frmNomenclator::cmdOK_Click() {
                     return numeLuat();
                 case modNomenclator::ProdusSalvat::Refuz::Cod:
                     return codLuat();
+                case modNomenclator::ProdusSalvat::Refuz::MonedaStearsa:
+                    refuz(QStringLiteral("Moneda produsului a fost stearsa intre timp de pe alt calculator! Produsul nu a "
+                                         "fost salvat: alegeti moneda din nou."),
+                          cmbMoneda, Icon::Critic);
+                    refuzat = true;
+                    return;
             }
         },
         mesajEroare, Icon::Implicit, QStringLiteral("produs: ") + txtDenumire->text());

@@ -361,7 +361,9 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
                     bd::executa(
                         QStringLiteral(
                             "insert into produse(denumire,um,pret,idmoneda,cotatva,cod,tip) values (?,?,?,?,?,?,?)"),
-                        {rd.denumire, rd.um, *rd.pret, c.idMoneda, *rd.cota, rd.cod, rd.tip});
+                        {rd.denumire, rd.um, *rd.pret,
+                         c.idMoneda > 0 ? QVariant(c.idMoneda) : QVariant(QMetaType(QMetaType::Int)), *rd.cota,
+                         rd.cod, rd.tip});
                     ++r.importati;
                 }
                 pas = Pas::Commit;

@@ -78,13 +78,20 @@ bool stergeMoneda(int idMoneda) {
     return bd::limitat([&] {
         return bd::dinNouLaConflict([&] {
             bd::Tranzactie t;
-            // the row a registration in the currency holds to its commit: its documents are read after it
             {
                 bd::Interogare q(QStringLiteral("select idmoneda from monezi where idmoneda=? with lock"), {idMoneda});
                 if (!q.next()) return true;  // already deleted on another desk
             }
             if (esteMonedaFolosita(idMoneda)) return false;
-            bd::executa(QStringLiteral("delete from monezi where idmoneda=?"), {idMoneda});
+            try {
+                bd::executa(QStringLiteral("delete from monezi where idmoneda=?"), {idMoneda});
+            } catch (const EroareBd& e) {
+                // a document, receipt, payment, product or price in it committed after this view began: its key
+                // keeps the currency
+                const auto k = bd::cheieStraina(e);
+                if (!k || !k->stergere) throw;
+                return false;
+            }
             t.commit();
             return true;
         });

@@ -35,6 +35,8 @@ static QVariant nulSau(const std::optional<double>& v) {
 
 // The product stored, or why not: its name (looked for after taking the name's meeting row) or its code (the key).
 static ProdusSalvat scrieProdus(const ProdusEditat& p) {
+    // 0 or no currency names no row
+    const QVariant moneda = p.idmoneda > 0 ? QVariant(p.idmoneda) : QVariant(QMetaType(QMetaType::Int));
     return bd::limitat([&] {
         // another desk's product of this name committed after this snapshot began is met on the name's row: run
         // again, the new snapshot sees it and refuses
@@ -51,14 +53,14 @@ static ProdusSalvat scrieProdus(const ProdusEditat& p) {
                 const int id = int(bd::insereaza(
                     QStringLiteral("insert into produse (tip,denumire,cod,um,pret,idmoneda,cotatva,idexplicatietva,"
                                    "cont,procenttaxa) values (?,?,?,?,?,?,?,?,?,?) returning id"),
-                    {p.tip, p.denumire, p.cod, p.um, p.pret, p.idmoneda, p.cotaTVA, explicatie, p.cont, taxa}));
+                    {p.tip, p.denumire, p.cod, p.um, p.pret, moneda, p.cotaTVA, explicatie, p.cont, taxa}));
                 t.commit();
                 return {id, ProdusSalvat::Refuz::Nu};
             }
             // An explanation or tax not written keeps the stored one, as the column stays out of the update.
             QString sql = QStringLiteral(
                 "update produse set denumire=?, cod=?, um=?, cotatva=?, pret=?, idmoneda=?, tip=?, cont=?");
-            QVariantList v{p.denumire, p.cod, p.um, p.cotaTVA, p.pret, p.idmoneda, p.tip, p.cont};
+            QVariantList v{p.denumire, p.cod, p.um, p.cotaTVA, p.pret, moneda, p.tip, p.cont};
             if (p.cotaTVA == 0 && p.idExplicatie) {
                 sql += QStringLiteral(", idexplicatietva=?");
                 v << *p.idExplicatie;
@@ -85,11 +87,13 @@ static ProdusSalvat scrieProdus(const ProdusEditat& p) {
 
 ProdusSalvat salveazaProdus(const ProdusEditat& p) {
     try {
-        return scrieProdus(p);
+        return {scrieProdus(p), R::Niciunul};
     } catch (const std::exception& e) {
         // the code's key still taken after the reruns (a product this desk cannot see yet)
-        if (!bd::esteCheieLuata(e)) throw;
-        return {std::nullopt, ProdusSalvat::Refuz::Cod};
+        if (bd::esteCheieLuata(e)) return {std::nullopt, ProdusSalvat::Refuz::Cod};
+        if (const auto k = bd::cheieStraina(e); k && !k->stergere && k->cheie == QLatin1String("FK_PRODUSE_MONEDA"))
+            return {std::nullopt, ProdusSalvat::Refuz::MonedaStearsa};
+        throw;
     }
 }
 
@@ -110,7 +114,14 @@ ProdusFolosit stergeProdus(int id) {
             if (modProduse::estePeStoc(cod, denumire)) return ProdusFolosit::PeStoc;
             if (modProduse::esteFolositPeFacturi(cod, denumire)) return ProdusFolosit::PeFacturi;
             bd::executa(QStringLiteral("delete from preturidiferentiate where idprodus=?"), {id});
-            bd::executa(QStringLiteral("delete from produse where id=?"), {id});
+            try {
+                bd::executa(QStringLiteral("delete from produse where id=?"), {id});
+            } catch (const EroareBd& e) {
+                // a stock row or lot of it committed after this view began: the key keeps the product
+                const auto k = bd::cheieStraina(e);
+                if (!k || !k->stergere) throw;
+                return k->cheie == QLatin1String("FK_STOC_PRODUS") ? ProdusFolosit::PeStoc : ProdusFolosit::PeFacturi;
+            }
             t.commit();
             return ProdusFolosit::Nu;
         });

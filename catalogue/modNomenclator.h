@@ -42,7 +42,7 @@ struct ProdusEditat {
 
 // What a save did: the product's id, or why nothing was stored.
 struct ProdusSalvat {
-    enum class Refuz { Nu, Denumire, Cod };
+    enum class Refuz { Nu, Denumire, Cod, MonedaStearsa };
     std::optional<int> id;
     Refuz refuz = Refuz::Nu;
     explicit operator bool() const { return id.has_value(); }
@@ -50,7 +50,7 @@ struct ProdusSalvat {
 // Insert or update, in one transaction with the code change. It first takes its name's meeting row
 // (core/cheiintalnire.h) and looks for another product of that name, then of that code, after it: two desks saving one
 // name meet there and the later is refused (another desk's of a moment ago included; the database also keeps one
-// product per code). A code change reaches the lines and recipes carrying the old code only when there was one: lines
+// product per code), or its currency deleted on another desk (the product's foreign key). A code change reaches the lines and recipes carrying the old code only when there was one: lines
 // without a code belong to other products too.
 ProdusSalvat salveazaProdus(const ProdusEditat& p);
 // Why a product is kept: its goods (by its code, else its name) are in the initial stock, on stock, or on documents.

@@ -746,6 +746,15 @@ bool esteCheieLuata(const std::exception& e) {
            t.contains(QStringLiteral("unique key"));
 }
 
+std::optional<CheieStraina> cheieStraina(const std::exception& e) {
+    const auto* b = dynamic_cast<const EroareBd*>(&e);
+    if (!b || dynamic_cast<const EroareNefacuta*>(&e) || dynamic_cast<const EroareConexiune*>(&e)) return std::nullopt;
+    const QRegularExpressionMatch m = tiparCod(isc_foreign_key).match(b->descriere);
+    if (!m.hasMatch() && b->numar != -530 && b->numar != isc_foreign_key) return std::nullopt;
+    return CheieStraina{m.hasMatch() ? m.captured(1).toUpper() : QString(),
+                        areCodText(b->descriere, {isc_foreign_key_references_present})};
+}
+
 namespace {
 // An open begun on a worker (modBazaDate::incepeDeschidereaConexiunii) not taken yet. Only the UI thread begins,
 // takes and drops it; until then the worker alone touches the program's connection.

@@ -10,6 +10,7 @@
 #include <QVariantList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include "core/eroare.h"
 
 // The one program-wide connection `conexiune` to "date.fdb" (embedded for a local path, a Firebird
@@ -93,6 +94,14 @@ bool esteConflictActualizare(const std::exception& e);
 // A unique key the statement could not take because a committed row holds it: a rule the database keeps (one code,
 // one name), which the writer tells in its own words.
 bool esteCheieLuata(const std::exception& e);
+// A foreign key the statement broke (the engine checks it against every transaction's work): `cheie` the key's name
+// in upper case (fk_<table>_<column>, sql/schema.sql), `stergere` true when a row still named was to be deleted, false
+// when the row written names one that is gone. Nothing when the failure is no such violation.
+struct CheieStraina {
+    QString cheie;
+    bool stergere = false;
+};
+std::optional<CheieStraina> cheieStraina(const std::exception& e);
 
 int executa(const QString& sql, const QVariantList& valori = {});      // rows affected
 QVariant scalar(const QString& sql, const QVariantList& valori = {});  // first column of first row; invalid when none

@@ -35,4 +35,28 @@ auto dinNouLaConflictSauCheie(F&& pas) {
                     [](const EroareBd& e) { return esteConflictActualizare(e) || esteCheieLuata(e); }, 50);
 }
 
+// A delete that met its row still named by a row committed since its view began (a foreign key): its checks, read
+// again in a new view, see that row and refuse in their own words.
+inline bool esteStergereReferita(const EroareBd& e) {
+    const auto k = cheieStraina(e);
+    return k && k->stergere;
+}
+
+// `pas()` (a delete) run again while it meets an update conflict or its row still named by a row committed since its
+// view began (a foreign key): the new try's checks see that row and refuse in their own words. A row still named after
+// a few tries is another desk's not committed yet: `laReferinta(cheie)` (the key's name) answers instead.
+template <typename F, typename R>
+auto dinNouLaConflictSauReferinta(F&& pas, R&& laReferinta) -> decltype(pas()) {
+    for (int i = 1;; ++i) {
+        try {
+            return dinNouLaConflict(pas);
+        } catch (const EroareBd& e) {
+            const auto k = cheieStraina(e);
+            if (!k || !k->stergere) throw;
+            if (i >= 3) return laReferinta(k->cheie);
+            QThread::msleep(static_cast<unsigned long>(1 + i * 3));
+        }
+    }
+}
+
 }  // namespace bd

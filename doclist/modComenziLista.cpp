@@ -5,6 +5,7 @@
 #include "core/blocari.h"
 #include "core/cautari.h"
 #include "core/coduri.h"
+#include "core/reluareconflict.h"
 #include "core/scrierelimitata.h"
 #include "documents/cheiescriere.h"
 #include "documents/documentcompus.h"
@@ -80,7 +81,9 @@ std::optional<Refuz> faraConflict(const std::function<std::optional<Refuz>()>& l
     try {
         return lucru();
     } catch (const std::exception& e) {
-        if (!bd::esteConflictActualizare(e)) throw;
+        // a row naming the document committed since this view began (its key refused the delete) is a change too
+        const auto* b = dynamic_cast<const EroareBd*>(&e);
+        if (!bd::esteConflictActualizare(e) && !(b && bd::esteStergereReferita(*b))) throw;
         return refuzSchimbat();
     }
 }

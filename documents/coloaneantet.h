@@ -16,6 +16,8 @@ struct ColoanaAntet {
     const char* coloana;  // fixed names only: they go into the statements
     std::variant<QString Antet::*, QDate Antet::*, int Antet::*> camp;
     bool nulPastrat = false;  // a text read back NULL stays a null QString (else an empty one)
+    // the table whose row the number names (its foreign key): 0, none, is written NULL, which reads back 0
+    const char* tabelReferit = nullptr;
 };
 
 // clang-format off
@@ -30,7 +32,7 @@ inline constexpr ColoanaAntet coloaneAntet[] = {
     {"intocmitnume", &Antet::intocmitNume},
     {"intocmitcnp", &Antet::intocmitCnp},
     {"observatii", &Antet::observatii, true},
-    {"idmodelemail", &Antet::idModelEmail},
+    {"idmodelemail", &Antet::idModelEmail, false, "modelemail"},
 };
 
 // The header fields that are no row above: the writer (`coloaneFactura`) and the reader (`citesteAntet`)

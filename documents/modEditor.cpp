@@ -77,8 +77,9 @@ int adaugaProdus(const QString& denumire, const QString& um, double pretNet, int
         return int(
             bd::insereaza(QStringLiteral("insert into produse (denumire,tip,um,pret,idmoneda,cotatva,idexplicatietva) "
                                          "values(?,0,?,?,?,?,?) returning id"),
-                          {denumire, um, modGeneral::rotunjeste(pretNet, 6), idMoneda, modGeneral::rotunjeste(cota, 2),
-                           idExplicatie > 0 ? QVariant(idExplicatie) : QVariant()}));
+                          {denumire, um, modGeneral::rotunjeste(pretNet, 6),
+                           idMoneda > 0 ? QVariant(idMoneda) : QVariant(QMetaType(QMetaType::Int)),
+                           modGeneral::rotunjeste(cota, 2), idExplicatie > 0 ? QVariant(idExplicatie) : QVariant()}));
     });
 }
 

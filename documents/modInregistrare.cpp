@@ -56,6 +56,38 @@ auto cuReincercare(F&& pas) {
     return bd::dinNouLa(pas, esteConflict, 200);
 }
 
+const QString nuSaInregistrat = QStringLiteral(" Documentul nu a fost inregistrat");
+
+enum class Referinta { Furnizor, Client, Delegat, Moneda, Produs };
+// The box of a row the write names deleted on another desk; `nuS`: what was not stored (" Documentul nu a fost
+// inregistrat").
+Refuz refuzReferinta(Referinta ce, const QString& nuS) {
+    using mesaje::Icon;
+    switch (ce) {
+        case Referinta::Furnizor:
+            return Refuz{
+                QStringLiteral("Furnizorul a fost sters intre timp de pe alt calculator!") + nuS + QStringLiteral("."),
+                Icon::Critic};
+        case Referinta::Client:
+            return Refuz{QStringLiteral("Clientul a fost sters intre timp de pe alt calculator!") + nuS +
+                             QStringLiteral(": alegeti alt client."),
+                         Icon::Critic, Camp::Client};
+        case Referinta::Delegat:
+            return Refuz{QStringLiteral("Delegatul a fost sters intre timp de pe alt calculator!") + nuS +
+                             QStringLiteral(": alegeti alt delegat."),
+                         Icon::Critic, Camp::Delegat};
+        case Referinta::Moneda:
+            return Refuz{QStringLiteral("Moneda documentului a fost stearsa intre timp de pe alt calculator!") + nuS +
+                             QStringLiteral(": alegeti moneda din nou."),
+                         Icon::Critic};
+        case Referinta::Produs:
+            break;
+    }
+    return Refuz{QStringLiteral("Un produs al documentului a fost sters intre timp de pe alt calculator!") + nuS +
+                     QStringLiteral(": alegeti produsul din nou."),
+                 Icon::Critic};
+}
+
 // One firm, numbering family and series: the row every registration of that numbering updates first,
 // so two of them never check and store numbers at once.
 void blocheazaNumerotare(QSqlDatabase db, int idFurnizor, int familie, const QString& serie) {
@@ -654,25 +686,20 @@ bool serieExistenta(QSqlDatabase db, const DocumentCompus& d, compus::FamilieNum
         .isValid();
 }
 
-// The rows the document points at, each taken (a row locked as it is fetched, held to the end) before it is
-// checked, in the order their deletes and renames take them: a delete or rename committed since this transaction
-// began makes the take fail as a conflict, and the registration, run again in a new snapshot, finds the row gone.
-// The firm first (its delete takes its row before anything of it), then the numbering row (a series' rename and
-// delete take it first), the client, the delegate and the currency. The currency RON is never deleted: its row,
-// which every document in lei names, is only read. Nothing when all are there; else the box, nothing stored.
+// The rows the document points at, read in this transaction's view: a row deleted before it began is told in its
+// box. One deleted since is kept out by its foreign key (the engine checks it against every transaction's work,
+// `refuzCheie`), so no row is taken here: registrations of one firm, client or currency never wait for each other.
+// The numbering row is taken (a series' rename and delete take it first) and the series checked after it. Nothing
+// when all are there; else the box, nothing stored.
 std::optional<Refuz> referintaStearsa(QSqlDatabase db, const DocumentCompus& d, compus::FamilieNumerotare familie) {
     using mesaje::Icon;
     using F = compus::FamilieNumerotare;
-    const auto tine = [&](const QString& tabel, const QString& coloana, int id) {
+    const auto exista = [&](const QString& tabel, const QString& coloana, int id) {
         // fixed names of the code only
-        bd::Interogare q(db, QStringLiteral("select %2 from %1 where %2=? with lock").arg(tabel, coloana), {id});
-        return q.next();
+        return bd::scalar(db, QStringLiteral("select 1 from %1 where %2=?").arg(tabel, coloana), {id}).isValid();
     };
-    const QString nuSaInregistrat = QStringLiteral(" Documentul nu a fost inregistrat");
-    if (d.idFurnizor > 0 && !tine(QStringLiteral("furnizori"), QStringLiteral("id"), d.idFurnizor))
-        return Refuz{QStringLiteral("Furnizorul a fost sters intre timp de pe alt calculator!") + nuSaInregistrat +
-                         QStringLiteral("."),
-                     Icon::Critic};
+    if (d.idFurnizor > 0 && !exista(QStringLiteral("furnizori"), QStringLiteral("id"), d.idFurnizor))
+        return refuzReferinta(Referinta::Furnizor, nuSaInregistrat);
     // one registration of this numbering at a time; a later one conflicts and starts again
     if (familie != F::Niciuna) blocheazaNumerotare(db, d.idFurnizor, int(familie), d.serie);
     if ((familie == F::Factura || familie == F::Proforma || familie == F::Aviz) && !serieExistenta(db, d, familie))
@@ -681,25 +708,59 @@ std::optional<Refuz> referintaStearsa(QSqlDatabase db, const DocumentCompus& d, 
                                         "intre timp)!") +
                          nuSaInregistrat + QStringLiteral(": alegeti seria documentului din nou."),
                      Icon::Critic};
-    if (d.idClient > 0 && !tine(QStringLiteral("clienti"), QStringLiteral("id"), d.idClient))
-        return Refuz{QStringLiteral("Clientul a fost sters intre timp de pe alt calculator!") + nuSaInregistrat +
-                         QStringLiteral(": alegeti alt client."),
-                     Icon::Critic, Camp::Client};
+    if (d.idClient > 0 && !exista(QStringLiteral("clienti"), QStringLiteral("id"), d.idClient))
+        return refuzReferinta(Referinta::Client, nuSaInregistrat);
     if (d.idDelegat > 0 && !d.delegat.trimmed().isEmpty() &&
-        !tine(QStringLiteral("delegati"), QStringLiteral("id"), d.idDelegat))
-        return Refuz{QStringLiteral("Delegatul a fost sters intre timp de pe alt calculator!") + nuSaInregistrat +
-                         QStringLiteral(": alegeti alt delegat."),
-                     Icon::Critic, Camp::Delegat};
-    if (d.idMoneda > 0) {
-        const QVariant nume =
-            bd::scalar(db, QStringLiteral("select upper(nume) from monezi where idmoneda=?"), {d.idMoneda});
-        if (!nume.isValid() || (nume.toString() != QLatin1String("RON") &&
-                                !tine(QStringLiteral("monezi"), QStringLiteral("idmoneda"), d.idMoneda)))
-            return Refuz{QStringLiteral("Moneda documentului a fost stearsa intre timp de pe alt calculator!") +
-                             nuSaInregistrat + QStringLiteral(": alegeti moneda din nou."),
-                         Icon::Critic};
-    }
+        !exista(QStringLiteral("delegati"), QStringLiteral("id"), d.idDelegat))
+        return refuzReferinta(Referinta::Delegat, nuSaInregistrat);
+    if (d.idMoneda > 0 && !exista(QStringLiteral("monezi"), QStringLiteral("idmoneda"), d.idMoneda))
+        return refuzReferinta(Referinta::Moneda, nuSaInregistrat);
     return std::nullopt;
+}
+
+// The box of a write that met a foreign key: a row it names was deleted on another desk after this transaction's view
+// began (or while it waited on that desk). Known by the key's name; the product's box names the line.
+std::optional<Refuz> refuzCheie(QSqlDatabase db, const bd::CheieStraina& k, const DocumentCompus* d,
+                                const QString& nuS) {
+    static const QHash<QString, Referinta> chei{
+        {QStringLiteral("FK_FACTURI_FURNIZOR"), Referinta::Furnizor},
+        {QStringLiteral("FK_CHITANTE_FURNIZOR"), Referinta::Furnizor},
+        {QStringLiteral("FK_PLATI_FURNIZOR"), Referinta::Furnizor},
+        {QStringLiteral("FK_NUMEROTARE_FURNIZOR"), Referinta::Furnizor},
+        {QStringLiteral("FK_FACTURI_CLIENT"), Referinta::Client},
+        {QStringLiteral("FK_DELEGATI_CLIENT"), Referinta::Client},
+        {QStringLiteral("FK_CHITANTE_CLIENT"), Referinta::Client},
+        {QStringLiteral("FK_PLATI_CLIENT"), Referinta::Client},
+        {QStringLiteral("FK_FACTURI_DELEGAT"), Referinta::Delegat},
+        {QStringLiteral("FK_FACTURI_MONEDA"), Referinta::Moneda},
+        {QStringLiteral("FK_CHITANTE_MONEDA"), Referinta::Moneda},
+        {QStringLiteral("FK_PLATI_MONEDA"), Referinta::Moneda},
+        {QStringLiteral("FK_FPERIODICE_MONEDA"), Referinta::Moneda},
+        {QStringLiteral("FK_FPSTOC_PRODUS"), Referinta::Produs},
+        {QStringLiteral("FK_STOC_PRODUS"), Referinta::Produs},
+    };
+    if (k.stergere) return std::nullopt;  // a delete of this write's own: not a row it names
+    const auto it = chei.constFind(k.cheie);
+    if (it == chei.constEnd())
+        return Refuz{QStringLiteral("O inregistrare folosita de document a fost stearsa intre timp de pe alt "
+                                    "calculator!") +
+                         nuS + QStringLiteral(": verificati datele si incercati din nou."),
+                     mesaje::Icon::Critic};
+    Refuz r = refuzReferinta(*it, nuS);
+    if (*it == Referinta::Produs && d)
+        for (int i = 0; i < d->linii.size(); ++i) {
+            const compus::Linie& l = d->linii.at(i);
+            if (l.idProdus > 0 &&
+                !bd::scalar(db, QStringLiteral("select 1 from produse where id=?"), {l.idProdus}).isValid()) {
+                r.mesaj = QStringLiteral("Produsul ") + l.produs +
+                          QStringLiteral(" a fost sters intre timp de pe alt calculator!") + nuS +
+                          QStringLiteral(": alegeti produsul din nou.");
+                r.camp = Camp::Linie;
+                r.linie = i;
+                break;
+            }
+        }
+    return r;
 }
 
 // The reversed invoice: the recorded id, else the origin's own series, number and year.
@@ -764,7 +825,7 @@ QList<Coloana> coloaneFactura(const DocumentCompus& d, int tipDocument, bool cuT
         {"discountvaloare", bani(total.discountValoare)},
         {"discounttva", aviz ? 0.0 : bani(total.discountTva)},
         {"anulat", d.anulat ? 1 : 0},
-        {"idmoneda", d.idMoneda},
+        {"idmoneda", d.idMoneda > 0 ? QVariant(d.idMoneda) : nul()},
         {"curs", modGeneral::rotunjeste(d.curs, 6)},  // as the document carries it, to the column's six decimals
         {"nrprovenienta", cuProvenienta ? QVariant(origine.numar) : nul()},
         {"dataprovenienta", cuProvenienta ? dataSql(origine.data) : faraData},
@@ -772,8 +833,11 @@ QList<Coloana> coloaneFactura(const DocumentCompus& d, int tipDocument, bool cuT
         {"precizie", d.precizie},
         {"idprovenienta", idProvenienta > 0 ? QVariant(idProvenienta) : nul()},
     };
-    for (const compus::ColoanaAntet& c : compus::coloaneAntet)
-        r.append({c.coloana, std::visit([&](auto camp) { return valoareScrisa(d.*camp); }, c.camp)});
+    for (const compus::ColoanaAntet& c : compus::coloaneAntet) {
+        QVariant v = std::visit([&](auto camp) { return valoareScrisa(d.*camp); }, c.camp);
+        if (c.tabelReferit && v.toInt() <= 0) v = nul();  // 0 names no row
+        r.append({c.coloana, v});
+    }
     return r;
 }
 
@@ -789,7 +853,7 @@ QList<Coloana> coloaneLinie(const DocumentCompus& d, const compus::Linie& l, int
         {"pret", modGeneral::rotunjeste(l.pret, d.precizie)},
         {"tva", modGeneral::rotunjeste(l.tva, d.precizie)},
         {"cotatva", cuTva ? modGeneral::rotunjeste(l.cotaTva, 2) : 0.0},
-        {"idexplicatietva", l.idExplicatie != 0 ? QVariant(l.idExplicatie) : nul()},
+        {"idexplicatietva", l.idExplicatie > 0 ? QVariant(l.idExplicatie) : nul()},
         {"idimport", d.idImport != 0 ? QVariant(d.idImport) : QVariant(QMetaType(QMetaType::LongLong))},
     };
 }
@@ -803,7 +867,7 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
     const bool stornare = d.mod == Mod::Stornare || stornoCuOrigine;
     const bool cuStoc = o.cuStoc && !d.incarcat.dinAvize && !d.bonFiscal() && areStoc(tipDocument) && d.idGestiune >= 0;
 
-    const auto scrie = [&](int incercare) -> Scriere {
+    const auto scrieIn = [&](int incercare) -> Scriere {
         Scriere r;
         r.incercari = incercare;
         bd::Tranzactie t(db);
@@ -1005,7 +1069,23 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
         return r;
     };
     // inside the caller's transaction a conflict is the caller's to handle
-    if (bd::tranzactieDeschisa(db)) return scrie(1);
+    if (bd::tranzactieDeschisa(db)) return scrieIn(1);
+    // a row it names deleted on another desk meanwhile: its foreign key's refusal (the transaction rolled back), its
+    // box; nothing stored, no number spent
+    const auto scrie = [&](int incercare) -> Scriere {
+        try {
+            return scrieIn(incercare);
+        } catch (const EroareBd& e) {
+            const auto k = bd::cheieStraina(e);
+            const auto refuz = k ? refuzCheie(db, *k, &d, nuSaInregistrat) : std::nullopt;
+            if (!refuz) throw;
+            Scriere r;
+            r.incercari = incercare;
+            r.stare = Scriere::ReferintaStearsa;
+            r.refuz = *refuz;
+            return r;
+        }
+    };
     return cuReincercare(scrie);
 }
 
@@ -1115,7 +1195,7 @@ int getNumarChitantaUrmator(int an, int idFurnizor, QSqlDatabase db) {
 }
 
 ScriereIncasare scrieIncasare(const Incasare& inc, QSqlDatabase db) {
-    const auto scrie = [&](int) {
+    const auto scrieIn = [&](int) {
         ScriereIncasare r;
         bd::Tranzactie t(db);
         if (const auto scrisa = scriereConfirmata(inc.cheie, db)) {
@@ -1229,7 +1309,23 @@ ScriereIncasare scrieIncasare(const Incasare& inc, QSqlDatabase db) {
         t.commit();
         return r;
     };
-    if (bd::tranzactieDeschisa(db)) return scrie(1);
+    if (bd::tranzactieDeschisa(db)) return scrieIn(1);
+    // the client or currency deleted on another desk meanwhile: its foreign key's refusal, its box; nothing stored
+    const auto scrie = [&](int incercare) {
+        try {
+            return scrieIn(incercare);
+        } catch (const EroareBd& e) {
+            const auto k = bd::cheieStraina(e);
+            const QString nuS = inc.cuChitanta ? QStringLiteral(" Chitanta nu a fost inregistrata")
+                                               : QStringLiteral(" Incasarea nu a fost inregistrata");
+            const auto refuz = k ? refuzCheie(db, *k, nullptr, nuS) : std::nullopt;
+            if (!refuz) throw;
+            ScriereIncasare r;
+            r.stare = ScriereIncasare::ReferintaStearsa;
+            r.refuz = *refuz;
+            return r;
+        }
+    };
     return cuReincercare(scrie);
 }
 

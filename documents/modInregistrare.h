@@ -253,7 +253,17 @@ struct Incasare {
 struct ScriereIncasare {
     // DejaScris: the key's collection was stored before (its answer lost); its ids, series and number
     // Dublura: a collection of the same content was stored in the last day under another key (`inainte`)
-    enum Stare { Scris, NumarExistent, FacturaLipsa, FacturaAnulata, PesteRest, DejaScris, Dublura } stare = Scris;
+    // ReferintaStearsa: its client, currency or firm deleted on another desk meanwhile (`refuz`)
+    enum Stare {
+        Scris,
+        NumarExistent,
+        FacturaLipsa,
+        FacturaAnulata,
+        PesteRest,
+        DejaScris,
+        Dublura,
+        ReferintaStearsa
+    } stare = Scris;
     int idChitanta = 0, idPlata = 0, numarChitanta = 0;
     QString serie;
     QDate dataExistenta;        // NumarExistent: the date of the receipt holding the number
@@ -261,6 +271,7 @@ struct ScriereIncasare {
     double rest = 0;            // PesteRest: what remains of it
     ScriereConfirmata inainte;  // DejaScris: what the key's write stored, as the journal holds it
     QString cuprins;            // Dublura: what the stored one is (IncasareGasita::cuprins)
+    Refuz refuz;                // ReferintaStearsa: the box that says which
 };
 // One transaction on `db` (joined when the caller holds one), under the numbering row of the firm's receipt
 // series, retried while another workstation's registration conflicts with it; nothing is written unless

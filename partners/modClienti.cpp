@@ -495,6 +495,7 @@ QString conditieClientFolosit(const QString& expresieId) {
     return QStringLiteral(
                "(exists(select 1 from facturi f where f.idclient=%1)"
                " or exists(select 1 from chitante h where h.idclient=%1)"
+               " or exists(select 1 from plati pl where pl.idclient=%1)"
                " or exists(select 1 from delegati d join facturi fd on fd.iddelegat=d.id"
                " where d.idclient=%1))")
         .arg(expresieId);
@@ -503,9 +504,10 @@ QString conditieClientFolosit(const QString& expresieId) {
 QString motivRefuzStergere(int idClient) {
     if (bd::scalar(QStringLiteral("select count(*) from facturi where idclient=?"), {idClient}).toLongLong() > 0)
         return QStringLiteral("Clientul nu poate fi sters deoarece are facturi inregistrate");
-    // Payments reach a client only through its invoices (platifacturi), so the test above covers them.
     if (bd::scalar(QStringLiteral("select count(*) from chitante where idclient=?"), {idClient}).toLongLong() > 0)
         return QStringLiteral("Clientul nu poate fi sters deoarece are chitante inregistrate");
+    if (bd::scalar(QStringLiteral("select first 1 1 from plati where idclient=?"), {idClient}).isValid())
+        return QStringLiteral("Clientul nu poate fi sters deoarece are incasari inregistrate");
     bd::Interogare d(QStringLiteral("select first 1 d.nume,f.serie,f.numar,f.data from facturi f join delegati d on "
                                     "d.id=f.iddelegat where d.idclient=?"),
                      {idClient});
@@ -516,24 +518,46 @@ QString motivRefuzStergere(int idClient) {
     return {};
 }
 
+namespace {
+// Why a client is kept, by the key of the row that names it
+QString motivCheie(const QString& cheie) {
+    if (cheie == QLatin1String("FK_CHITANTE_CLIENT"))
+        return QStringLiteral("Clientul nu poate fi sters deoarece are chitante inregistrate");
+    if (cheie == QLatin1String("FK_PLATI_CLIENT"))
+        return QStringLiteral("Clientul nu poate fi sters deoarece are incasari inregistrate");
+    if (cheie == QLatin1String("FK_FACTURI_DELEGAT"))
+        return QStringLiteral("Clientul nu poate fi sters deoarece delegatul sau apare pe o factura");
+    if (cheie == QLatin1String("FK_FACTURI_CLIENT"))
+        return QStringLiteral("Clientul nu poate fi sters deoarece are facturi inregistrate");
+    return QStringLiteral("Clientul nu poate fi sters deoarece este folosit chiar acum pe alt calculator");
+}
+}  // namespace
+
 bool stergeClient(int idClient, QString* motiv) {
     return bd::limitat([&] {
-        return bd::dinNouLaConflict([&] {
-            bd::Tranzactie t;
-            // the row a registration for the client holds to its commit: its documents are read after it
-            if (!tineRand(QStringLiteral("clienti"), idClient)) {
-                if (motiv) motiv->clear();
-                return true;  // already deleted on another desk
-            }
-            const QString m = motivRefuzStergere(idClient);
-            if (motiv) *motiv = m;
-            if (!m.isEmpty()) return false;
-            bd::executa(QStringLiteral("delete from delegati where idclient=?"), {idClient});
-            bd::executa(QStringLiteral("delete from preturidiferentiate where idclient=?"), {idClient});
-            bd::executa(QStringLiteral("delete from clienti where id=?"), {idClient});
-            t.commit();
-            return true;
-        });
+        return bd::dinNouLaConflictSauReferinta(
+            [&] {
+                bd::Tranzactie t;
+                // a document, receipt or payment naming it committed since this view began fails the delete on its
+                // key, and the run again reads it here
+                if (!tineRand(QStringLiteral("clienti"), idClient)) {
+                    if (motiv) motiv->clear();
+                    return true;  // already deleted on another desk
+                }
+                const QString m = motivRefuzStergere(idClient);
+                if (motiv) *motiv = m;
+                if (!m.isEmpty()) return false;
+                bd::executa(QStringLiteral("delete from delegati where idclient=?"), {idClient});
+                bd::executa(QStringLiteral("delete from preturidiferentiate where idclient=?"), {idClient});
+                bd::executa(QStringLiteral("delete from clienti where id=?"), {idClient});
+                t.commit();
+                return true;
+            },
+            [&](const QString& cheie) {
+                // named by another desk's write not committed yet
+                if (motiv) *motiv = motivCheie(cheie);
+                return false;
+            });
     });
 }
 
@@ -556,22 +580,30 @@ void modificaDelegat(int id, const DateDelegat& d) {
 
 QString stergeDelegat(int id) {
     return bd::limitat([&] {
-        return bd::dinNouLaConflict([&]() -> QString {
-            bd::Tranzactie t;
-            // the row a registration naming the delegate holds to its commit: its documents are read after it
-            if (!tineRand(QStringLiteral("delegati"), id)) return {};  // already deleted on another desk
-            {
-                bd::Interogare q(QStringLiteral("select first 1 serie,numar,data from facturi where iddelegat=?"),
-                                 {id});
-                if (q.next())
-                    return QStringLiteral("Delegatul nu poate fi sters deoarece apare pe factura cu seria ") +
-                           faraNull(q.valoare(0)) + QStringLiteral(" nr. ") + faraNull(q.valoare(1)) +
-                           QStringLiteral(" din ") + dataDocument(q.valoare(2));
-            }
-            bd::executa(QStringLiteral("delete from delegati where id=?"), {id});
-            t.commit();
-            return {};
-        });
+        return bd::dinNouLaConflictSauReferinta(
+            [&]() -> QString {
+                bd::Tranzactie t;
+                // a document naming it committed since this view began fails the delete on its key, and the run again
+                // reads it here
+                if (!tineRand(QStringLiteral("delegati"), id)) return {};  // already deleted on another desk
+                {
+                    bd::Interogare q(QStringLiteral("select first 1 serie,numar,data from facturi where iddelegat=?"),
+                                     {id});
+                    if (q.next())
+                        return QStringLiteral("Delegatul nu poate fi sters deoarece apare pe factura cu seria ") +
+                               faraNull(q.valoare(0)) + QStringLiteral(" nr. ") + faraNull(q.valoare(1)) +
+                               QStringLiteral(" din ") + dataDocument(q.valoare(2));
+                }
+                bd::executa(QStringLiteral("delete from delegati where id=?"), {id});
+                t.commit();
+                return {};
+            },
+            [](const QString&) {
+                // named by another desk's document not committed yet
+                return QStringLiteral(
+                    "Delegatul nu poate fi sters deoarece apare pe o factura inregistrata chiar acum "
+                    "pe alt calculator");
+            });
     });
 }
 

@@ -10,6 +10,7 @@
 #include "core/ceas.h"
 #include "core/clepsidra.h"
 #include "core/coduri.h"
+#include "core/eroare.h"
 #include "core/fisierbinar.h"
 #include "core/fisierobisnuit.h"
 #include "core/jurnal.h"
@@ -59,10 +60,13 @@ int getIdFurnizor(const QString& denumire, const QString& cif, int idExclus) {
 }
 
 void transferaClientiComuni(int idFurnizor) {
-    bd::executa(QStringLiteral("update clienti set idfurnizor=(select max(f.idfurnizor) from facturi f "
-                               "where f.idclient=clienti.id and f.idfurnizor<>?) "
-                               "where idfurnizor=? and id in (select idclient from facturi where idfurnizor<>?)"),
-                {idFurnizor, idFurnizor, idFurnizor});
+    // a client another firm's document, receipt or payment names goes to that firm (their keys keep it)
+    for (const char* tabel : {"facturi", "chitante", "plati"})
+        bd::executa(QStringLiteral("update clienti set idfurnizor=(select max(f.idfurnizor) from %1 f "
+                                   "where f.idclient=clienti.id and f.idfurnizor<>?) "
+                                   "where idfurnizor=? and id in (select idclient from %1 where idfurnizor<>?)")
+                        .arg(QLatin1String(tabel)),
+                    {idFurnizor, idFurnizor, idFurnizor});
 }
 
 // ---- Next document number ----
@@ -439,11 +443,13 @@ const std::vector<PasStergere>& pasiStergere() {
          {"delete from bonuritransfer where idgestiunesursa in (select id from gestiuni where idfurnizor=?)"}},
         {{"nir", "gestiuni"}, {"delete from nir" + dinGestiuni}},
         {{"facturi"}, {"delete from facturi where idfurnizor=?"}},
+        {{"chitante"}, {"delete from chitante where idfurnizor=?"}},
         {{"plati"}, {"delete from plati where idfurnizor=?"}},
         {{"delegati", "clienti"},
          {"update delegati set idclient=null, \"GLOBAL\"=1 where idclient in (select id from clienti where "
           "idfurnizor=?)"}},
-        {{"chitante"}, {"delete from chitante where idfurnizor=?"}},
+        {{"preturidiferentiate", "clienti"},
+         {"delete from preturidiferentiate where idclient in (select id from clienti where idfurnizor=?)"}},
         {{"clienti"}, {"delete from clienti where idfurnizor=?"}},
         {{"serii"}, {"delete from serii where idfurnizor=?"}},
         {{"stoc", "gestiuni"}, {"delete from stoc" + dinGestiuni}},
@@ -471,36 +477,46 @@ QStringList ordineStergere() {
 
 QStringList stergeFurnizor(int idFurnizor) {
     return bd::limitat([&] {
-        return bd::dinNouLaConflict([&] {
-            QStringList rulate;
-            bd::Tranzactie t;
-            // the firm's row first, which every registration of it holds to its commit: what is deleted below is read
-            // after it, a document registered meanwhile included
-            {
-                bd::Interogare q(QStringLiteral("select id from furnizori where id=? with lock"), {idFurnizor});
-                if (!q.next()) return rulate;  // already deleted on another desk
-            }
-            // a lock taken since the operator's confirmation still stops the delete
-            if (const auto m = mesajBlocare(idFurnizor)) throw Eroare(0, *m);
-            transferaClientiComuni(idFurnizor);
-            QHash<QString, bool> exista;
-            auto areTabela = [&](const QString& tabela) {
-                auto it = exista.find(tabela);
-                if (it == exista.end()) it = exista.insert(tabela, modBazaDate::existaTabela(tabela));
-                return it.value();
-            };
-            for (const PasStergere& p : pasiStergere()) {
-                if (!std::all_of(p.tabele.cbegin(), p.tabele.cend(), areTabela)) continue;
-                for (const QString& sql : p.instructiuni) {
-                    QVariantList valori;
-                    for (qsizetype i = 0; i < sql.count(QLatin1Char('?')); ++i) valori.append(idFurnizor);
-                    bd::executa(sql, valori);
+        // a document, receipt or payment of the firm committed since this view began fails a delete on its key:
+        // the run again deletes it too
+        return bd::dinNouLaConflictSauReferinta(
+            [&] {
+                QStringList rulate;
+                bd::Tranzactie t;
+                // the firm's numbering rows before its row, in the registration's order (its insert's key reads the
+                // firm's row after its numbering row)
+                bd::executa(QStringLiteral("update numerotare set familie=familie where idfurnizor=?"), {idFurnizor});
+                // the firm's row first, which every registration of it holds to its commit: what is deleted below is
+                // read after it, a document registered meanwhile included
+                {
+                    bd::Interogare q(QStringLiteral("select id from furnizori where id=? with lock"), {idFurnizor});
+                    if (!q.next()) return rulate;  // already deleted on another desk
                 }
-                rulate.append(p.tabele.first());
-            }
-            t.commit();
-            return rulate;
-        });
+                // a lock taken since the operator's confirmation still stops the delete
+                if (const auto m = mesajBlocare(idFurnizor)) throw Eroare(0, *m);
+                transferaClientiComuni(idFurnizor);
+                QHash<QString, bool> exista;
+                auto areTabela = [&](const QString& tabela) {
+                    auto it = exista.find(tabela);
+                    if (it == exista.end()) it = exista.insert(tabela, modBazaDate::existaTabela(tabela));
+                    return it.value();
+                };
+                for (const PasStergere& p : pasiStergere()) {
+                    if (!std::all_of(p.tabele.cbegin(), p.tabele.cend(), areTabela)) continue;
+                    for (const QString& sql : p.instructiuni) {
+                        QVariantList valori;
+                        for (qsizetype i = 0; i < sql.count(QLatin1Char('?')); ++i) valori.append(idFurnizor);
+                        bd::executa(sql, valori);
+                    }
+                    rulate.append(p.tabele.first());
+                }
+                t.commit();
+                return rulate;
+            },
+            [](const QString&) -> QStringList {
+                // named by another desk's write not committed yet: its rows are held, as a wait cut at its bound
+                throw EroareDateOcupate();
+            });
     });
 }
 

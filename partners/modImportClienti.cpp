@@ -482,43 +482,51 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
     int rand = 0;
     bool stocat = true;
     try {
-        // a client of a registration committed since the delete's snapshot began is met as a conflict (the
-        // registration holds the client's row), a client another desk added as its name's or fiscal code's row: run
-        // again, the new snapshot sees them
+        // a client named by a registration committed since the delete's snapshot began fails the delete on its key,
+        // a client another desk added meets this one on its name's or fiscal code's row: run again, the new snapshot
+        // sees them
         bd::scrieLimitat([&] {
-            bd::dinNouLaConflictSauCheie([&] {
-                r.stersi = r.importati = r.sarite = 0;
-                motivRand.reset();
-                pas = Pas::Stergere;
-                bd::Tranzactie t;
-                if (c.sterge) r.stersi = stergeClientiNereferiti(c.idFurnizor);
-                pas = Pas::Randuri;
-                for (rand = randPrim; rand <= randUltim; ++rand) {
-                    // an empty row inside the range is no client
-                    if (randFaraNume(foaie, c.alegeri, rand)) {
-                        ++r.sarite;
-                        continue;
+            bd::dinNouLaConflictSauReferinta(
+                [&] {
+                    bd::dinNouLaConflictSauCheie([&] {
+                    r.stersi = r.importati = r.sarite = 0;
+                    motivRand.reset();
+                    pas = Pas::Stergere;
+                    bd::Tranzactie t;
+                    if (c.sterge) r.stersi = stergeClientiNereferiti(c.idFurnizor);
+                    pas = Pas::Randuri;
+                    for (rand = randPrim; rand <= randUltim; ++rand) {
+                        // an empty row inside the range is no client
+                        if (randFaraNume(foaie, c.alegeri, rand)) {
+                            ++r.sarite;
+                            continue;
+                        }
+                        QString motiv;
+                        std::optional<QVariantList> v = valoriRand(foaie, c.alegeri, rand, &motiv);
+                        if (!v) {
+                            const Eroare e(13, QStringLiteral("Valoare invalida pe randul ") + QString::number(rand) +
+                                                   QStringLiteral(": ") + motiv);
+                            jurnalizeaza(e);
+                            motivRand = motiv.isEmpty() ? e.descriere : motiv;
+                            return;
+                        }
+                        v->append(c.idFurnizor);
+                        // where the clients window's add of the same name or fiscal code meets it and then asks
+                        modClienti::tineCheiClient(v->at(index(Camp::Denumire)).toString(),
+                                                   {v->at(index(Camp::CIF)).toString()});
+                        bd::executa(sql, *v);  // what the database says rises out of the write, which a cut runs again
+                        ++r.importati;
                     }
-                    QString motiv;
-                    std::optional<QVariantList> v = valoriRand(foaie, c.alegeri, rand, &motiv);
-                    if (!v) {
-                        const Eroare e(13, QStringLiteral("Valoare invalida pe randul ") + QString::number(rand) +
-                                               QStringLiteral(": ") + motiv);
-                        jurnalizeaza(e);
-                        motivRand = motiv.isEmpty() ? e.descriere : motiv;
-                        return;
-                    }
-                    v->append(c.idFurnizor);
-                    // where the clients window's add of the same name or fiscal code meets it and then asks
-                    modClienti::tineCheiClient(v->at(index(Camp::Denumire)).toString(),
-                                               {v->at(index(Camp::CIF)).toString()});
-                    bd::executa(sql, *v);  // what the database says rises out of the write, which a cut runs again
-                    ++r.importati;
-                }
-                pas = Pas::Commit;
-                stocat = !inainteDeCommit || inainteDeCommit();
-                if (stocat) t.commit();
-            });
+                    pas = Pas::Commit;
+                    stocat = !inainteDeCommit || inainteDeCommit();
+                    if (stocat) t.commit();
+                    });
+                },
+                [](const QString&) {
+                    // a client to delete named by another desk's write not committed
+                    // yet: its rows are held, as a wait cut at its bound
+                    throw EroareDateOcupate();
+                });
         });
     } catch (const std::exception& e) {
         clepsidra.reset();

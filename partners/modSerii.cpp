@@ -185,8 +185,8 @@ bool redenumesteSerie(Firma firma, const QString& serieVeche, const QString& ser
         blocari::stergeBlocariExpirate(30);
         return bd::dinNouLaConflict([&] {
             bd::Tranzactie t;
-            // the firm's row before the numbering row, in the registration's order: the current series may move on it
-            bd::Interogare(QStringLiteral("select id from furnizori where id=? with lock"), {idFurnizor}).next();
+            // the numbering row before the firm's (the current series may move on it), in the registration's order: its
+            // insert's key reads the firm's row after the numbering row
             tineNumerotare(idFurnizor, tipDocument, serieVeche);
             // a document of the series an editor holds would be stored back in a series that is gone
             if (const auto deschis = documentDeschis(idFurnizor, tipDocument, serieVeche))

@@ -201,11 +201,12 @@ bool stergeChitanta(int idChitanta, QSqlDatabase db) {
                 const int idPlata = idPlataChitanta(idChitanta, db);
                 restaureaza(idPlata, db);
                 bd::executa(db, QStringLiteral("delete from chitantefacturi where idchitanta=?"), {idChitanta});
+                // the receipt before the payment it names (its key)
+                bd::executa(db, QStringLiteral("delete from chitante where id=?"), {idChitanta});
                 if (idPlata > 0) {
                     bd::executa(db, QStringLiteral("delete from platifacturi where idplata=?"), {idPlata});
                     bd::executa(db, QStringLiteral("delete from plati where id=?"), {idPlata});
                 }
-                bd::executa(db, QStringLiteral("delete from chitante where id=?"), {idChitanta});
                 t.commit();
             },
             db);

@@ -169,6 +169,11 @@ Rezultat inregistreaza(const Cerere& c) {
                 gata = refuza(mesajNumarExistent(serie, c.numar, s.dataExistenta), Icon::Informatie, Camp::Numar);
                 return true;
             }
+            if (s.stare == modInregistrare::ScriereIncasare::ReferintaStearsa) {
+                gata = refuza(s.refuz.mesaj, s.refuz.icon,
+                              s.refuz.camp == compus::Camp::Client ? Camp::Client : Camp::Niciunul);
+                return true;
+            }
             cheie.scrisa();
             r.stare = Rezultat::Inregistrat;
             r.idChitanta = s.idChitanta;

@@ -326,6 +326,10 @@ Rezultat genereaza(const Cerere& c) {
                     gata->reincarcaLista = true;
                     return;
                 }
+                case modInregistrare::ScriereIncasare::ReferintaStearsa:
+                    gata = refuza(s.refuz.mesaj, s.refuz.icon);
+                    gata->reincarcaLista = true;
+                    return;
                 case modInregistrare::ScriereIncasare::Scris:
                 case modInregistrare::ScriereIncasare::DejaScris:  // told above
                 case modInregistrare::ScriereIncasare::Dublura:    // asked above: another is stored

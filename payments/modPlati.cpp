@@ -257,6 +257,11 @@ Rezultat inregistreaza(const Cerere& c) {
         return refuza(QStringLiteral("Chitanta cu seria ") + s.serie + QStringLiteral(" nr. ") + c.numar.trimmed() +
                           QStringLiteral(" exista deja !"),
                       Icon::Critic, Camp::Numar);
+    if (s.stare == S::ReferintaStearsa) {
+        refuza(s.refuz.mesaj, s.refuz.icon, Camp::Niciunul);
+        r.reincarca = true;
+        return r;
+    }
     if (s.stare != S::Scris) {
         QString factura = QStringLiteral("Factura");
         for (const RandAlocare& x : parte)

@@ -488,8 +488,56 @@ void avertizeazaDubluri() {
                                   QStringLiteral("coduri si nume dublate dupa actualizarea BD"));
 }
 
+void avertizeazaReferintePastrate() {
+    constexpr int maxim = 50;
+    QStringList randuri;
+    // the stand-in rows the upgrade made for the rows an older release left naming a deleted one (sql/update.dat)
+    const struct {
+        const char* ce;
+        const char* sql;
+    } inlocuite[] = {
+        {"furnizorul", "select first %1 id, denumire from furnizori where denumire starting with '(sters) furnizor'"},
+        {"clientul", "select first %1 id, denumire from clienti where denumire starting with '(sters) client '"},
+        {"delegatul", "select first %1 id, nume from delegati where nume starting with '(sters) delegat '"},
+        {"moneda", "select first %1 idmoneda, nume from monezi where nume starting with 'STERS'"},
+        {"produsul", "select first %1 id, denumire from produse where denumire starting with '(sters) produs '"},
+        {"explicatia TVA",
+         "select first %1 id, denumire from explicatiitva where denumire starting with '(sters) explicatie '"},
+        {"documentul",
+         "select first %1 id, observatii from facturi where tip = 0 and observatii starting with '(sters) document '"},
+        {"plata", "select first %1 id, numar from plati where numar starting with '(sters) plata '"},
+        {"chitanta", "select first %1 id, dela from chitante where dela starting with '(sters) chitanta '"},
+    };
+    for (const auto& t : inlocuite) {
+        bd::Interogare q(QString::fromLatin1(t.sql).arg(maxim + 1));
+        for (int n = 1; q.next(); ++n) {
+            if (n > maxim) {
+                randuri << QStringLiteral("...");
+                break;
+            }
+            randuri << QStringLiteral("%1 \"%2\" (id %3)")
+                           .arg(QLatin1String(t.ce), q.valoare(1).toString(), q.valoare(0).toString());
+        }
+    }
+    if (randuri.isEmpty()) return;
+    const QString text =
+        QStringLiteral(
+            "Baza de date contine randuri (documente, linii, stocuri, chitante, plati, preturi, delegati) care "
+            "numesc inregistrari sterse, primite asa de o versiune anterioara a programului. Au fost pastrate toate: "
+            "fiecare inregistrare lipsa a fost refacuta cu id-ul ei si un nume care spune ca a fost stearsa, iar de "
+            "acum baza de date nu mai primeste un rand care numeste o inregistrare stearsa:") +
+        crlf + randuri.join(crlf) + crlf +
+        QStringLiteral(
+            "Verificati randurile care le folosesc (documentele si chitantele apar la furnizorul \"(sters) "
+            "furnizorul randurilor pierdute\"); dati inregistrarilor refacute datele corecte sau stergeti-le dupa "
+            "ce nu mai sunt folosite.");
+    modErrorHandling::scrieEroare(QStringLiteral("0"), text, QStringLiteral("verificaVersiuneBd()"),
+                                  QStringLiteral("referinte pastrate dupa actualizarea BD"));
+}
+
 const std::vector<AvertizarePornire>& avertizariPornire() {
-    static const std::vector<AvertizarePornire> toate{{"DUBLURI", &avertizeazaDubluri}};
+    static const std::vector<AvertizarePornire> toate{{"DUBLURI", &avertizeazaDubluri},
+                                                               {"REFERINTE", &avertizeazaReferintePastrate}};
     return toate;
 }
 

@@ -65,6 +65,10 @@ void avertizeazaDocumenteNetiparibile();
 // by the upgrade and left out of the rule that refuses a new one): named in the error log with the row that keeps the
 // code or name, and what to do; nothing when none.
 void avertizeazaDubluri();
+// The stand-in rows the upgrade made for rows an older release left naming a deleted client, firm, delegate,
+// currency, product, VAT explanation, document, payment or receipt (kept under them): named in the error log, with what
+// to do; nothing when none.
+void avertizeazaReferintePastrate();
 // The warnings an upgrade owes the operator about rows it kept against a rule. The step that keeps them writes the
 // warning's code into table avertizaripornire in its own transaction; every start takes each code's row (deletes it in
 // a transaction), gives its warning and commits, so a start killed after the step and before that commit leaves it to

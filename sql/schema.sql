@@ -721,3 +721,66 @@ BEGIN
     DELETE FROM produsecautaretrigrame WHERE trigrama = :t AND id = OLD.id;
 END^
 SET TERM ; ^
+
+-- The reference keepers: every column that names another table's row has its foreign key, which the engine checks
+-- against every transaction's work (a row naming a deleted one is never stored, a row still named is never deleted),
+-- so no writer, import or delete has to take the named row. A document's own rows go with it (CASCADE); a reversal
+-- keeps its origin's series and number when the origin is deleted (SET NULL), as a document its mail template. The
+-- columns without a key, each with why, are listed in program/tests/test_chei.cpp.
+ALTER TABLE facturi ADD CONSTRAINT fk_facturi_client FOREIGN KEY (idclient) REFERENCES clienti (id);
+ALTER TABLE facturi ADD CONSTRAINT fk_facturi_furnizor FOREIGN KEY (idfurnizor) REFERENCES furnizori (id);
+ALTER TABLE facturi ADD CONSTRAINT fk_facturi_delegat FOREIGN KEY (iddelegat) REFERENCES delegati (id);
+ALTER TABLE facturi ADD CONSTRAINT fk_facturi_moneda FOREIGN KEY (idmoneda) REFERENCES monezi (idmoneda);
+ALTER TABLE facturi ADD CONSTRAINT fk_facturi_modelemail FOREIGN KEY (idmodelemail) REFERENCES modelemail (id)
+  ON DELETE SET NULL;
+ALTER TABLE facturi ADD CONSTRAINT fk_facturi_provenienta FOREIGN KEY (idprovenienta) REFERENCES facturi (id)
+  ON DELETE SET NULL;
+ALTER TABLE numerotare ADD CONSTRAINT fk_numerotare_furnizor FOREIGN KEY (idfurnizor) REFERENCES furnizori (id)
+  ON DELETE CASCADE;
+ALTER TABLE facturiproduse ADD CONSTRAINT fk_fproduse_factura FOREIGN KEY (idfactura) REFERENCES facturi (id)
+  ON DELETE CASCADE;
+ALTER TABLE facturiproduse ADD CONSTRAINT fk_fproduse_explicatie FOREIGN KEY (idexplicatietva)
+  REFERENCES explicatiitva (id);
+ALTER TABLE facturiprodusestoc ADD CONSTRAINT fk_fpstoc_factura FOREIGN KEY (idfactura) REFERENCES facturi (id)
+  ON DELETE CASCADE;
+ALTER TABLE facturiprodusestoc ADD CONSTRAINT fk_fpstoc_produs FOREIGN KEY (idprodus) REFERENCES produse (id);
+ALTER TABLE facturipenalizari ADD CONSTRAINT fk_fpenalizari_factura FOREIGN KEY (idfactura) REFERENCES facturi (id)
+  ON DELETE CASCADE;
+ALTER TABLE penalizarizilnice ADD CONSTRAINT fk_penzilnice_furnizor FOREIGN KEY (idfurnizor)
+  REFERENCES furnizori (id) ON DELETE CASCADE;
+ALTER TABLE penalizarizilnice ADD CONSTRAINT fk_penzilnice_client FOREIGN KEY (idclient) REFERENCES clienti (id)
+  ON DELETE CASCADE;
+ALTER TABLE penalizarizilnice ADD CONSTRAINT fk_penzilnice_moneda FOREIGN KEY (idmoneda) REFERENCES monezi (idmoneda)
+  ON DELETE CASCADE;
+ALTER TABLE facturiperiodice ADD CONSTRAINT fk_fperiodice_factura FOREIGN KEY (idfactura) REFERENCES facturi (id)
+  ON DELETE CASCADE;
+ALTER TABLE facturiperiodice ADD CONSTRAINT fk_fperiodice_moneda FOREIGN KEY (idmonedaemitere)
+  REFERENCES monezi (idmoneda);
+ALTER TABLE planificariperiodice ADD CONSTRAINT fk_planificari_factura FOREIGN KEY (idfactura)
+  REFERENCES facturi (id) ON DELETE CASCADE;
+ALTER TABLE suspendariperiodice ADD CONSTRAINT fk_suspendari_factura FOREIGN KEY (idfactura)
+  REFERENCES facturi (id) ON DELETE CASCADE;
+ALTER TABLE facturiperiodiceemise ADD CONSTRAINT fk_fpemise_factura FOREIGN KEY (idfactura) REFERENCES facturi (id)
+  ON DELETE CASCADE;
+ALTER TABLE facturiperiodiceemise ADD CONSTRAINT fk_fpemise_periodica FOREIGN KEY (idfacturaperiodica)
+  REFERENCES facturiperiodice (id) ON DELETE CASCADE;
+ALTER TABLE chitante ADD CONSTRAINT fk_chitante_client FOREIGN KEY (idclient) REFERENCES clienti (id);
+ALTER TABLE chitante ADD CONSTRAINT fk_chitante_furnizor FOREIGN KEY (idfurnizor) REFERENCES furnizori (id);
+ALTER TABLE chitante ADD CONSTRAINT fk_chitante_moneda FOREIGN KEY (idmoneda) REFERENCES monezi (idmoneda);
+ALTER TABLE chitante ADD CONSTRAINT fk_chitante_plata FOREIGN KEY (idplata) REFERENCES plati (id);
+ALTER TABLE chitantefacturi ADD CONSTRAINT fk_chfacturi_factura FOREIGN KEY (idfactura) REFERENCES facturi (id);
+ALTER TABLE chitantefacturi ADD CONSTRAINT fk_chfacturi_chitanta FOREIGN KEY (idchitanta) REFERENCES chitante (id);
+ALTER TABLE plati ADD CONSTRAINT fk_plati_furnizor FOREIGN KEY (idfurnizor) REFERENCES furnizori (id);
+ALTER TABLE plati ADD CONSTRAINT fk_plati_moneda FOREIGN KEY (idmoneda) REFERENCES monezi (idmoneda);
+ALTER TABLE plati ADD CONSTRAINT fk_plati_client FOREIGN KEY (idclient) REFERENCES clienti (id);
+ALTER TABLE platifacturi ADD CONSTRAINT fk_platifacturi_plata FOREIGN KEY (idplata) REFERENCES plati (id);
+ALTER TABLE platifacturi ADD CONSTRAINT fk_platifacturi_factura FOREIGN KEY (idfactura) REFERENCES facturi (id);
+ALTER TABLE serii ADD CONSTRAINT fk_serii_furnizor FOREIGN KEY (idfurnizor) REFERENCES furnizori (id);
+ALTER TABLE stoc ADD CONSTRAINT fk_stoc_produs FOREIGN KEY (idprodus) REFERENCES produse (id);
+ALTER TABLE clienti ADD CONSTRAINT fk_clienti_furnizor FOREIGN KEY (idfurnizor) REFERENCES furnizori (id);
+ALTER TABLE delegati ADD CONSTRAINT fk_delegati_client FOREIGN KEY (idclient) REFERENCES clienti (id);
+ALTER TABLE produse ADD CONSTRAINT fk_produse_moneda FOREIGN KEY (idmoneda) REFERENCES monezi (idmoneda);
+ALTER TABLE produse ADD CONSTRAINT fk_produse_explicatie FOREIGN KEY (idexplicatietva) REFERENCES explicatiitva (id);
+ALTER TABLE preturidiferentiate ADD CONSTRAINT fk_preturi_client FOREIGN KEY (idclient) REFERENCES clienti (id);
+ALTER TABLE preturidiferentiate ADD CONSTRAINT fk_preturi_produs FOREIGN KEY (idprodus) REFERENCES produse (id);
+ALTER TABLE preturidiferentiate ADD CONSTRAINT fk_preturi_moneda FOREIGN KEY (idmoneda) REFERENCES monezi (idmoneda);

@@ -53,6 +53,9 @@ inline int moneda(const QString& nume, double curs) {
 }
 
 inline int factura(QVariant idmoneda = {}, QVariant idgestiune = {}, int precizie = 2) {
+    // the firm and client 1 it names
+    bd::executa(QStringLiteral("update or insert into furnizori(id,denumire) values(1,'Firma') matching(id)"));
+    bd::executa(QStringLiteral("update or insert into clienti(id,denumire) values(1,'Client') matching(id)"));
     return int(bd::insereaza(
         QStringLiteral("insert into facturi(idfurnizor,idclient,tip,numar,data,idmoneda,idgestiune,precizie) "
                        "values(1,1,1,1,current_date,?,?,?) returning id"),

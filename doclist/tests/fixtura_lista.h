@@ -97,12 +97,13 @@ protected:
         }
         t.dePlata = t.suma();
         x.totaluri = t;
-        // the writer refuses a currency that is gone: a row left so by an earlier release is made after it
+        // a currency that is no row: a document an earlier release stored without one (its 0 made NULL by the
+        // upgrade), made after the writer, which refuses it
         const int moneda = x.idMoneda;
         const bool listata = bd::scalar(QStringLiteral("select 1 from monezi where idmoneda=?"), {moneda}).isValid();
         if (!listata) x.idMoneda = ron;
         const int id = x.scrie();
-        if (!listata) bd::executa(QStringLiteral("update facturi set idmoneda=? where id=?"), {moneda, id});
+        if (!listata) bd::executa(QStringLiteral("update facturi set idmoneda=null where id=?"), {id});
         return id;
     }
     // A line of `pret` at 19 %.

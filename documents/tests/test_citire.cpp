@@ -26,7 +26,8 @@ compus::DocumentCompus antetPlin(compus::DocumentCompus d) {
     d.intocmitNume = QStringLiteral("Ana Pop");
     d.intocmitCnp = QStringLiteral("2800101123456");
     d.alteInfo = QStringLiteral("Alte informatii");
-    d.idModelEmail = 3;
+    d.idModelEmail = 3;  // a mail template that is there
+    bd::executa(QStringLiteral("update or insert into modelemail(id,nume) values(3,'Model') matching(id)"));
     d.penalizare = 0.25;
     d.discountProcent = 5;
     // the document's own currency, listed once
@@ -78,7 +79,13 @@ TEST_F(DocumenteTest, FiecareColoanaDinTabelulAntetuluiRevine) {
         ++i;
         if (const auto* m = std::get_if<QString compus::Antet::*>(&c.camp)) d.*(*m) = QStringLiteral("v%1").arg(i);
         if (const auto* m = std::get_if<QDate compus::Antet::*>(&c.camp)) d.*(*m) = QDate(2024, 3, i);
-        if (const auto* m = std::get_if<int compus::Antet::*>(&c.camp)) d.*(*m) = 100 + i;
+        if (const auto* m = std::get_if<int compus::Antet::*>(&c.camp)) {
+            d.*(*m) = 100 + i;
+            // a number naming a row names one that is there
+            if (c.tabelReferit)
+                bd::executa(QStringLiteral("insert into %1(id) values(?)").arg(QLatin1String(c.tabelReferit)),
+                            {100 + i});
+        }
     }
     const modInregistrare::Scriere s = modInregistrare::scrieDocument(d);
     ASSERT_EQ(s.stare, modInregistrare::Scriere::Scris);
@@ -180,7 +187,7 @@ TEST_F(DocumenteTest, AntetulCititPeGrupeEsteAlAntetuluiIntreg) {
 TEST_F(DocumenteTest, CititorulDeosebesteNulDeGolSiLipsa) {
     const int id =
         int(bd::insereaza(QStringLiteral("insert into facturi(tip,idfurnizor,numar,data,serie,observatii,idmoneda) "
-                                         "values(1,?,9,'2024-03-10',null,'',999) returning id"),
+                                         "values(1,?,9,'2024-03-10',null,'',null) returning id"),
                           {firma}));
     bd::executa(QStringLiteral("insert into facturiproduse(idfactura,nrcrt,produsdenumire,codprodus,cantitate,pret) "
                                "values(?,1,'Montaj',null,2,7.5)"),
@@ -194,7 +201,7 @@ TEST_F(DocumenteTest, CititorulDeosebesteNulDeGolSiLipsa) {
     EXPECT_EQ(c->idClient, -1);
     EXPECT_EQ(c->idGestiune, -1);
     EXPECT_FALSE(c->scadenta.isValid());
-    EXPECT_TRUE(c->incarcat.moneda.isNull()) << "a currency no longer listed";
+    EXPECT_TRUE(c->incarcat.moneda.isNull()) << "no currency";
     ASSERT_EQ(c->linii.size(), 1);
     EXPECT_TRUE(c->linii[0].cod.isNull());
     EXPECT_DOUBLE_EQ(c->linii[0].valoare, 15);

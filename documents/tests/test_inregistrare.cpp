@@ -434,7 +434,8 @@ TEST_F(Inregistrare, FiecareTipCuLiniileSiStocul) {
 TEST_F(Inregistrare, LiniiSiAntetulScrise) {
     DocumentCompus d = factura();
     d.linii[1].idExplicatie = 0;
-    d.linii[0].idExplicatie = 7;
+    d.linii[0].idExplicatie = 7;  // an explanation that is there
+    bd::executa("insert into explicatiitva(id,denumire) values(7,'Scutit')");
     d.scadenta = QDate();
     d.observatii = "NR 4";
     d.idMoneda = catalogtest::moneda("EUR", 4.97654);

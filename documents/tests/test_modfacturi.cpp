@@ -106,13 +106,16 @@ TEST_F(ModFacturi, AvizeFacturateSiStergereaCuDependentele) {
     const int emisa = document(CodTipAct::Factura, 9);
     bd::executa("insert into facturiperiodice(id,idfactura) values(50,?)", {sablon});
     bd::executa("insert into facturiperiodiceemise(id,idfactura,idfacturaperiodica) values(1,?,50)", {emisa});
-    bd::executa("insert into facturiperiodiceemise(id,idfactura,idfacturaperiodica) values(2,?,51)", {emisa + 100});
+    // another template's issued invoice
+    const int altSablon = document(6, 1);
+    const int altaEmisa = document(CodTipAct::Factura, 10);
+    bd::executa("insert into facturiperiodice(id,idfactura) values(51,?)", {altSablon});
+    bd::executa("insert into facturiperiodiceemise(id,idfactura,idfacturaperiodica) values(2,?,51)", {altaEmisa});
     bd::executa("insert into planificariperiodice(id,idfactura) values(1,?)", {sablon});
     bd::executa("insert into suspendariperiodice(id,idfactura) values(1,?)", {sablon});
     bd::executa("insert into facturipenalizari(id,idfactura) values(1,?)", {sablon});
     linie(sablon, 10, 19);
     bd::executa("insert into facturiprodusestoc(id,idfactura,idprodus,cantitate) values(1,?,?,1)", {sablon, surub});
-    bd::executa("insert into chitantefacturi(idfactura,idchitanta) values(?,1)", {sablon});
 
     modFacturi::stergeDocument(emisa, -1);
     EXPECT_EQ(randuri::numara("select count(*) from facturiperiodiceemise"), 1)
@@ -123,5 +126,13 @@ TEST_F(ModFacturi, AvizeFacturateSiStergereaCuDependentele) {
         EXPECT_EQ(randuri::numara(QString("select count(*) from %1 where idfactura=?").arg(t), {sablon}), 0) << t;
     EXPECT_EQ(randuri::numara("select count(*) from facturiperiodiceemise where idfacturaperiodica=50"), 0);
     EXPECT_EQ(randuri::numara("select count(*) from facturi where id=?", {sablon}), 0);
+    // a document a receipt names is kept by the receipt's key: its delete fails, nothing of it deleted
+    bd::executa("insert into chitante(id,idfurnizor,numar) values(1,?,1)", {firma});
+    bd::executa("insert into chitantefacturi(idfactura,idchitanta) values(?,1)", {altaEmisa});
+    {
+        bd::Tranzactie t;
+        EXPECT_THROW(modFacturi::stergeDocument(altaEmisa, -1), EroareBd);
+    }
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where id=?", {altaEmisa}), 1);
     EXPECT_EQ(randuri::numara("select count(*) from chitantefacturi"), 1) << "receipts are left alone";
 }

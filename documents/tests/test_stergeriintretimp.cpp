@@ -5,9 +5,11 @@
 #include <optional>
 #include <thread>
 #include "catalogue/modMonezi.h"
+#include "catalogue/modNomenclator.h"
 #include "catalogue/tests/catalog_comun.h"
 #include "core/coduri.h"
 #include "core/eroare.h"
+#include "core/reluareconflict.h"
 #include "core/scrierelimitata.h"
 #include "documents/modInregistrare.h"
 #include "documents/tests/fixtura_documente.h"
@@ -22,11 +24,12 @@ using namespace modInregistrare;
 
 namespace {
 
-// The other desk's registration, on a thread and connection of its own, bounded as the program's are: its answer,
-// or nothing when it was cut at the bound (it waited on rows this desk's open transaction holds: nothing kept).
-std::optional<Scriere> inregistreazaPeAltaStatie(const compus::DocumentCompus& d) {
+// The other desk's write, on a thread and connection of its own, bounded as the program's are: its answer, or nothing
+// when it was cut at the bound (it waited on rows this desk's open transaction holds: nothing kept).
+template <class R>
+std::optional<R> peAltaStatie(const std::function<R(QSqlDatabase)>& scrie) {
     const QSqlDatabase sursa = bd::conexiune();
-    std::optional<Scriere> r;
+    std::optional<R> r;
     std::exception_ptr eroare;
     std::thread fir([&] {
         StatieSecundara statie(QStringLiteral("inregistrareAltaStatie"), sursa);
@@ -35,9 +38,7 @@ std::optional<Scriere> inregistreazaPeAltaStatie(const compus::DocumentCompus& d
             return;
         }
         try {
-            OptiuniScriere o;
-            o.cuDelegatNou = false;
-            bd::scrieLimitat([&] { r = scrieDocument(d, o, statie.db()); }, statie.db());
+            bd::scrieLimitat([&] { r = scrie(statie.db()); }, statie.db());
         } catch (const std::exception& e) {
             r.reset();
             if (!bd::taiataLaAsteptare(e)) eroare = std::current_exception();
@@ -46,6 +47,13 @@ std::optional<Scriere> inregistreazaPeAltaStatie(const compus::DocumentCompus& d
     fir.join();
     if (eroare) std::rethrow_exception(eroare);
     return r;
+}
+
+// The registration of `d` on `db`, as the editor sends it without a new delegate.
+Scriere inregistrare(const compus::DocumentCompus& d, QSqlDatabase db) {
+    OptiuniScriere o;
+    o.cuDelegatNou = false;
+    return scrieDocument(d, o, db);
 }
 
 // Exactly one of the two kept: the row, with the document naming it and the delete refused (in words that start with
@@ -67,6 +75,22 @@ void unulDinDoi(bool exista, int facturi, const std::optional<QString>& refuz, c
 
 // This desk's delete or rename: nothing when it went through, else the words its window shows. A cut rises.
 using Stergere = std::function<std::optional<QString>()>;
+
+// Exactly one of the two kept for a receipt: the row, with the receipt naming it and the delete refused; or the row
+// gone, no receipt naming it, and the receipt refused in words that start with `refuzata`, nothing stored.
+void unulDinDoiChitanta(bool exista, int chitante, const std::optional<QString>& refuz, const ScriereIncasare& s,
+                        const QString& refuzata) {
+    if (exista) {
+        EXPECT_EQ(s.stare, ScriereIncasare::Scris);
+        EXPECT_EQ(chitante, 1);
+        EXPECT_TRUE(refuz) << "the delete went through under a receipt naming the row";
+    } else {
+        EXPECT_EQ(s.stare, ScriereIncasare::ReferintaStearsa);
+        EXPECT_EQ(chitante, 0);
+        EXPECT_TRUE(s.refuz.mesaj.startsWith(refuzata)) << s.refuz.mesaj.toStdString();
+        EXPECT_FALSE(refuz);
+    }
+}
 
 }  // namespace
 
@@ -100,17 +124,18 @@ protected:
         return d;
     }
 
-    // `pregateste` sets a round up (rows of its own); `doc` composes the registration; `sterge` is this desk's
-    // delete; `judeca(refuzStergere, scriere)` checks a round once both desks pressed their buttons (a desk cut at
-    // its bound pressed again after the other ended).
-    void inAmbeleOrdini(const std::function<void()>& pregateste, const std::function<compus::DocumentCompus()>& doc,
-                        const Stergere& sterge,
-                        const std::function<void(const std::optional<QString>&, const Scriere&)>& judeca) {
+    // `pregateste` sets a round up (rows of its own); `scrie(db)` is the other desk's write (a registration, a
+    // receipt); `sterge` is this desk's delete; `judeca(refuzStergere, scriere)` checks a round once both desks pressed
+    // their buttons (a desk cut at its bound pressed again after the other ended).
+    template <class R>
+    void inAmbeleOrdiniCu(const std::function<void()>& pregateste, const std::function<R(QSqlDatabase)>& scrie,
+                          const Stergere& sterge,
+                          const std::function<void(const std::optional<QString>&, const R&)>& judeca) {
         std::optional<QString> refuz;
-        std::optional<Scriere> scriere;
+        std::optional<R> scriere;
         {
-            SCOPED_TRACE("the registration on the other desk, at each statement of the delete");
-            // the registration's time, inside the delete's write, is not the delete's
+            SCOPED_TRACE("the write on the other desk, at each statement of the delete");
+            // the other desk's time, inside the delete's write, is not the delete's
             const LimiteStatii limite;
             laFiecareInstructiune(
                 [&] {
@@ -121,16 +146,16 @@ protected:
                 [&] { refuz = sterge(); },
                 [&] {
                     const auto b = limite.pentruAlta();
-                    scriere = inregistreazaPeAltaStatie(doc());
+                    scriere = peAltaStatie(scrie);
                 },
                 [&](int, bool) {
-                    if (!scriere) scriere = inregistreazaPeAltaStatie(doc());
+                    if (!scriere) scriere = peAltaStatie(scrie);
                     ASSERT_TRUE(scriere);
                     judeca(refuz, *scriere);
                 });
         }
         {
-            SCOPED_TRACE("the delete on the other desk, at each statement of the registration");
+            SCOPED_TRACE("the delete on the other desk, at each statement of the write");
             StatieSecundara statie(QStringLiteral("statiaInregistrarii"));
             ASSERT_TRUE(statie.deschisa());
             bool taiata = false;
@@ -140,11 +165,7 @@ protected:
                     refuz.reset();
                     taiata = false;
                 },
-                [&] {
-                    OptiuniScriere o;
-                    o.cuDelegatNou = false;
-                    scriere = scrieDocument(doc(), o, statie.db());
-                },
+                [&] { scriere = scrie(statie.db()); },
                 [&] {
                     try {
                         refuz = sterge();
@@ -159,11 +180,200 @@ protected:
                 });
         }
     }
+    // The same with a registration of `doc()`.
+    void inAmbeleOrdini(const std::function<void()>& pregateste, const std::function<compus::DocumentCompus()>& doc,
+                        const Stergere& sterge,
+                        const std::function<void(const std::optional<QString>&, const Scriere&)>& judeca) {
+        inAmbeleOrdiniCu<Scriere>(
+            pregateste, [&](QSqlDatabase db) { return inregistrare(doc(), db); }, sterge, judeca);
+    }
+    // A free receipt (no invoice) of 50 for `idClient`, in `idMoneda`, each of its own number.
+    Incasare chitantaLibera(int idFurnizor, int idClient, int idMoneda) {
+        Incasare inc;
+        inc.idFurnizor = idFurnizor;
+        inc.data = QDate(2024, 3, 10);
+        inc.idMoneda = idMoneda;
+        inc.suma = 50;
+        inc.cuPlata = false;
+        inc.serie = QStringLiteral("CH");
+        inc.numarChitanta = ++numar_;
+        inc.idClient = idClient;
+        inc.dela = QStringLiteral("Client nou");
+        inc.reprezentand = QStringLiteral("avans");
+        return inc;
+    }
     static int numara(const QString& sql, const QVariantList& valori) { return bd::scalar(sql, valori).toInt(); }
 
     int vechi_ = 0;
     int numar_ = 0;
 };
+
+// A free receipt for a client, or in a currency, and that client's or currency's delete: one kept, never a receipt
+// naming a row that is gone (the receipt's keys; its writer takes neither row).
+TEST_F(StergeriIntreTimp, ChitantaLiberaClientulSauMonedaStearsa) {
+    randuri::serie(firma, QStringLiteral("CH"), CodTipSerie::Chitante);
+    const int ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
+    int idClient = 0, idMoneda = 0, runda = 0;
+    {
+        SCOPED_TRACE("the client");
+        inAmbeleOrdiniCu<ScriereIncasare>(
+            [&] { idClient = randuri::client(QStringLiteral("Client %1").arg(++runda), firma); },
+            [&](QSqlDatabase db) { return scrieIncasare(chitantaLibera(firma, idClient, ron), db); },
+            [&]() -> std::optional<QString> {
+                QString motiv;
+                if (modClienti::stergeClient(idClient, &motiv)) return std::nullopt;
+                return motiv;
+            },
+            [&](const std::optional<QString>& refuz, const ScriereIncasare& s) {
+                unulDinDoiChitanta(numara("select count(*) from clienti where id=?", {idClient}) == 1,
+                                   numara("select count(*) from chitante where idclient=?", {idClient}), refuz, s,
+                                   QStringLiteral("Clientul a fost sters intre timp de pe alt calculator! Chitanta nu "
+                                                  "a fost inregistrata"));
+                if (refuz) {
+                    EXPECT_TRUE(refuz->startsWith("Clientul nu poate fi sters deoarece are chitante"));
+                }
+                if (s.stare == ScriereIncasare::ReferintaStearsa) {
+                    EXPECT_EQ(s.refuz.camp, Camp::Client);
+                }
+            });
+    }
+    {
+        SCOPED_TRACE("the currency");
+        inAmbeleOrdiniCu<ScriereIncasare>(
+            [&] { idMoneda = catalogtest::moneda(QStringLiteral("C%1").arg(++runda), 4.9); },
+            [&](QSqlDatabase db) { return scrieIncasare(chitantaLibera(firma, client, idMoneda), db); },
+            [&]() -> std::optional<QString> {
+                if (modMonezi::stergeMoneda(idMoneda)) return std::nullopt;
+                return QStringLiteral("folosita");
+            },
+            [&](const std::optional<QString>& refuz, const ScriereIncasare& s) {
+                unulDinDoiChitanta(numara("select count(*) from monezi where idmoneda=?", {idMoneda}) == 1,
+                                   numara("select count(*) from chitante where idmoneda=?", {idMoneda}), refuz, s,
+                                   QStringLiteral("Moneda documentului a fost stearsa intre timp"));
+            });
+    }
+}
+
+// Goods received back (a line of -3) of a product, and that product's delete: the document with its stock row and the
+// product kept, or neither; never a stock row or lot naming no product.
+TEST_F(StergeriIntreTimp, MarfaPrimitaInapoiSauProdusulSters) {
+    int idProdus = 0, runda = 0;
+    inAmbeleOrdini(
+        [&] {
+            ++runda;
+            idProdus = catalogtest::produs(QStringLiteral("Cui%1").arg(runda), QStringLiteral("CUI%1").arg(runda));
+        },
+        [&] {
+            compus::DocumentCompus d = document(++numar_);
+            d.linii = {linie(QStringLiteral("Cui%1").arg(runda), idProdus, CodTipProdus::Marfa, -3, 10)};
+            d.linii[0].cod = QStringLiteral("CUI%1").arg(runda);
+            totaluri(d);
+            d.gestiuneActiva = true;
+            d.idGestiune = gestiune;
+            return d;
+        },
+        [&]() -> std::optional<QString> {
+            if (modNomenclator::stergeProdus(idProdus) == modNomenclator::ProdusFolosit::Nu) return std::nullopt;
+            return QStringLiteral("folosit");
+        },
+        [&](const std::optional<QString>& refuz, const Scriere& s) {
+            EXPECT_EQ(numara("select count(*) from stoc s where not exists(select 1 from produse p where "
+                             "p.id=s.idprodus)",
+                             {}),
+                      0);
+            const bool exista = numara("select count(*) from produse where id=?", {idProdus}) == 1;
+            const int facturi =
+                numara("select count(distinct idfactura) from facturiprodusestoc where idprodus=?", {idProdus});
+            if (exista) {
+                EXPECT_EQ(s.stare, Scriere::Scris);
+                EXPECT_EQ(facturi, 1);
+                EXPECT_EQ(stoc(idProdus, gestiune), 3);
+                EXPECT_TRUE(refuz);
+            } else {
+                EXPECT_EQ(s.stare, Scriere::ReferintaStearsa);
+                EXPECT_EQ(facturi, 0);
+                EXPECT_TRUE(s.refuz.mesaj.contains(QStringLiteral("a fost sters intre timp de pe alt calculator")))
+                    << s.refuz.mesaj.toStdString();
+                EXPECT_EQ(s.refuz.camp, Camp::Linie);
+                EXPECT_FALSE(refuz);
+            }
+        });
+}
+
+// A product saved in a currency another desk deletes, committed before each statement of the save: the product kept
+// in the currency and the delete refused, or the save refused in its box, nothing stored.
+TEST_F(StergeriIntreTimp, ProdusSalvatInMonedaStearsa) {
+    StatieSecundara alta(QStringLiteral("altaStatie"));
+    ASSERT_TRUE(alta.deschisa());
+    int idMoneda = 0, runda = 0;
+    std::optional<modNomenclator::ProdusSalvat> salvare;
+    bool stearsa = false, taiata = false;
+    const auto sterge = [&] {
+        // the other desk's delete, bounded: a wait on this desk's open write is cut, nothing kept
+        try {
+            bd::scrieLimitat(
+                [&] {
+                    bd::Tranzactie t(alta.db());
+                    stearsa = bd::executa(alta.db(), "delete from monezi where idmoneda=?", {idMoneda}) == 1;
+                    t.commit();
+                },
+                alta.db());
+        } catch (const EroareBd& e) {
+            stearsa = false;
+            if (bd::taiataLaAsteptare(e))
+                taiata = true;
+            else if (!bd::esteStergereReferita(e))
+                throw;
+        }
+    };
+    laFiecareInstructiune(
+        [&] {
+            idMoneda = catalogtest::moneda(QStringLiteral("P%1").arg(++runda), 4.9);
+            salvare.reset();
+            stearsa = taiata = false;
+        },
+        [&] {
+            modNomenclator::ProdusEditat p;
+            p.denumire = QStringLiteral("Produs %1").arg(runda);
+            p.cod = QStringLiteral("PR%1").arg(runda);
+            p.um = QStringLiteral("buc");
+            p.pret = 10;
+            p.idmoneda = idMoneda;
+            p.cotaTVA = 19;
+            salvare = modNomenclator::salveazaProdus(p);
+        },
+        sterge,
+        [&](int, bool) {
+            if (taiata) sterge();
+            ASSERT_TRUE(salvare);
+            const int produse = numara("select count(*) from produse where cod=?", {QStringLiteral("PR%1").arg(runda)});
+            if (stearsa) {
+                EXPECT_EQ(salvare->refuz, modNomenclator::ProdusSalvat::Refuz::MonedaStearsa);
+                EXPECT_EQ(produse, 0);
+            } else {
+                EXPECT_TRUE(*salvare);
+                EXPECT_EQ(produse, 1);
+                EXPECT_EQ(numara("select count(*) from monezi where idmoneda=?", {idMoneda}), 1);
+            }
+        });
+}
+
+// Registrations no longer take the firm's, client's or currency's row: another desk holding them (a firm's or
+// client's save, a rate typed, not committed) keeps no registration waiting.
+TEST_F(StergeriIntreTimp, InregistrareaNuAsteaptaFirmaClientulSiMonedaTinute) {
+    const int ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
+    RanduriTinute firmaTinuta("update furnizori set telefon='1' where id=?", {firma});
+    RanduriTinute clientTinut("update clienti set telefon='1' where id=?", {client});
+    RanduriTinute monedaTinuta("update monezi set curs=1 where idmoneda=?", {ron});
+    ASSERT_TRUE(firmaTinuta.tine() && clientTinut.tine() && monedaTinuta.tine());
+    compus::DocumentCompus d = document(9);
+    d.idMoneda = ron;
+    std::optional<Scriere> s;
+    bd::scrieLimitat([&] { s = inregistrare(d, bd::conexiune()); });
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->stare, Scriere::Scris);
+    EXPECT_FALSE(firmaTinuta.expirat() || clientTinut.expirat() || monedaTinuta.expirat());
+}
 
 TEST_F(StergeriIntreTimp, ClientulStersSauFacturaLui) {
     int idClient = 0;
@@ -212,8 +422,7 @@ TEST_F(StergeriIntreTimp, DelegatulStersSauFacturaCareIlNumeste) {
         [&](const std::optional<QString>& refuz, const Scriere& s) {
             const bool exista = numara("select count(*) from delegati where id=?", {idDelegat}) == 1;
             const int facturi = numara("select count(*) from facturi where iddelegat=?", {idDelegat});
-            unulDinDoi(exista, facturi, refuz, s,
-                       QStringLiteral("Delegatul nu poate fi sters deoarece apare pe factura cu seria AB nr. "),
+            unulDinDoi(exista, facturi, refuz, s, QStringLiteral("Delegatul nu poate fi sters deoarece apare pe "),
                        QStringLiteral("Delegatul a fost sters intre timp"));
         });
 }

@@ -3,7 +3,16 @@
 #include "partners/modClienti.h"
 #include "testsupport/mediutest.h"
 
-class CautareClienti : public BazaTest {};
+// Firms 1 and 2, whose clients the tests add.
+class CautareClienti : public BazaTest {
+protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        for (int id : {1, 2})
+            bd::executa("update or insert into furnizori(id,denumire) values(?,?) matching(id)",
+                        {id, QStringLiteral("Firma %1").arg(id)});
+    }
+};
 
 // The search reads a narrow copy of the names kept by triggers: it must follow every change.
 TEST_F(CautareClienti, CopiaNumelorUrmeazaClientii) {

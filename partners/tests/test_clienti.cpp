@@ -371,6 +371,7 @@ TEST_F(ClientiTest, StergereaIaDelegatiiSiPreturileInAceeasiTranzactie) {
     delegat(40000, "Propriu");
     delegat(40000, "Global Al Lui", true);
     const int pastrat = delegat(client("Altul", firma1), "Ramane");
+    bd::executa("update or insert into produse(id,denumire) values(1,'Produs') matching(id)");  // the price's product
     bd::executa(
         "insert into preturidiferentiate(id,idclient,idprodus,pret) values(gen_id(GEN_PRETURIDIFERENTIATE_ID,1),?,1,5)",
         {40000});

@@ -37,7 +37,11 @@ constexpr int firma = 7;
 
 class ImportClienti : public BazaTest {
 protected:
-    void SetUp() override { BazaTest::SetUp(); }
+    void SetUp() override {
+        BazaTest::SetUp();
+        // the working firm the clients are imported under, and another
+        for (int id : {firma, firma + 1}) bd::executa("insert into furnizori(id,denumire) values(?,'Firma')", {id});
+    }
     void TearDown() override {
         socluri::inregistreazaPrincipala(nullptr);
         BazaTest::TearDown();
@@ -118,6 +122,7 @@ protected:
         bd::executa("insert into chitante(idclient,idfurnizor) values(?,?)", {idClient, firma});
     }
     static void pretPreferential(int idClient) {
+        bd::executa("update or insert into produse(id,denumire) values(1,'Produs') matching(id)");  // its product
         bd::executa(
             "insert into preturidiferentiate(id,idclient,idprodus,pret) "
             "values(gen_id(GEN_PRETURIDIFERENTIATE_ID,1),?,1,5)",

@@ -81,6 +81,32 @@ protected:
                      .arg(i.intreg("u") ? " unique" : "")
                      .arg(i.intreg("d") ? " desc" : "");
         }
+        // the keys: a primary or unique key by its columns, a foreign key by its name, columns, the columns it names
+        // and what a delete or change of those does
+        const auto segmente = [](const QString& index) {
+            QStringList campuri;
+            bd::Interogare seg(
+                "select trim(rdb$field_name) c from rdb$index_segments where rdb$index_name = ? "
+                "order by rdb$field_position",
+                {index});
+            while (seg.next()) campuri << seg.text("c");
+            return campuri.join(",");
+        };
+        bd::Interogare k(
+            "select trim(c.rdb$constraint_name) n, trim(c.rdb$constraint_type) tip, trim(c.rdb$relation_name) t, "
+            "trim(c.rdb$index_name) i, trim(p.rdb$relation_name) pt, trim(p.rdb$index_name) pi, "
+            "trim(r.rdb$update_rule) ru, trim(r.rdb$delete_rule) rd from rdb$relation_constraints c "
+            "left join rdb$ref_constraints r on r.rdb$constraint_name = c.rdb$constraint_name "
+            "left join rdb$relation_constraints p on p.rdb$constraint_name = r.rdb$const_name_uq "
+            "where c.rdb$constraint_type in ('PRIMARY KEY', 'UNIQUE', 'FOREIGN KEY')");
+        while (k.next()) {
+            if (k.text("tip") != "FOREIGN KEY")
+                s << QString("cheie %1 %2 (%3)").arg(k.text("tip"), k.text("t"), segmente(k.text("i")));
+            else
+                s << QString("cheie %1 %2 (%3) -> %4 (%5) update %6 delete %7")
+                         .arg(k.text("n"), k.text("t"), segmente(k.text("i")), k.text("pt"), segmente(k.text("pi")),
+                              k.text("ru"), k.text("rd"));
+        }
         bd::Interogare g(
             "select trim(rdb$generator_name) n from rdb$generators where coalesce(rdb$system_flag, 0) = 0");
         while (g.next()) s << "secventa " + g.text("n");

@@ -474,6 +474,69 @@ INSTANTIATE_TEST_SUITE_P(Release, BazaUltimaVersiune,
                          ::testing::Values("release-1.12", "release-1.11", "release-1.10", "release-1.9", "release-1.8",
                                            "release-1.7", "release-1.6", "release-1.3"));
 
+// What an older release left naming a deleted row (a document's client and currency, a line of a deleted document, a
+// stock row of a deleted product, a receipt's payment, a delegate's client) is kept by the upgrade under a stand-in row
+// of the missing id, named in the error log; a 0 stored for "none" becomes NULL; then every key holds and refuses a new
+// such row.
+class BazaCuReferintePierdute : public BazaUltimaVersiune {};
+
+TEST_P(BazaCuReferintePierdute, ActualizareaPastreazaRandurileSiNumesteInlocuitorii) {
+    const int firma = randuri::firma("Alfa");
+    bd::executa(
+        "insert into facturi(id,tip,idfurnizor,idclient,iddelegat,idmoneda,idmodelemail,numar,data,serie) "
+        "values(5001,1,?,9001,0,9002,0,1,'2024-01-10','X')",
+        {firma});
+    bd::executa("insert into facturiproduse(id,idfactura,produsdenumire,idexplicatietva) values(6001,7001,'Surub',0)");
+    bd::executa("insert into stoc(id,idprodus,cantitate) values(8001,9003,5)");
+    bd::executa(
+        "insert into chitante(id,idclient,idfurnizor,idplata,numar,data,serie) "
+        "values(8101,0,?,9004,1,'2024-01-10','C')",
+        {firma});
+    bd::executa("insert into delegati(id,idclient,nume) values(8201,9005,'Ion')");
+
+    try {
+        modUpdateBd::verificaVersiuneBd();
+    } catch (...) {
+        QFile j(cale("error.log"));
+        j.open(QIODevice::ReadOnly);
+        FAIL() << raspunsuri->ultimulText().toStdString() << j.readAll().toStdString();
+    }
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(bd::scalar("select versiunebd from software").toString(), TARVELO_VERSIUNE);
+    // every row kept, each naming the row it named
+    EXPECT_EQ(bd::scalar("select idclient || '/' || idmoneda || '/' || coalesce(iddelegat, 'n') || '/' || "
+                         "coalesce(idmodelemail, 'n') from facturi where id=5001")
+                  .toString(),
+              "9001/9002/n/n");
+    EXPECT_EQ(bd::scalar("select idfactura from facturiproduse where id=6001").toInt(), 7001);
+    EXPECT_EQ(bd::scalar("select idprodus from stoc where id=8001").toInt(), 9003);
+    EXPECT_EQ(bd::scalar("select coalesce(idclient, -1) || '/' || idplata from chitante where id=8101").toString(),
+              "-1/9004");
+    EXPECT_EQ(bd::scalar("select idclient from delegati where id=8201").toInt(), 9005);
+    // under stand-ins of the missing ids, each saying it was deleted
+    for (const auto& [sql, nume] : {std::pair{"select denumire from clienti where id=9001", "(sters) client 9001"},
+                                    std::pair{"select denumire from clienti where id=9005", "(sters) client 9005"},
+                                    std::pair{"select nume from monezi where idmoneda=9002", "STERS9002"},
+                                    std::pair{"select denumire from produse where id=9003", "(sters) produs 9003"},
+                                    std::pair{"select numar from plati where id=9004", "(sters) plata 9004"},
+                                    std::pair{"select observatii from facturi where id=7001", "(sters) document 7001"}})
+        EXPECT_EQ(bd::scalar(sql).toString(), QString(nume)) << sql;
+    EXPECT_NE(bd::scalar("select idfurnizor from facturi where id=7001").toInt(), firma)
+        << "a lost document is no document of a firm that is there";
+    QFile jurnal(cale("error.log"));
+    ASSERT_TRUE(jurnal.open(QIODevice::ReadOnly));
+    const QString log = QString::fromUtf8(jurnal.readAll());
+    for (const char* rand : {"clientul \"(sters) client 9001\" (id 9001)", "moneda \"STERS9002\" (id 9002)",
+                             "produsul \"(sters) produs 9003\" (id 9003)", "documentul \"(sters) document 7001\"",
+                             "Au fost pastrate toate"})
+        EXPECT_TRUE(log.contains(QString::fromUtf8(rand))) << rand << "\n" << log.toStdString();
+    // the keys hold from now on
+    EXPECT_THROW(bd::executa("insert into stoc(id,idprodus,cantitate) values(8002,9999,1)"), EroareBd);
+    EXPECT_THROW(bd::executa("delete from clienti where id=9001"), EroareBd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Release, BazaCuReferintePierdute, ::testing::Values("release-1.12"));
+
 // The check for a write of the same content reads the journal by the fingerprint's index on an upgraded database as
 // on a new one with the same rows. Release 1.8 wrote no fingerprints: its upgrade made the index over rows whose
 // fingerprints were all empty, one key to the engine, which kept statistics that called the index useless. The

@@ -181,6 +181,8 @@ TEST_F(MailInProgram, ListaDeModeleAjungeLaEditor) {
 }
 
 TEST_F(MailInProgram, ActualizareaAduceTabelaModelelor) {
+    // a database from before the table: no key names it either
+    bd::executa(QStringLiteral("alter table facturi drop constraint fk_facturi_modelemail"));
     bd::executa(QStringLiteral("drop table modelemail"));
     bd::executa(QStringLiteral("drop generator gen_modelemail_id"));
     bd::executa(QStringLiteral("update software set versiunebd='0.9'"));
