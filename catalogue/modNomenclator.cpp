@@ -87,7 +87,7 @@ static ProdusSalvat scrieProdus(const ProdusEditat& p) {
 
 ProdusSalvat salveazaProdus(const ProdusEditat& p) {
     try {
-        return {scrieProdus(p), R::Niciunul};
+        return scrieProdus(p);
     } catch (const std::exception& e) {
         // the code's key still taken after the reruns (a product this desk cannot see yet)
         if (bd::esteCheieLuata(e)) return {std::nullopt, ProdusSalvat::Refuz::Cod};
