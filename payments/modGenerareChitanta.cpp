@@ -277,7 +277,8 @@ Rezultat genereaza(const Cerere& c) {
             const QString text = textChitanta(c.selectate, suma);
             if (mesaje::intreaba(QStringLiteral("Confirmati inregistrarea chitantei cu seria ") + serie +
                                  QStringLiteral(" nr ") + QString::number(c.numar) + QStringLiteral(" reprezentand:") +
-                                 crlf + textConfirmare(c.selectate, suma, text) + QStringLiteral(" ?")) != mesaje::Yes) {
+                                 crlf + textConfirmare(c.selectate, suma, text) + QStringLiteral(" ?")) !=
+                mesaje::Yes) {
                 r.stare = Rezultat::Renuntat;
                 gata = r;
                 return;

@@ -1,4 +1,5 @@
 #include "testsupport/ferestre.h"
+#include <qpa/qplatformnativeinterface.h>
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -18,7 +19,6 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTreeView>
-#include <qpa/qplatformnativeinterface.h>
 #include "ui/grila.h"
 #include "ui/txtdata.h"
 

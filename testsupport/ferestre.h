@@ -1,8 +1,8 @@
 #pragma once
 #include <QByteArray>
 #include <QList>
-#include <QSize>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTimer>

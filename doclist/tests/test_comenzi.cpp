@@ -163,7 +163,7 @@ TEST_F(ComenziTest, RefuzurileInOrdineCuTextelelor) {
          "Factura cu seria AB nr. 8 din 10/03/2024 are atasata chitanta seria CH nr.3\r Nu se poate modifica "
          "factura!"},
         {"modifica", rand(incasata),
-         "Factura cu seria AB nr. 9 din 10/03/2024 a fost incasata  (total sau partial) sau a fost stornata! Nu se "
+         "Factura cu seria AB nr. 9 din 10/03/2024 a fost incasata (total sau partial) sau a fost stornata! Nu se "
          "poate modifica factura!"},
         {"modifica", rand(avizNir),
          "Avizul cu seria ABA nr. 1 a fost folosit pentru generarea unui NIR! Nu se poate modifica!"},
@@ -174,7 +174,7 @@ TEST_F(ComenziTest, RefuzurileInOrdineCuTextelelor) {
         {"sterge", rand(cuChitanta),
          "Factura cu seria AB nr. 8 din 10/03/2024 are atasata chitanta seria CH nr.3\r Nu se poate sterge factura!"},
         {"sterge", rand(incasata),
-         "Factura cu seria AB nr. 9 din 10/03/2024 a fost incasata  (total sau partial) sau a fost stornata! Nu se "
+         "Factura cu seria AB nr. 9 din 10/03/2024 a fost incasata (total sau partial) sau a fost stornata! Nu se "
          "poate sterge factura!"},
         {"sterge", rand(avizNir),
          "Avizul  cu seria ABA nr. 1 a fost folosit pentru generarea unui NIR! Nu se poate sterge!"},
@@ -192,7 +192,7 @@ TEST_F(ComenziTest, RefuzurileInOrdineCuTextelelor) {
          "Nu se poate storna o factura cu valoare negativa sau zero"},
         {"storna", model, "Factura periodica este un model, nu se poate storna!"},
         {"storna", rand(incasata),
-         "Factura cu seria AB nr. 9 din 10/03/2024 a fost incasata  (total sau partial) sau a fost stornata! Nu se "
+         "Factura cu seria AB nr. 9 din 10/03/2024 a fost incasata (total sau partial) sau a fost stornata! Nu se "
          "poate storna factura!"},
         {"transforma", rand(incasata), "Trebuie sa selectati o factura proforma din tabel pentru a o transforma"},
     };

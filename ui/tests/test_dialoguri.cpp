@@ -99,8 +99,7 @@ TEST_F(Dialoguri, CutiaNuEsteNiciodataMaiInaltaDecatEcranul) {
             ASSERT_NE(box, nullptr);
             cadru = box->frameGeometry();
             ecranLiber = box->screen()->availableGeometry();
-            for (QAbstractButton* b : box->buttons())
-                butoane << QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+            for (QAbstractButton* b : box->buttons()) butoane << QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
             derulat = box->findChild<QScrollArea*>("derulareText") != nullptr;
             QTest::keyClick(box, Qt::Key_Return);
         });
