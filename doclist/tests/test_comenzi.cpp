@@ -144,7 +144,7 @@ TEST_F(ComenziTest, RefuzurileInOrdineCuTextelelor) {
         {"anula", gol, "Trebuie sa selectati o factura/un aviz din tabel pentru a anula"},
         {"anula", disparut, "Documentul selectat nu mai exista in baza de date", Dupa::Reincarca},
         {"anula", rand(avizNir),
-         "Avizul  cu seria ABA nr. 1 a fost folosit pentru generarea unui NIR! Nu se poate anula!"},
+         "Avizul cu seria ABA nr. 1 a fost folosit pentru generarea unui NIR! Nu se poate anula!"},
         {"anula", rand(aviz),
          "Avizul cu seria ABA nr. 2 a fost folosit pentru generarea unei facturi! Nu se poate "
          "anula!"},
@@ -177,9 +177,9 @@ TEST_F(ComenziTest, RefuzurileInOrdineCuTextelelor) {
          "Factura cu seria AB nr. 9 din 10/03/2024 a fost incasata (total sau partial) sau a fost stornata! Nu se "
          "poate sterge factura!"},
         {"sterge", rand(avizNir),
-         "Avizul  cu seria ABA nr. 1 a fost folosit pentru generarea unui NIR! Nu se poate sterge!"},
+         "Avizul cu seria ABA nr. 1 a fost folosit pentru generarea unui NIR! Nu se poate sterge!"},
         {"sterge", rand(aviz),
-         "Avizul  cu seria ABA nr. 2 a fost folosit pentru generarea unei facturi! Nu se poate sterge!"},
+         "Avizul cu seria ABA nr. 2 a fost folosit pentru generarea unei facturi! Nu se poate sterge!"},
         {"storna", gol, "Trebuie sa selectati o factura din tabel pentru a o storna"},
         {"storna", rand(anulata), "Documentul a fost anulat! Nu se poate storna!", Dupa::ToateStarile},
         {"storna", rand(aviz), "Nu se poate storna un aviz!"},
