@@ -1385,7 +1385,10 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
                     QStringLiteral("Factura din avize are ") + QString::number(faraPret.size()) +
                     (faraPret.size() == 1 ? QStringLiteral(" produs fara pret: ")
                                           : QStringLiteral(" produse fara pret: ")) +
-                    nume + QStringLiteral("\r\nValoarea lor ar fi inregistrata 0.00. Inregistrati factura asa?")) !=
+                    nume +
+                    (faraPret.size() == 1
+                         ? QStringLiteral("\r\nInregistrati factura cu valoarea 0.00 la acest produs?")
+                         : QStringLiteral("\r\nInregistrati factura cu valoarea 0.00 la aceste produse?"))) !=
                 mesaje::Yes) {
                 r.stare = Rezultat::Renuntat;
                 r.camp = Camp::Linie;

@@ -59,15 +59,15 @@ TEST_F(IntrebariImplicitNu, EnterPastreazaDateleLaStergeriAnulariSiRedenumiri) {
     const int produs = catalogtest::produs("Serviciu", "", 0);
     bd::executa("insert into monezi(idmoneda, nume, curs) values (99, 'CHF', 5.1)");
     modSerii::adaugaSerie(idFirma, "AB", CodTipSerie::Facturi);
-    const int factura = documenttest::Document{.idFurnizor = idFirma,
-                                               .idClient = idClient,
-                                               .numar = 7,
-                                               .data = ceas::azi(),  // the list shows the current month
-                                               .idMoneda = ron,
-                                               .linii = {documenttest::Linie{.produs = QStringLiteral("Consultanta"),
-                                                                             .cantitate = 1,
-                                                                             .pret = 10}}}
-                            .scrie();
+    const int factura =
+        documenttest::Document{
+            .idFurnizor = idFirma,
+            .idClient = idClient,
+            .numar = 7,
+            .data = ceas::azi(),  // the list shows the current month
+            .idMoneda = ron,
+            .linii = {documenttest::Linie{.produs = QStringLiteral("Consultanta"), .cantitate = 1, .pret = 10}}}
+            .scrie();
     const auto lista = [&](const std::function<void(frmFacturi&)>& comanda) {
         frmFacturi f;
         f.incarcaFacturi();
