@@ -99,10 +99,10 @@ void frmModificareCoteTVA::cmdAplica_Click() {
             QStringLiteral("Modificare cote TVA"), [&] { produse = modProduse::numaraProduseCuCota(sursa.toDouble()); },
             QStringLiteral("Eroare numarare produse cu cota sursa: ")))
         return;
-    if (mesaje::arata(QStringLiteral("Cota TVA se va modifica din ") + sursa + QStringLiteral("% in ") + destinatie +
-                          QStringLiteral("% pentru ") + QString::number(produse) +
-                          QStringLiteral(" produse din nomenclator. Continuati?"),
-                      Butoane::YesNo, Icon::Intrebare) != mesaje::Yes)
+    if (mesaje::intreabaImplicitNu(QStringLiteral("Cota TVA se va modifica din ") + sursa + QStringLiteral("% in ") +
+                                       destinatie + QStringLiteral("% pentru ") + QString::number(produse) +
+                                       QStringLiteral(" produse din nomenclator. Continuati?"),
+                                   Butoane::YesNo, Icon::Intrebare) != mesaje::Yes)
         return;
     const bool reusit = modErrorHandling::incearca(
         QStringLiteral("Modificare cote TVA"),

@@ -323,8 +323,8 @@ void frmMonezi::cmdSterg_Click() {
                               Butoane::Ok, Icon::Atentie);
             };
             if (modMonezi::esteMonedaFolosita(id)) return folosita();
-            if (mesaje::intreaba(QStringLiteral("Sunteti sigur ca doriti stergerea monedei ") + cod +
-                                 QLatin1Char('?')) != mesaje::Yes)
+            if (mesaje::intreabaImplicitNu(QStringLiteral("Sunteti sigur ca doriti stergerea monedei ") + cod +
+                                           QLatin1Char('?')) != mesaje::Yes)
                 return;
             // used since the check above (another desk): refused in the same words
             if (!modMonezi::stergeMoneda(id)) return folosita();

@@ -720,8 +720,8 @@ void frmNomenclator::stergeProdus() {
                         : modProduse::esteFolositPeFacturi(cod, denumire) ? F::PeFacturi
                                                                           : F::Nu))
                 return;
-            if (mesaje::intreaba(QStringLiteral("Confirmati stergerea produsului '") + denumire +
-                                 QStringLiteral("' ?")) != mesaje::Yes)
+            if (mesaje::intreabaImplicitNu(QStringLiteral("Confirmati stergerea produsului '") + denumire +
+                                           QStringLiteral("' ?")) != mesaje::Yes)
                 return;
             if (folosit(modNomenclator::stergeProdus(id))) return;
             sters = true;
@@ -1013,9 +1013,9 @@ void frmNomenclator::stergePretPreferential() {
         cmbClient->setFocus();
         return;
     }
-    if (mesaje::intreaba(QStringLiteral("Confirmati stergerea pretului preferential al produsului '") + denumire +
-                         QStringLiteral("' pentru clientul ") + cmbClient->currentText() + QStringLiteral(" ?")) !=
-        mesaje::Yes)
+    if (mesaje::intreabaImplicitNu(QStringLiteral("Confirmati stergerea pretului preferential al produsului '") +
+                                   denumire + QStringLiteral("' pentru clientul ") + cmbClient->currentText() +
+                                   QStringLiteral(" ?")) != mesaje::Yes)
         return;
     const int idProdus = celulaPreferentiala(r, coloanaId).toInt();
     if (!modErrorHandling::incearca(

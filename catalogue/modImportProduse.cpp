@@ -256,7 +256,7 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
                 intrebare += QStringLiteral("\r\nProduse pastrate (sunt pe stoc sau pe documente): ") +
                              QString::number(n.pastrate);
             intrebare += QStringLiteral("\r\nContinuati importul?");
-            if (mesaje::intreaba(intrebare) != mesaje::Yes) return gata(Rezultat::StergereRefuzata);
+            if (mesaje::intreabaImplicitNu(intrebare) != mesaje::Yes) return gata(Rezultat::StergereRefuzata);
         }
     }
 

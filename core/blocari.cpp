@@ -350,7 +350,7 @@ QSqlDatabase BlocareEditare::conexiune() const {
 bool BlocareEditare::intreaba(int detinator) const {
     if (!intrebare_) return false;  // a lock that is never taken over: refused without a question
     const QString nume = blocari::numeDetinator(conexiune(), detinator);
-    return mesaje::arata(intrebare_(nume), mesaje::Butoane::YesNo, mesaje::Icon::Critic) == mesaje::Yes;
+    return mesaje::intreabaImplicitNu(intrebare_(nume), mesaje::Butoane::YesNo, mesaje::Icon::Critic) == mesaje::Yes;
 }
 
 bool BlocareEditare::ia(int idOperand) {

@@ -245,8 +245,8 @@ Raspuns arataNeasteptat(const QString& text, Icon i) {
     return arataMesaj(Mesaj{text, titluCurent(), Butoane::Ok, i, false, true});
 }
 
-Raspuns intreabaImplicitNu(const QString& text, Butoane b, Icon i) {
-    return arataMesaj(Mesaj{text, titluCurent(), b, i, true});
+Raspuns intreabaImplicitNu(const QString& text, Butoane b, Icon i, const QString& titluPropriu) {
+    return arataMesaj(Mesaj{text, titluPropriu.isEmpty() ? titluCurent() : titluPropriu, b, i, true});
 }
 
 QString alegeFisier(const CerereFisier& c) { return activ().alegeFisier(c); }

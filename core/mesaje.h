@@ -84,8 +84,9 @@ inline Raspuns intreaba(const QString& text, Icon i = Icon::Intrebare) { return 
 Raspuns arataNeasteptat(const QString& text, Icon i = Icon::Informatie);
 // `arata` puts such a report's text on the status line of `fereastra`'s own, while `fereastra` lives.
 void laRaportNeasteptat(QObject* fereastra, std::function<void(const QString&)> arata);
-// A question whose Yes discards the operator's work: No is the default answer.
-Raspuns intreabaImplicitNu(const QString& text, Butoane b = Butoane::YesNo, Icon i = Icon::Intrebare);
+// A question whose Yes discards the operator's work, or deletes or changes what is stored: No is the default answer.
+Raspuns intreabaImplicitNu(const QString& text, Butoane b = Butoane::YesNo, Icon i = Icon::Intrebare,
+                           const QString& titluPropriu = {});
 QString alegeFisier(const CerereFisier& c);
 AlegereTiparire alegeImprimanta(const CerereTiparire& c);
 // A line in the main window's status line, "" to clear it: what was done or what is awaited.

@@ -63,7 +63,7 @@ void frmFacturi::cmdAnuleaza_Click() {
             scriere::Cheie& cheie = chei().pentru(continutAnulare(r, anulare));
             if (const auto x = facutaInainte(r, anulare, cheie)) return aplicaRefuz(*x);
             if (const auto x = verificaAnulare(r, anulare)) return aplicaRefuz(*x);
-            if (mesaje::intreaba(intrebareAnulare(r, anulare)) != mesaje::Yes) return;
+            if (mesaje::intreabaImplicitNu(intrebareAnulare(r, anulare)) != mesaje::Yes) return;
             const BlocareComanda blocare(r);
             if (blocare.refuz()) return aplicaRefuz(*blocare.refuz());
             std::optional<Refuz> lipsa;
@@ -116,7 +116,7 @@ void frmFacturi::cmdSterge_Click() {
             for (const Rand& r : bloc) {
                 if (r.numar.isEmpty()) continue;
                 if (const auto x = verificaStergere(r)) return modComenziLista::arata(*x);
-                if (mesaje::intreaba(intrebareStergere(r)) != mesaje::Yes) return;
+                if (mesaje::intreabaImplicitNu(intrebareStergere(r)) != mesaje::Yes) return;
                 const BlocareComanda blocare(r);
                 if (blocare.refuz()) return modComenziLista::arata(*blocare.refuz());
                 const Clepsidra c;
@@ -152,7 +152,7 @@ void frmFacturi::stornare(const Rand& r) {
         QStringLiteral("cmdStornare_Click"),
         [&] {
             if (const auto x = verificaStornare(r)) return aplicaRefuz(*x);
-            if (mesaje::intreaba(intrebareStornare(r)) != mesaje::Yes) return;
+            if (mesaje::intreabaImplicitNu(intrebareStornare(r)) != mesaje::Yes) return;
             if (const auto x = verificaBlocareDocument(r)) return aplicaRefuz(*x);
             // the editor takes the lock in one step; from here on the reversal is the editor's
             if (!socluri::editor().stornareAutomata(r.id)) return;
@@ -186,7 +186,7 @@ void frmFacturi::transformare(const Rand& r) {
             }
             if (const auto x = verificaTransformare(r)) return aplicaRefuz(*x);
             const QString serie = modListaDocumente::getSerieFacturi(sesiune().idFirma());
-            if (mesaje::intreaba(intrebareTransformare(r, serie)) != mesaje::Yes) return;
+            if (mesaje::intreabaImplicitNu(intrebareTransformare(r, serie)) != mesaje::Yes) return;
             const BlocareComanda blocare(r);
             if (blocare.refuz()) return aplicaRefuz(*blocare.refuz());
             const Clepsidra c;

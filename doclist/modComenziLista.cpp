@@ -47,12 +47,9 @@ Refuz refuzChitanta(const Rand& r, const Chitanta& c, const QString& actiune, co
                      QStringLiteral(" factura!"),
                  Icon::Critic);
 }
-// the list's own wording: two blanks before the bracket, one in the cancel command
-Refuz refuzIncasata(const Rand& r, const QString& actiune, bool douaSpatii = true) {
-    return refuz(factura(r) + QStringLiteral(" a fost incasata") +
-                     (douaSpatii ? QStringLiteral("  ") : QStringLiteral(" ")) +
-                     QStringLiteral("(total sau partial) sau a fost stornata! Nu se poate ") + actiune +
-                     QStringLiteral(" factura!"),
+Refuz refuzIncasata(const Rand& r, const QString& actiune) {
+    return refuz(factura(r) + QStringLiteral(" a fost incasata (total sau partial) sau a fost stornata! Nu se poate ") +
+                     actiune + QStringLiteral(" factura!"),
                  Icon::Critic);
 }
 Refuz refuzAviz(const Rand& r, const QString& inceput, const QString& folosit, const QString& actiune) {
@@ -151,14 +148,14 @@ std::optional<Refuz> verificaAnulare(const Rand& r, bool anulare) {
 
 std::optional<Refuz> verificaStareAnulare(const Rand& r, bool anulare, QSqlDatabase db) {
     if (modFacturi::existaNIRFactura(r.id, db))
-        return refuzAviz(r, QStringLiteral("Avizul  cu seria "), nir, QStringLiteral("anula"));
+        return refuzAviz(r, QStringLiteral("Avizul cu seria "), nir, QStringLiteral("anula"));
     if (modFacturi::suntAvizeFacturate({r.id}, db))
         return refuzAviz(r, QStringLiteral("Avizul cu seria "), facturi, QStringLiteral("anula"));
     if (modFacturi::esteFacturaDinAvize(r.id, db)) return refuzDinAvize(r, QStringLiteral("anula"));
     if (anulare) {
         if (const auto c = chitantaFactura(r.id, db))
             return refuzChitanta(r, *c, QStringLiteral("anula"), QStringLiteral("Factura/avizul"));
-        if (modFacturi::getIncasat(r.id, db) > 0) return refuzIncasata(r, QStringLiteral("anula"), false);
+        if (modFacturi::getIncasat(r.id, db) > 0) return refuzIncasata(r, QStringLiteral("anula"));
     } else if (modFacturi::esteStorno(r.id, db)) {
         return refuz(QStringLiteral("Nu se poate reinregistra o factura storno anulata!"), Icon::Critic);
     }
@@ -311,9 +308,9 @@ std::optional<Refuz> verificaStergere(const Rand& r, QSqlDatabase db) {
         return refuzChitanta(r, *c, QStringLiteral("sterge"), QStringLiteral("Factura"));
     if (modFacturi::getIncasat(r.id, db) > 0) return refuzIncasata(r, QStringLiteral("sterge"));
     if (modFacturi::existaNIRFactura(r.id, db))
-        return refuzAviz(r, QStringLiteral("Avizul  cu seria "), nir, QStringLiteral("sterge"));
+        return refuzAviz(r, QStringLiteral("Avizul cu seria "), nir, QStringLiteral("sterge"));
     if (modFacturi::suntAvizeFacturate({r.id}, db))
-        return refuzAviz(r, QStringLiteral("Avizul  cu seria "), facturi, QStringLiteral("sterge"));
+        return refuzAviz(r, QStringLiteral("Avizul cu seria "), facturi, QStringLiteral("sterge"));
     return std::nullopt;
 }
 

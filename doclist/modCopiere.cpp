@@ -311,7 +311,7 @@ Storno storneazaFactura(int idFactura, const QString& serieStorno, QSqlDatabase 
         r.mesaj =
             QStringLiteral("Factura cu seria ") + s->serie + QStringLiteral(" nr. ") + QString::number(s->numar) +
             QStringLiteral(" din ") + textData(s->data) +
-            QStringLiteral(" a fost incasata  (total sau partial) sau a fost stornata! Nu se poate storna factura!");
+            QStringLiteral(" a fost incasata (total sau partial) sau a fost stornata! Nu se poate storna factura!");
         return r;
     }
     compus::DocumentCompus d = documentNou(*s, s->idClient, serieStorno);
@@ -401,13 +401,13 @@ StornareCopiere storneazaSiCopiaza(int idFactura, const QString& serieStorno, QS
                                     QString::number(s->numar) + QStringLiteral(" din ") + textData(s->data);
             if (s->incarcat.incasat != 0) {
                 mesaje::arata(QStringLiteral("Factura") + factura +
-                                  QStringLiteral(" a fost incasata  (total sau partial) sau a fost stornata! "
+                                  QStringLiteral(" a fost incasata (total sau partial) sau a fost stornata! "
                                                  "Nu se poate storna factura!"),
                               mesaje::Butoane::Ok, Icon::Critic);
                 return;
             }
-            if (mesaje::intreaba(QStringLiteral("Confirmati stornarea facturii") + factura + QStringLiteral("?")) !=
-                mesaje::Yes) {
+            if (mesaje::intreabaImplicitNu(QStringLiteral("Confirmati stornarea facturii") + factura +
+                                           QStringLiteral("?")) != mesaje::Yes) {
                 r.stare = StornareCopiere::Renuntat;
                 return;
             }

@@ -406,7 +406,7 @@ std::optional<Scriere::Stare> refuzDocumentIncarcat(int idFactura, Mod mod, Refu
         refuz = Refuz{QStringLiteral("Factura cu seria ") + q.text(QStringLiteral("serie")) + QStringLiteral(" nr. ") +
                           QString::number(q.intreg(QStringLiteral("numar"))) + QStringLiteral(" din ") +
                           textData(q.valoare(QStringLiteral("data")).toDate()) +
-                          QStringLiteral(" a fost incasata  (total sau partial) sau a fost stornata! Nu se poate "
+                          QStringLiteral(" a fost incasata (total sau partial) sau a fost stornata! Nu se poate "
                                          "storna factura!"),
                       mesaje::Icon::Critic};
         return Scriere::IncasataSauStornata;
@@ -1458,6 +1458,37 @@ Rezultat inregistreaza(const DocumentCompus& d, const Optiuni& o) {
             if (!lipsa.isEmpty()) return refuza(mesajStocInsuficient(lipsa), Icon::Critic);
             if (deAles && !(o.alegeLoturi && o.alegeLoturi(scriere.alegere))) {
                 r.stare = Rezultat::Renuntat;
+                return r;
+            }
+        }
+    }
+
+    // notes without prices: their lines wait for a price, and a value of 0 is stored only when the operator says so
+    if (d.incarcat.dinAvize && !d.automat) {
+        QStringList faraPret;
+        int prima = -1;
+        for (qsizetype i = 0; i < d.linii.size(); ++i)
+            if (d.linii[i].tip == editor::TipLinie::Produs && std::round(d.linii[i].valoare * 100) == 0) {
+                if (prima < 0) prima = int(i);
+                faraPret << d.linii[i].produs;
+            }
+        if (prima >= 0) {
+            const qsizetype aratate = 5;
+            QString nume = faraPret.mid(0, aratate).join(QStringLiteral(", "));
+            if (faraPret.size() > aratate)
+                nume += QStringLiteral(" si inca ") + QString::number(faraPret.size() - aratate);
+            if (mesaje::intreabaImplicitNu(
+                    QStringLiteral("Factura din avize are ") + QString::number(faraPret.size()) +
+                    (faraPret.size() == 1 ? QStringLiteral(" produs fara pret: ")
+                                          : QStringLiteral(" produse fara pret: ")) +
+                    nume +
+                    (faraPret.size() == 1
+                         ? QStringLiteral("\r\nInregistrati factura cu valoarea 0.00 la acest produs?")
+                         : QStringLiteral("\r\nInregistrati factura cu valoarea 0.00 la aceste produse?"))) !=
+                mesaje::Yes) {
+                r.stare = Rezultat::Renuntat;
+                r.camp = Camp::Linie;
+                r.linie = prima;
                 return r;
             }
         }

@@ -103,7 +103,9 @@ frmEditor::frmEditor(QWidget* parinte) : QWidget(parinte) {
         ctx.discountFactura = valoareText(m_antet.txtDiscount->text());
         return ctx;
     };
-    m_intrare.context = [this] { return RandIntrare::Context{m_bonFiscal, documentCuTva()}; };
+    m_intrare.context = [this] { return RandIntrare::Context{m_bonFiscal, documentCuTva(), m_facturaDinAvize}; };
+    // an invoice from notes: a price given, the next line without one comes into the row
+    connect(m_intrare.cmdAdauga, &QPushButton::clicked, this, [this] { urmatorulPretNul(); });
     m_intrare.liniiSchimbate = [this](bool areLinii) {
         blocheazaMoneda(areLinii);
         blocheazaGestiune(areLinii);
@@ -903,9 +905,18 @@ bool frmEditor::cautaPretNul() {
         mnuModificaProdus_Click();
         const QString nume = m_intrare.cmbProdus->currentText();
         if (modProduse::existaProdus(nume)) m_intrare.incarcaDateProdus(modProduse::getIdProdus(nume));
+        // the notes' other fields stay locked: only this line's price is given, with the row's button
+        if (m_facturaDinAvize) m_intrare.cmdAdauga->setEnabled(true);
         return true;
     }
     return false;
+}
+
+void frmEditor::urmatorulPretNul() {
+    // refused, the line stays in the row
+    if (!m_facturaDinAvize || m_intrare.randModificat() >= 0) return;
+    activeazaIntroducereProduse(false);
+    if (cautaPretNul()) m_intrare.txtPret->setFocus();
 }
 
 // ---- Grid and totals ----
@@ -1203,7 +1214,7 @@ void frmEditor::cmdModificaClient_Click() {
     m_antet.alegeClient(id);
 }
 
-void frmEditor::clientiReincarcati() {
+void frmEditor::clientiReincarcati(bool spune) {
     QComboBox* c = m_antet.cmbClient;
     const int i = c->currentIndex();
     const bool ales = i >= 0 && c->currentText() == c->itemText(i);
@@ -1232,6 +1243,7 @@ void frmEditor::clientiReincarcati() {
     c->setEditText(QString());
     incarcaDateClient(-1);
     incarcaDelegati();
+    if (!spune) return;
     mesaje::arata(exista
                       ? QStringLiteral("Clientul '") + nume +
                             QStringLiteral("' nu mai este in lista clientilor furnizorului de lucru (clientii nu mai "

@@ -162,6 +162,7 @@ public:
     void incarcaCuFaraTva();
     void incarcaExplicatiiTVA();
     bool cautaPretNul();
+    void urmatorulPretNul();
     void seteazaTitluSerie();
     bool tipBlocat() const { return m_tipBlocat; }
     bool esteAviz() const { return m_linii.esteAviz(); }
@@ -258,8 +259,8 @@ public:
     // The client list read again after another window saved or deleted a client or changed which clients are
     // listed: the chosen client stays chosen by its id, with its data as stored now (a loaded document keeps its
     // client as the load shows it, listed or not); one that is gone leaves the box with a box saying why. A name
-    // typed and not chosen stays typed.
-    void clientiReincarcati();
+    // typed and not chosen stays typed. `spune` false: the operator was told already (a refused registration).
+    void clientiReincarcati(bool spune = true);
     const QList<DateDelegat>& delegati() const { return m_delegati; }
 
     // ---- Payment mode and currency ----

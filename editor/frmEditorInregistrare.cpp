@@ -155,6 +155,14 @@ void frmEditor::cmdInregistreaza_Click() {
     if (r.numarPropus > 0)
         (r.camp == compus::Camp::NumarBon ? m_antet.txtNrBon : m_antet.txtNumar)
             ->setText(QString::number(r.numarPropus));
+    // a client refused (deleted by another desk meanwhile): the list as stored, the box empty for another choice
+    if (r.camp == compus::Camp::Client) clientiReincarcati(false);
+    if (r.camp == compus::Camp::Linie && m_facturaDinAvize) {
+        // the notes' grid is locked: the line without a price comes into the row for its price
+        urmatorulPretNul();
+        if (m_intrare.txtPret->isEnabled()) m_intrare.txtPret->setFocus();
+        return;
+    }
     if (r.camp == compus::Camp::Linie && r.linie >= 0 && r.linie < m_linii.document().numar())
         m_linii.grdProduse->setCurrentCell(r.linie, 1);
     if (QWidget* w = controlCamp(r.camp)) w->setFocus();

@@ -267,7 +267,7 @@ void RandIntrare::adauga() {
             modStoc::LinieStoc ls;
             ls.idProdus = produs.id;
             ls.idGestiune = g;
-            if (q > 0) {
+            if (q > 0 && !ctx().dinAvize) {
                 // the whole quantity the document takes of the product, this line's new quantity included
                 double total = q;
                 for (int i = 0; i < m_linii.document().numar(); ++i) {

@@ -28,7 +28,8 @@ public:
     // What the editor knows of the document that the row's rules ask.
     struct Context {
         bool bonFiscal = false;
-        bool cuTva = true;  // the document carries VAT
+        bool cuTva = true;      // the document carries VAT
+        bool dinAvize = false;  // an invoice from delivery notes: the notes took the stock already
     };
     std::function<Context()> context;  // none: a VAT payer's document is with VAT, no receipt
     // After the command: whether the document has lines, which hold the currency and the warehouse.

@@ -260,8 +260,8 @@ void frmClienti::cmdSterge_Click() {
                       mesaje::Icon::Informatie);
         return;
     }
-    if (mesaje::intreaba(QStringLiteral("Confirmati stergerea clientului '") + nume + QStringLiteral("' ?")) !=
-        mesaje::Yes)
+    if (mesaje::intreabaImplicitNu(QStringLiteral("Confirmati stergerea clientului '") + nume +
+                                   QStringLiteral("' ?")) != mesaje::Yes)
         return;
     const int id = idClientCurent();
     try {

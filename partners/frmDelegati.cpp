@@ -320,8 +320,8 @@ void frmDelegati::cmdSterge_Click() {
         return;
     }
     const int id = celulaCurenta(grdDelegati, coloanaId).toInt();
-    if (mesaje::intreaba(QStringLiteral("Confirmati stergerea delegatului ") + txtNume->text() +
-                         QStringLiteral(" ?")) == mesaje::Yes) {
+    if (mesaje::intreabaImplicitNu(QStringLiteral("Confirmati stergerea delegatului ") + txtNume->text() +
+                                   QStringLiteral(" ?")) == mesaje::Yes) {
         try {
             const QString refuz = modClienti::stergeDelegat(id);
             if (!refuz.isEmpty()) {

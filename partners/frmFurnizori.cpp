@@ -231,7 +231,11 @@ void frmFurnizori::cmdSelecteaza_Click() {
     }
     const InterfataMain::StareEditor editor = stareEditor::stare();
     if (editor.documentCuLinii || editor.documentInModificare) {
-        mesaje::arata(QStringLiteral("Nu se poate schimba furnizorul in timp ce modificati un document!"),
+        // the words name what the editor holds: a stored document loaded, or a new one with lines
+        mesaje::arata(editor.documentInModificare
+                          ? QStringLiteral("Nu se poate schimba furnizorul in timp ce modificati un document!")
+                          : QStringLiteral("Nu se poate schimba furnizorul cat timp documentul nou din editor are "
+                                           "produse! Inregistrati sau anulati documentul, apoi schimbati furnizorul."),
                       mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return;
     }
@@ -268,7 +272,7 @@ void frmFurnizori::cmdSterge_Click() {
         return;
     }
     auto confirma = [](const QString& text, mesaje::Icon icon) {
-        return mesaje::arata(text, mesaje::Butoane::YesNo, icon) == mesaje::Yes;
+        return mesaje::intreabaImplicitNu(text, mesaje::Butoane::YesNo, icon) == mesaje::Yes;
     };
     try {
         if (const auto blocare = modFurnizori::blocareStergere(id)) {

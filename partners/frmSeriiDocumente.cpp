@@ -252,9 +252,10 @@ void frmSeriiDocumente::cmdOK_Click() {
                     mesaje::arata(QStringLiteral("Seria '") + text + QStringLiteral("' exista deja!"),
                                   mesaje::Butoane::Ok, mesaje::Icon::Atentie);
                     txtSerieNoua->setFocus();
-                } else if (mesaje::arata(QStringLiteral("Modificarea seriei va avea ca efect modificarea tuturor "
-                                                        "documentelor cu aceasta serie. \r\nDoriti sa continuati?"),
-                                         mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) == mesaje::Yes) {
+                } else if (mesaje::intreabaImplicitNu(
+                               QStringLiteral("Modificarea seriei va avea ca efect modificarea tuturor "
+                                              "documentelor cu aceasta serie. \r\nDoriti sa continuati?"),
+                               mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) == mesaje::Yes) {
                     if (!modSerii::redenumesteSerie(m_firma, veche, text, tip)) {
                         // another workstation stored the same series in the meantime
                         mesaje::arata(QStringLiteral("Seria '") + text + QStringLiteral("' exista deja!"),
@@ -281,8 +282,14 @@ void frmSeriiDocumente::cmdOK_Click() {
         if (dynamic_cast<const EroareBd*>(&e)) {
             raporteaza(e, QStringLiteral("frmSeriiDocumente.cmdOK"));
         } else {
-            // a refusal of the store (a full list of a firm not yet saved)
+            // a refusal of the store (a full list of a firm not yet saved, a document of the series held open)
             mesaje::arata(e.descriere, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+            if (m_mod == Mod::Redenumire) {
+                // nothing was renamed: the list shows the series as stored, out of editing
+                arataEditare(false);
+                incarcaSerii();
+                return;
+            }
         }
         txtSerieNoua->setFocus();
     } catch (const std::exception& e) {

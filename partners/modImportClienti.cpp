@@ -458,7 +458,7 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
                 intrebare += QStringLiteral("\r\nClienti pastrati (au documente, chitante sau plati): ") +
                              QString::number(n.pastrati);
             intrebare += QStringLiteral("\r\nContinuati importul?");
-            if (mesaje::intreaba(intrebare) != mesaje::Yes) return gata(Rezultat::StergereRefuzata);
+            if (mesaje::intreabaImplicitNu(intrebare) != mesaje::Yes) return gata(Rezultat::StergereRefuzata);
         }
     }
 

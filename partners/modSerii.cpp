@@ -6,6 +6,7 @@
 #include "core/numerotare.h"
 #include "core/reluareconflict.h"
 #include "core/scrierelimitata.h"
+#include "core/sesiune.h"
 
 namespace modSerii {
 
@@ -66,10 +67,15 @@ std::optional<QString> documentDeschis(int idFurnizor, int tip, const QString& s
         {CodOperatieBlocare::Document, idFurnizor, serie});
     if (!q.next()) return std::nullopt;
     const int id = int(q.intreg(QStringLiteral("id")));
-    return QStringLiteral("Seria nu se poate modifica: documentul cu seria ") + serie + QStringLiteral(" nr. ") +
-           q.text(QStringLiteral("numar")) + QStringLiteral(" din ") +
-           q.valoare(QStringLiteral("data")).toDate().toString(QStringLiteral("dd/MM/yyyy")) +
-           QStringLiteral(" este in curs de modificare de catre ") +
+    const QString document = QStringLiteral("Seria nu se poate modifica: documentul cu seria ") + serie +
+                             QStringLiteral(" nr. ") + q.text(QStringLiteral("numar")) + QStringLiteral(" din ") +
+                             q.valoare(QStringLiteral("data")).toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    // held by this desk's own editor: the operator is not told to wait for himself
+    if (blocari::detineBlocare(bd::conexiune(), sesiune().utilizator().id, id, CodOperatieBlocare::Document, true))
+        return document + QStringLiteral(
+                              " este deschis in editorul acestui calculator!!!\r\nInchideti intai "
+                              "documentul din editor (inregistrati-l sau anulati), apoi modificati seria.");
+    return document + QStringLiteral(" este in curs de modificare de catre ") +
            blocari::textDetinator(blocari::verificaBlocare(id, CodOperatieBlocare::Document).value_or(QString())) +
            QStringLiteral("!!!\r\nModificati seria dupa ce utilizatorul inchide documentul.");
 }

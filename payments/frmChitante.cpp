@@ -214,7 +214,7 @@ void frmChitante::cmdSterge_Click() {
                          : QStringLiteral("Suneti sigur ca doriti stergerea definitiva a chitantei seria ")) +
                  c.serie + QStringLiteral(" nr. ") + QString::number(c.numar) + QStringLiteral(" din ") +
                  c.data.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("?");
-    if (mesaje::intreaba(intrebare) != mesaje::Yes) return;
+    if (mesaje::intreabaImplicitNu(intrebare) != mesaje::Yes) return;
     {
         const Clepsidra clepsidra;
         // rolled back whole on failure: the window stays open with the list as it was

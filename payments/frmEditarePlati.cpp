@@ -336,7 +336,7 @@ void frmEditarePlati::cmdAnuleaza_Click() {
         return;
     }
     const QString suma = modGeneral::formateazaNumar(modGeneral::numarDinInceput(grdDocumente->item(r, 4)->text()), 2);
-    if (mesaje::arata(
+    if (mesaje::intreabaImplicitNu(
             QStringLiteral("Confirmati anularea documentului:\r\n\r\nDocument: ") + cmbDocument->currentText() +
                 QStringLiteral("\r\nNumar: ") + txtNumar->text() + QStringLiteral("\r\nData: ") + txtData->textData() +
                 QStringLiteral("\r\nSuma: ") + suma + QStringLiteral(" ?"),

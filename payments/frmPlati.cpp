@@ -194,13 +194,19 @@ frmPlati::frmPlati(QWidget* parinte) : FereastraLista(QSize(1000, 600), parinte)
     m_blocare = std::make_unique<BlocareEditare>(CodOperatieBlocare::PlatiClient, BlocareEditare::Intrebare{});
     m_blocare->seteazaReluare(true);
 
-    modErrorHandling::incearca(
+    // an action that was told its attachment broke tells it no more: the window says itself why it is empty
+    const bool spusa = mesaje::areSemn(mesaje::Semn::LegaturaSpusa);
+    m_necitita = !modErrorHandling::incearca(
         QStringLiteral("Form_Load"),
         [&] {
             incarcaClienti();
             incarcaMoneziSiDocumente();
         },
         QStringLiteral("Eroare deschidere fereastra incasari: "));
+    if (m_necitita && spusa)
+        mesaje::arata(QStringLiteral("Clientii si documentele de plata nu au putut fi citite: legatura cu baza de date "
+                                     "s-a intrerupt. Se citesc din nou la alegerea clientului sau cu Reincarca."),
+                      mesaje::Butoane::Ok, mesaje::Icon::Atentie);
     txtData->seteazaData(ceas::azi());
     arataFacturi();
     m_incarcare = false;
@@ -258,14 +264,24 @@ frmPlati::frmPlati(QWidget* parinte) : FereastraLista(QSize(1000, 600), parinte)
     connect(txtEdit, &QLineEdit::textEdited, this, [this] { txtEdit_KeyUp(); });
     connect(txtEdit, &QLineEdit::returnPressed, this, [this] { txtEdit_Enter(); });
     connect(&Timer, &QTimer::timeout, this, [this] { timer_Tick(); });
-    for (QWidget* w : {static_cast<QWidget*>(txtEdit), static_cast<QWidget*>(txtSuma),
-                       static_cast<QWidget*>(cmbDocument), static_cast<QWidget*>(txtData)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(txtEdit), static_cast<QWidget*>(txtSuma), static_cast<QWidget*>(cmbDocument),
+          static_cast<QWidget*>(txtData), static_cast<QWidget*>(cmbClient), static_cast<QWidget*>(cmbMoneda)})
         w->installEventFilter(this);
+    for (const QComboBox* c : {cmbClient, cmbDocument, cmbMoneda})
+        if (c->lineEdit()) c->lineEdit()->installEventFilter(this);
 }
 
 frmPlati::~frmPlati() = default;
 
 bool frmPlati::eventFilter(QObject* o, QEvent* e) {
+    // the operator's touch is an action of its own, which attaches again: the lists the opening missed are read
+    if (m_necitita && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress))
+        for (const QComboBox* c : {cmbClient, cmbDocument, cmbMoneda})
+            if (o == c || (c->lineEdit() && o == c->lineEdit())) {
+                cmdRefresh_Click();
+                break;
+            }
     if (e->type() == QEvent::FocusOut) {
         if (o == txtEdit) {
             txtEdit_LostFocus();
@@ -562,6 +578,7 @@ void frmPlati::cmdRefresh_Click() {
         },
         QStringLiteral("Eroare incarcare clienti: "));
     if (necitite) cmbDocument_Click();
+    m_necitita = cmbMoneda->count() == 0 || cmbDocument->count() == 0;
 }
 
 void frmPlati::seteazaConexiuneBlocare(QSqlDatabase db) { m_blocare->seteazaConexiune(db); }

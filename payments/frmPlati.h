@@ -95,6 +95,8 @@ private:
     int m_randEditor = -1;
     double m_sumaAnterioara = 0;
     bool m_incarcare = false;
+    // the opening could not read its lists (the database out of reach): the operator's next touch of them reads again
+    bool m_necitita = false;
     bool m_sortare = false;  // the rows move under a header click: no editor follows
     // the status line tells the registration just made until an amount is typed or allocated again
     bool m_inregistrata = false;

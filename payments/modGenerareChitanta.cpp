@@ -137,6 +137,26 @@ QString textChitanta(const QList<RandFactura>& selectate, double suma) {
     return modChitante::textIncadrat(prefix, bucati, QStringLiteral(", "));
 }
 
+namespace {
+// The confirmation names this many invoices at most, then their count and the sum: a list of hundreds would make a
+// box taller than the screen.
+constexpr qsizetype facturiNumite = 10;
+
+QString textConfirmare(const QList<RandFactura>& selectate, double suma, const QString& text) {
+    if (selectate.size() <= facturiNumite) return text;
+    QStringList bucati;
+    for (qsizetype i = 0; i < facturiNumite; ++i)
+        bucati.append(QStringLiteral("seria ") + selectate[i].serie + QStringLiteral(" nr ") +
+                      QString::number(selectate[i].numar) + QStringLiteral(" din ") + textData(selectate[i].data));
+    const QString moneda = selectate.first().moneda;
+    return QStringLiteral("contravaloarea facturilor ") + bucati.join(QStringLiteral(", ")) +
+           QStringLiteral(" ... si inca ") + QString::number(selectate.size() - facturiNumite) +
+           QStringLiteral(" facturi") + crlf + QStringLiteral("Total: ") + modGeneral::formateazaNumar(suma, 2) +
+           (moneda.isEmpty() ? QString() : QLatin1Char(' ') + moneda) + QStringLiteral(" pentru ") +
+           QString::number(selectate.size()) + QStringLiteral(" facturi");
+}
+}  // namespace
+
 Rezultat genereaza(const Cerere& c) {
     using mesaje::Icon;
     using Camp = Rezultat::Camp;
@@ -257,7 +277,8 @@ Rezultat genereaza(const Cerere& c) {
             const QString text = textChitanta(c.selectate, suma);
             if (mesaje::intreaba(QStringLiteral("Confirmati inregistrarea chitantei cu seria ") + serie +
                                  QStringLiteral(" nr ") + QString::number(c.numar) + QStringLiteral(" reprezentand:") +
-                                 crlf + text + QStringLiteral(" ?")) != mesaje::Yes) {
+                                 crlf + textConfirmare(c.selectate, suma, text) + QStringLiteral(" ?")) !=
+                mesaje::Yes) {
                 r.stare = Rezultat::Renuntat;
                 gata = r;
                 return;

@@ -708,6 +708,52 @@ Banda masoara(const Sectiune& sec, const std::shared_ptr<Context>& c, const QLis
     return b;
 }
 
+// The text of a band cut before its line `k`: both parts shaped again at the box's width, each with its own pieces.
+std::pair<TextAsezat, TextAsezat> taieText(const ElementBanda& e, int k) {
+    const int taietura = e.text.l->lineAt(k).textStart();
+    std::pair<TextAsezat, TextAsezat> r;
+    for (TextAsezat* t : {&r.first, &r.second}) {
+        const bool primul = t == &r.first;
+        const int de = primul ? 0 : taietura, pana = primul ? taietura : int(e.text.text.size());
+        t->scara = e.text.scara;
+        t->text = e.text.text.mid(de, pana - de);
+        for (const Bucata& b : e.text.bucati) {
+            const int s = std::max(b.start, de), f = std::min(b.start + b.length, pana);
+            if (f > s) t->bucati.append({s - de, f - s, b.font});
+        }
+        // the break's own spacing neither ends the page (an empty line more) nor starts the next
+        while (primul && !t->text.isEmpty() && t->text.back().isSpace()) {
+            t->text.chop(1);
+            for (Bucata& b : t->bucati) b.length = std::min(b.length, int(t->text.size()) - b.start);
+        }
+        while (!primul && !t->text.isEmpty() && t->text.front().isSpace()) {
+            t->text.remove(0, 1);
+            for (Bucata& b : t->bucati) b.start > 0 ? --b.start : --b.length;
+        }
+        t->bucati.removeIf([](const Bucata& b) { return b.length <= 0; });
+        if (!t->text.isEmpty() && !t->bucati.isEmpty()) aseazaLinii(*t, *e.o, *e.c, e.o->latime);
+    }
+    return r;
+}
+
+// The one text of a band that grew past several lines with nothing of the band below its top: a band that may break
+// between its lines. -1 when the band has none, or has something beside or under it (kept whole).
+int textDeRupt(const Banda& b) {
+    int gasit = -1;
+    for (int i = 0; i < b.elemente.size(); ++i) {
+        const ElementBanda& e = b.elemente[i];
+        if (e.o->tip == Obiect::Text && e.text.l && e.text.l->lineCount() >= 4) {
+            if (gasit >= 0) return -1;
+            gasit = i;
+        }
+    }
+    if (gasit < 0) return -1;
+    const QRectF t = b.elemente[gasit].r;
+    for (int i = 0; i < b.elemente.size(); ++i)
+        if (i != gasit && std::max(b.elemente[i].r.top(), b.elemente[i].r.bottom()) > t.top() + atingere) return -1;
+    return gasit;
+}
+
 class Asezator {
 public:
     explicit Asezator(double inaltimePagina) : inaltimePagina_(inaltimePagina) { pagini.append(PaginaAsezata()); }
@@ -745,6 +791,58 @@ public:
         }
         adauga(b, x, y, true);
         y += b.inaltime;
+    }
+
+    // A band whose grown text does not fit the page breaks between the text's lines: what the page holds stays on it
+    // (a report's header is not left alone), at least two lines a part. `rezerva`: what must follow the band on its
+    // last page (the report's footer), which takes the text's last lines along rather than stand alone.
+    void puneRupt(Banda b, double x, double rezerva) {
+        for (;;) {
+            const double loc = limita() - y;
+            const int i = textDeRupt(b);
+            if (i < 0 || b.inaltime + rezerva <= loc + eps) {
+                pune(b, x);
+                return;
+            }
+            const ElementBanda& e = b.elemente[i];
+            const QTextLayout& l = *e.text.l;
+            const int n = l.lineCount();
+            const auto sus = [&](int k) { return e.r.top() + l.lineAt(k).y() / luMm; };
+            // the last break that the page holds, two lines kept on each side of it
+            int k = -1;
+            for (int j = 2; j <= n - 2; ++j)
+                if (sus(j) <= loc + eps) k = j;
+            if (b.inaltime <= loc + eps) {
+                // the band fits, the footer after it does not: its last lines go over with the footer
+                k = std::min(k, n - 2);
+            }
+            if (k < 2) {
+                // not two lines here: a fresh page, unless this is one already
+                if (y > yInceput_ + eps) {
+                    paginaNoua();
+                    continue;
+                }
+                pune(b, x);
+                return;
+            }
+            auto [inainte, dupa] = taieText(e, k);
+            const double taietura = sus(k);
+            Banda prima, rest;
+            for (int j = 0; j < b.elemente.size(); ++j)
+                if (j != i) prima.elemente.append(b.elemente[j]);
+            ElementBanda p = e, r = e;
+            p.text = std::move(inainte);
+            p.r.setHeight(p.text.inaltime);
+            r.text = std::move(dupa);
+            r.r = QRectF(e.r.x(), 0, e.r.width(), r.text.inaltime);
+            prima.elemente.append(std::move(p));
+            prima.inaltime = taietura;
+            rest.elemente.append(std::move(r));
+            rest.inaltime = std::max(r.text.inaltime, b.inaltime - taietura);
+            pune(prima, x);
+            paginaNoua();
+            b = std::move(rest);
+        }
     }
 
     void paginaNoua() {
@@ -903,7 +1001,8 @@ QList<const Obiect*> intre(const QList<const Obiect*>& l, double de, double pana
 
 // A section: one band, or, around its subreports, the objects above each, the subreport flowing
 // over as many pages as it needs, and what stands below it starting where it ended.
-void aseazaSectiune(Asezator& a, const Sectiune& sec, const std::shared_ptr<Context>& c, double x, int adancime) {
+void aseazaSectiune(Asezator& a, const Sectiune& sec, const std::shared_ptr<Context>& c, double x, int adancime,
+                    double rezerva = 0) {
     if (!c->vizibil(sec.vizibil)) return;
     QList<const Obiect*> subrapoarte;
     const auto obiecte = obiecteVizibile(sec, *c, &subrapoarte, adancime);
@@ -914,7 +1013,7 @@ void aseazaSectiune(Asezator& a, const Sectiune& sec, const std::shared_ptr<Cont
             a.pune(b, x);
             if (!a.niveluri.isEmpty()) a.niveluri.last().antete << b;
         } else {
-            a.pune(masoara(sec, c, obiecte, 0, sec.inaltime), x);
+            a.puneRupt(masoara(sec, c, obiecte, 0, sec.inaltime), x, rezerva);
         }
         return;
     }
@@ -978,10 +1077,17 @@ void aseazaRaport(Asezator& a, const std::shared_ptr<Context>& c, double x, int 
         a.pune(b, x);
         a.niveluri.last().antete << b;
     }
+    // the report's footer goes with the last lines of the band before it
+    double subsol = 0;
+    const Sectiune* ultima = nullptr;
+    for (const auto& sec : s.sectiuni) {
+        if (sec.tip == TipSectiune::SubsolRaport && c->vizibil(sec.vizibil)) subsol += sec.inaltime;
+        if (sec.tip == TipSectiune::Detaliu) ultima = &sec;
+    }
     for (const auto& sec : s.sectiuni) {
         if (sec.tip != TipSectiune::Detaliu) continue;
         if (sec.sursa.isEmpty()) {
-            aseazaSectiune(a, sec, c, x, adancime);
+            aseazaSectiune(a, sec, c, x, adancime, &sec == ultima ? subsol : 0);
             continue;
         }
         if (!c->vizibil(sec.vizibil)) continue;

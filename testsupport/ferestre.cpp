@@ -1,9 +1,14 @@
 #include "testsupport/ferestre.h"
+#include <qpa/qplatformnativeinterface.h>
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +23,38 @@
 #include "ui/txtdata.h"
 
 namespace ferestre {
+
+namespace {
+// The offscreen platform's own calls (its screens as JSON), absent on another platform.
+using Configuratie = QJsonObject (*)(QPlatformNativeInterface*);
+using Seteaza = void (*)(const QJsonObject&, QPlatformNativeInterface*);
+}  // namespace
+
+EcranTest::EcranTest(QSize marime) {
+    QPlatformNativeInterface* n = QGuiApplication::platformNativeInterface();
+    if (!n || QGuiApplication::platformName() != QLatin1String("offscreen")) return;
+    const auto citeste = reinterpret_cast<Configuratie>(n->nativeResourceForIntegration("configuration"));
+    const auto scrie = reinterpret_cast<Seteaza>(n->nativeResourceForIntegration("setConfiguration"));
+    if (!citeste || !scrie) return;
+    QJsonObject c = citeste(n);
+    inainte_ = QJsonDocument(c).toJson();
+    QJsonArray ecrane = c.value(QStringLiteral("screens")).toArray();
+    if (ecrane.isEmpty()) return;
+    QJsonObject primul = ecrane.at(0).toObject();
+    primul[QStringLiteral("width")] = marime.width();
+    primul[QStringLiteral("height")] = marime.height();
+    ecrane[0] = primul;
+    c[QStringLiteral("screens")] = ecrane;
+    scrie(c, n);
+    aplicat_ = true;
+}
+
+EcranTest::~EcranTest() {
+    if (!aplicat_) return;
+    QPlatformNativeInterface* n = QGuiApplication::platformNativeInterface();
+    const auto scrie = reinterpret_cast<Seteaza>(n->nativeResourceForIntegration("setConfiguration"));
+    scrie(QJsonDocument::fromJson(inainte_).object(), n);
+}
 
 SoferModal::SoferModal(std::function<void(QWidget*)> actiune, int limitaMs)
     : actiune_(std::move(actiune)), ramas_(limitaMs) {

@@ -1,6 +1,8 @@
 #pragma once
+#include <QByteArray>
 #include <QList>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -28,6 +30,21 @@ private:
     int ramas_;
     bool aRulat_ = false;
     QString titlu_;
+};
+
+// The offscreen platform's screen made this size for the object's life, then as it was (a box measures the screen it
+// shows on). Skips nothing: with another platform the screen stays as it is, and `aplicat()` says so.
+class EcranTest {
+public:
+    explicit EcranTest(QSize marime);
+    ~EcranTest();
+    EcranTest(const EcranTest&) = delete;
+    EcranTest& operator=(const EcranTest&) = delete;
+    bool aplicat() const { return aplicat_; }
+
+private:
+    QByteArray inainte_;  // the configuration as JSON
+    bool aplicat_ = false;
 };
 
 // The text of a cell ("" for an empty or missing one) and whole rows, of a QTableWidget or any model.

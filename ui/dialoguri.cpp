@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -15,11 +17,15 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSet>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
 #include <vector>
 #include "ui/asteptareserver.h"
@@ -273,9 +279,71 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override {
+        if (!e->spontaneous()) incapePeEcran();
         QMessageBox::showEvent(e);
-        if (peste && !e->spontaneous()) move(peste->window()->frameGeometry().center() - rect().center());
+        if (e->spontaneous()) return;
+        if (peste) move(peste->window()->frameGeometry().center() - rect().center());
+        tineInEcran();
     }
+    bool event(QEvent* e) override {
+        const bool r = QMessageBox::event(e);
+        // the box sizes itself again to its content once shown: it stays whole on its screen
+        if (e->type() == QEvent::LayoutRequest && isVisible()) tineInEcran();
+        return r;
+    }
+
+private:
+    // Whole on its screen, the frame included, whatever window it shows over.
+    void tineInEcran() {
+        QScreen* ecran = peste ? peste->screen() : screen();
+        if (!ecran) return;
+        const QRect loc = ecran->availableGeometry(), cadru = frameGeometry();
+        const int x = std::clamp(cadru.x(), loc.left(), std::max(loc.left(), loc.right() + 1 - cadru.width()));
+        const int y = std::clamp(cadru.y(), loc.top(), std::max(loc.top(), loc.bottom() + 1 - cadru.height()));
+        if (x != cadru.x() || y != cadru.y()) move(pos() + QPoint(x - cadru.x(), y - cadru.y()));
+    }
+    // A text taller than the screen scrolls inside the box, whose buttons stay on the screen. Decided before the
+    // box sizes itself to its content, which then holds the scrolled text at a fixed size.
+    void incapePeEcran() {
+        auto* text = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        auto* grila = qobject_cast<QGridLayout*>(layout());
+        QScreen* ecran = peste ? peste->screen() : screen();
+        if (m_derulare || !text || !grila || !ecran || text->isHidden()) return;
+        const QRect loc = ecran->availableGeometry();
+        // the title bar, the margins and the buttons' row, as the box lays them out
+        const int rest = 40 + 2 * style()->pixelMetric(QStyle::PM_LayoutTopMargin) + 3 * grila->verticalSpacing() +
+                         (buttons().isEmpty() ? 0 : buttons().first()->sizeHint().height());
+        const int latimeMaxima = std::max(200, loc.width() - 160);
+        QLabel proba;
+        proba.setFont(text->font());
+        proba.setTextFormat(text->textFormat());
+        proba.setText(text->text());
+        const int latime = std::min(proba.sizeHint().width(), latimeMaxima);
+        proba.setWordWrap(true);
+        const int inaltime = proba.heightForWidth(latime);
+        if (inaltime + rest <= loc.height()) return;
+        const int idx = grila->indexOf(text);
+        int rand = 0, coloana = 0, randuri = 1, coloane = 1;
+        grila->getItemPosition(idx, &rand, &coloana, &randuri, &coloane);
+        auto* copie = new QLabel(text->text());
+        copie->setObjectName(QStringLiteral("lblTextDerulat"));
+        copie->setTextFormat(text->textFormat());
+        copie->setWordWrap(true);
+        copie->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        copie->setTextInteractionFlags(text->textInteractionFlags());
+        m_derulare = new QScrollArea(this);
+        m_derulare->setObjectName(QStringLiteral("derulareText"));
+        m_derulare->setFrameShape(QFrame::NoFrame);
+        m_derulare->setWidgetResizable(true);
+        m_derulare->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_derulare->setWidget(copie);
+        m_derulare->setFixedSize(latime + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8,
+                                 std::max(100, loc.height() - rest));
+        // the box's own label stays, hidden: the box keeps measuring it
+        text->hide();
+        grila->addWidget(m_derulare, rand, coloana, randuri, coloane);
+    }
+    QScrollArea* m_derulare = nullptr;
 };
 
 class RaspunzatorReal : public Raspunzator {

@@ -144,7 +144,7 @@ TEST_F(ComenziTest, RefuzurileInOrdineCuTextelelor) {
         {"anula", gol, "Trebuie sa selectati o factura/un aviz din tabel pentru a anula"},
         {"anula", disparut, "Documentul selectat nu mai exista in baza de date", Dupa::Reincarca},
         {"anula", rand(avizNir),
-         "Avizul  cu seria ABA nr. 1 a fost folosit pentru generarea unui NIR! Nu se poate anula!"},
+         "Avizul cu seria ABA nr. 1 a fost folosit pentru generarea unui NIR! Nu se poate anula!"},
         {"anula", rand(aviz),
          "Avizul cu seria ABA nr. 2 a fost folosit pentru generarea unei facturi! Nu se poate "
          "anula!"},
@@ -163,7 +163,7 @@ TEST_F(ComenziTest, RefuzurileInOrdineCuTextelelor) {
          "Factura cu seria AB nr. 8 din 10/03/2024 are atasata chitanta seria CH nr.3\r Nu se poate modifica "
          "factura!"},
         {"modifica", rand(incasata),
-         "Factura cu seria AB nr. 9 din 10/03/2024 a fost incasata  (total sau partial) sau a fost stornata! Nu se "
+         "Factura cu seria AB nr. 9 din 10/03/2024 a fost incasata (total sau partial) sau a fost stornata! Nu se "
          "poate modifica factura!"},
         {"modifica", rand(avizNir),
          "Avizul cu seria ABA nr. 1 a fost folosit pentru generarea unui NIR! Nu se poate modifica!"},
@@ -174,12 +174,12 @@ TEST_F(ComenziTest, RefuzurileInOrdineCuTextelelor) {
         {"sterge", rand(cuChitanta),
          "Factura cu seria AB nr. 8 din 10/03/2024 are atasata chitanta seria CH nr.3\r Nu se poate sterge factura!"},
         {"sterge", rand(incasata),
-         "Factura cu seria AB nr. 9 din 10/03/2024 a fost incasata  (total sau partial) sau a fost stornata! Nu se "
+         "Factura cu seria AB nr. 9 din 10/03/2024 a fost incasata (total sau partial) sau a fost stornata! Nu se "
          "poate sterge factura!"},
         {"sterge", rand(avizNir),
-         "Avizul  cu seria ABA nr. 1 a fost folosit pentru generarea unui NIR! Nu se poate sterge!"},
+         "Avizul cu seria ABA nr. 1 a fost folosit pentru generarea unui NIR! Nu se poate sterge!"},
         {"sterge", rand(aviz),
-         "Avizul  cu seria ABA nr. 2 a fost folosit pentru generarea unei facturi! Nu se poate sterge!"},
+         "Avizul cu seria ABA nr. 2 a fost folosit pentru generarea unei facturi! Nu se poate sterge!"},
         {"storna", gol, "Trebuie sa selectati o factura din tabel pentru a o storna"},
         {"storna", rand(anulata), "Documentul a fost anulat! Nu se poate storna!", Dupa::ToateStarile},
         {"storna", rand(aviz), "Nu se poate storna un aviz!"},
@@ -192,7 +192,7 @@ TEST_F(ComenziTest, RefuzurileInOrdineCuTextelelor) {
          "Nu se poate storna o factura cu valoare negativa sau zero"},
         {"storna", model, "Factura periodica este un model, nu se poate storna!"},
         {"storna", rand(incasata),
-         "Factura cu seria AB nr. 9 din 10/03/2024 a fost incasata  (total sau partial) sau a fost stornata! Nu se "
+         "Factura cu seria AB nr. 9 din 10/03/2024 a fost incasata (total sau partial) sau a fost stornata! Nu se "
          "poate storna factura!"},
         {"transforma", rand(incasata), "Trebuie sa selectati o factura proforma din tabel pentru a o transforma"},
     };

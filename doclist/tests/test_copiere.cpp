@@ -475,7 +475,7 @@ TEST_F(CopiereTest, IncasatNenulRefuzatInainteDeIntrebare) {
         EXPECT_EQ(modCopiere::storneazaSiCopiaza(id, QStringLiteral("AB")).stare, modCopiere::StornareCopiere::Refuzat);
         ASSERT_EQ(raspunsuri->afisate.size(), 1);
         EXPECT_EQ(raspunsuri->afisate[0].text,
-                  QStringLiteral("Factura cu seria AB nr. 5 din 10/03/2024 a fost incasata  (total sau partial) sau "
+                  QStringLiteral("Factura cu seria AB nr. 5 din 10/03/2024 a fost incasata (total sau partial) sau "
                                  "a fost stornata! Nu se poate storna factura!"));
         EXPECT_EQ(raspunsuri->afisate[0].icon, mesaje::Icon::Critic);
         raspunsuri->raspunsuri.clear();

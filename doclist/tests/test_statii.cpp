@@ -271,7 +271,7 @@ TEST_F(DouaStatii, CeaVerificatInainteDeIntrebareSeVerificaDinNouDupaDa) {
         {"stergere dupa chitanta", CodTipAct::Factura, &frmFacturi::cmdSterge_Click, "Confirmati stergerea",
          [this](int id) { incasare(id, true); }, "Nu se poate sterge factura!"},
         {"stergere dupa plata", CodTipAct::Factura, &frmFacturi::cmdSterge_Click, "Confirmati stergerea",
-         [this](int id) { incasare(id, false); }, "a fost incasata  (total sau partial) sau a fost stornata!"},
+         [this](int id) { incasare(id, false); }, "a fost incasata (total sau partial) sau a fost stornata!"},
         {"transformare dupa anulare", CodTipAct::Proforma, &frmFacturi::cmdStornare_Click, "Confirmati transformarea",
          [this](int id) { EXPECT_FALSE(anuleaza(rand(id), true, statia2->db())); },
          "Documentul a fost anulat! Nu se poate transforma!"},

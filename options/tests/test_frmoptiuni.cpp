@@ -488,3 +488,31 @@ TEST_F(FereastraOptiuni, FisierulDeSetariServer) {
 }
 
 }  // namespace
+
+// The catalogue on: a save after the prices' VAT mode was changed, by a click or by the keys, warns of nothing.
+TEST_F(FereastraOptiuni, PreturileCuSauFaraTvaNuAvertizeazaDeNomenclator) {
+    for (const bool taste : {false, true}) {
+        PreturiFaraTva.scrieText("True");
+        frmOptiuni f;
+        f.show();
+        ASSERT_TRUE(f.optNomenclatorActiv->isChecked());
+        f.arataPagina(8);
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        if (taste) {
+            f.optFaraTva->setFocus();
+            QTest::keyClick(f.optFaraTva, Qt::Key_Down);
+        } else {
+            QTest::mouseClick(f.optCuTva, Qt::LeftButton, {}, QPoint(6, f.optCuTva->height() / 2));
+        }
+        ASSERT_TRUE(f.optCuTva->isChecked())
+            << taste << " focus "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "-")
+            << f.optNomenclatorInactiv->isChecked() << f.optFaraTva->isChecked();
+        raspunsuri->afisate.clear();
+        f.cmdSalveaza->click();
+        EXPECT_FALSE(raspunsuri->aAfisat("nomenclatorul de produse")) << taste;
+        EXPECT_EQ(PreturiFaraTva.text(), "False");
+        EXPECT_EQ(NomenclatorProduse.text(), "True");
+    }
+}

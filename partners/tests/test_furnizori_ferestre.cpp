@@ -418,6 +418,35 @@ TEST_F(FereastraFurnizori, FirmaNouaNuInlocuiesteDocumentulInModificare) {
     EXPECT_TRUE(principal.selectate.isEmpty());
 }
 
+// The list's switch refused while the editor holds a document: its words name what the editor holds.
+TEST_F(FereastraFurnizori, SchimbareaRefuzataNumesteCeEsteInEditor) {
+    const int activ = firma("Activ");
+    const int alta = firma("Alta");
+    faFirmaDeLucru(activ);
+    frmFurnizori f;
+    f.selecteazaRandFurnizor(alta);
+    struct Caz {
+        bool inModificare, cuLinii;
+        QString text;
+    };
+    const QList<Caz> cazuri = {
+        {true, false, "Nu se poate schimba furnizorul in timp ce modificati un document!"},
+        {true, true, "Nu se poate schimba furnizorul in timp ce modificati un document!"},
+        {false, true,
+         "Nu se poate schimba furnizorul cat timp documentul nou din editor are produse! Inregistrati sau anulati "
+         "documentul, apoi schimbati furnizorul."},
+    };
+    for (const Caz& c : cazuri) {
+        principal.stare.documentInModificare = c.inModificare;
+        principal.stare.documentCuLinii = c.cuLinii;
+        raspunsuri->afisate.clear();
+        f.cmdSelecteaza_Click();
+        ASSERT_EQ(raspunsuri->afisate.size(), 1);
+        EXPECT_EQ(raspunsuri->ultimulText(), c.text);
+        EXPECT_TRUE(principal.selectate.isEmpty());
+    }
+}
+
 TEST_F(FereastraFurnizori, NumarulPropusUrmeazaDataDocumentului) {
     inregistreazaParteneri();
     const int id = firma("Alfa", "", "AB");

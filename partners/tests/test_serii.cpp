@@ -276,11 +276,29 @@ TEST_F(Serii, RedenumireaRefuzataCatTimpUnEditorTineUnDocumentAlSeriei) {
     EXPECT_EQ(raspunsuri->ultimulText(),
               "Seria nu se poate modifica: documentul cu seria AB nr. 41 din 15/01/2024 este in curs de modificare de "
               "catre utilizatorul maria!!!\r\nModificati seria dupa ce utilizatorul inchide documentul.");
-    EXPECT_EQ(f.mod(), frmSeriiDocumente::Mod::Redenumire);
+    // out of editing, the stored name shown
+    EXPECT_EQ(f.mod(), frmSeriiDocumente::Mod::Niciunul);
+    EXPECT_EQ(selectata(f), "AB");
     EXPECT_EQ(bd::scalar("select serie from facturi where id=?", {f1}).toString(), "AB");
     EXPECT_EQ(modSerii::listaSerii(id, CodTipSerie::Facturi), QStringList({"AB"}));
 
+    // held by this desk's own editor: the operator is told to close it there, not to wait for a user
     blocari::stergeBlocare(a.db(), maria, f1, CodOperatieBlocare::Document);
+    ASSERT_TRUE(blocari::adaugaBlocare(bd::conexiune(), 1, f1, CodOperatieBlocare::Document));
+    f.cmdModifica_Click();
+    f.txtSerieNoua->setText("AX");
+    raspunsuri->raspuns(mesaje::Yes);
+    f.cmdOK_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Seria nu se poate modifica: documentul cu seria AB nr. 41 din 15/01/2024 este deschis in editorul "
+              "acestui calculator!!!\r\nInchideti intai documentul din editor (inregistrati-l sau anulati), apoi "
+              "modificati seria.");
+    EXPECT_EQ(f.mod(), frmSeriiDocumente::Mod::Niciunul);
+    EXPECT_EQ(bd::scalar("select serie from facturi where id=?", {f1}).toString(), "AB");
+
+    blocari::stergeBlocare(bd::conexiune(), 1, f1, CodOperatieBlocare::Document);
+    f.cmdModifica_Click();
+    f.txtSerieNoua->setText("AX");
     raspunsuri->raspuns(mesaje::Yes);
     f.cmdOK_Click();
     EXPECT_EQ(raspunsuri->ultimulText(), "Serie modificata!");

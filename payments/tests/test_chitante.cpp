@@ -185,6 +185,11 @@ TEST_F(GenerareChitanta, ChitantaPentruDouaSuteUnuFacturi) {
     const auto r = modGenerareChitanta::genereaza(c);
     ASSERT_EQ(r.stare, modGenerareChitanta::Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
     ASSERT_EQ(raspunsuri->afisate.size(), 1) << "only the confirmation";
+    // the confirmation names the first invoices, then the count and the sum: the box fits the screen
+    const QString intrebare = raspunsuri->ultimulText();
+    EXPECT_TRUE(intrebare.contains("seria A nr 10 din 03/02/2024 ... si inca 191 facturi")) << intrebare.toStdString();
+    EXPECT_FALSE(intrebare.contains("seria A nr 11 "));
+    EXPECT_TRUE(intrebare.contains("Total: 2010.00 RON pentru 201 facturi")) << intrebare.toStdString();
     EXPECT_EQ(numara("select count(*) from chitantefacturi where idchitanta=?", {r.idChitanta}), 201);
     EXPECT_DOUBLE_EQ(bd::scalar("select suma from chitante where id=?", {r.idChitanta}).toDouble(), 2010);
     const QString text = bd::scalar("select reprezentand from chitante where id=?", {r.idChitanta}).toString();

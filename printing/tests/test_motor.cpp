@@ -263,6 +263,54 @@ TEST_F(Motor, NumarulCeNuIncapeSeTiparesteIntregMaiMic) {
     EXPECT_FALSE(t.contains(QRegularExpression(QStringLiteral("(?<!\\S)99\\.99(?!\\S)"))));
 }
 
+// A grown text that the page does not hold breaks between its lines: the report's header keeps the first lines with
+// it, every line is printed once, in order, and the report's footer ("Casier,") stands with the text's last lines,
+// never alone on a page of its own. Checked on the laid-out pages.
+TEST_F(Motor, TextulLungSeRupeIntrePaginiSiSubsolulRamaneCuUltimeleRanduri) {
+    struct Caz {
+        int antet;    // mm of the report's header
+        int randuri;  // lines of the text
+    };
+    // a text longer than two pages; one that just fills the page after the header; one whose footer does not fit
+    for (const Caz& c : {Caz{230, 120}, Caz{60, 49}, Caz{100, 38}, Caz{0, 5}}) {
+        QStringList linii;
+        for (int i = 1; i <= c.randuri; ++i) linii << QStringLiteral("factura seria A nr %1").arg(i, 3, 10, QChar('0'));
+        const QByteArray xml =
+            "<raport nume='rpt_lung'><pagina hartie='A4' sus='567' jos='567' stanga='567' dreapta='567'/>"
+            "<sectiune nume='RH' tip='antetRaport' inaltime='" +
+            QByteArray::number(c.antet) +
+            "'><text nume='Antet' x='0' y='0' latime='100' inaltime='5'><lit marime='10'>Chitanta</lit></text>"
+            "</sectiune><sectiune nume='De' tip='detaliu' inaltime='6'>"
+            "<text nume='Reprezentand' x='0' y='0' latime='190' inaltime='5'><lit marime='10' bold='1'>Reprezentand: "
+            "</lit><lit marime='10'>" +
+            linii.join(QStringLiteral("&#10;")).toUtf8() +
+            "</lit></text></sectiune><sectiune nume='RF' tip='subsolRaport' inaltime='12'>"
+            "<text nume='Casier' x='120' y='2' latime='70' inaltime='5'><lit marime='10'>Casier, </lit></text>"
+            "</sectiune></raport>";
+        Raport r(citesteSablonDinText(xml, QStringLiteral("rpt/rpt_lung.dat")));
+        EXPECT_TRUE(r.neplasate().isEmpty()) << c.antet << ": " << r.neplasate().first().descriere().toStdString();
+        QStringList tiparite;
+        QMap<int, int> randuriPePagina;
+        int paginaCasier = 0, paginaAntet = 0;
+        for (const TextPlasat& t : r.textePlasate()) {
+            if (t.obiect == QLatin1String("Casier")) paginaCasier = t.pagina;
+            if (t.obiect == QLatin1String("Antet")) paginaAntet = t.pagina;
+            if (t.obiect != QLatin1String("Reprezentand")) continue;
+            for (QString l : t.linii) {
+                l = l.trimmed().remove(QStringLiteral("Reprezentand: "));
+                if (l.isEmpty()) continue;
+                tiparite << l;
+                ++randuriPePagina[t.pagina];
+            }
+        }
+        EXPECT_EQ(tiparite, linii) << c.antet;
+        EXPECT_GE(randuriPePagina.value(paginaAntet), 2) << c.antet << ": the header alone on its page";
+        EXPECT_GE(randuriPePagina.value(paginaCasier), 2) << c.antet << ": the footer alone on its page";
+        for (auto it = randuriPePagina.cbegin(); it != randuriPePagina.cend(); ++it)
+            EXPECT_GE(it.value(), 2) << c.antet << ": page " << it.key();
+    }
+}
+
 TEST_F(Motor, SubraportDeDouaOriPePagina) {
     const int a = firmaTest(QStringLiteral("Alfa SRL"), {}, 0), b = firmaTest(QStringLiteral("Beta SA"), {}, 0);
     Raport r = proba();

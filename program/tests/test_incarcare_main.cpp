@@ -346,14 +346,89 @@ TEST_F(IncarcareInMain, FacturaDinAvizeInEditor) {
 }
 
 // Notes that carried no price for a line: that line is open for its price, and the price box has the focus
-// the editor's window gets back when the list closes.
+// the editor's window gets back when the list closes. The price given with the row's button is the line's and the
+// next line without one follows; a line left without a price is stored at 0 only once the operator says so (Enter
+// answers No).
 TEST_F(IncarcareInMain, FacturaDinAvizeFaraPretDuceLaPret) {
-    const int a = aviz(101, 0, {marfa("Ciment", 3, 10), marfa("Var", 1, 0)});
+    const int a = aviz(101, 0, {marfa("Ciment", 3, 10), marfa("Var", 1, 0), marfa("Nisip", 2, 0)});
     socluri::editor().genereazaFacturaDinAvize({a});
     QLineEdit* pret = ed().controale().txtPret;
+    QPushButton* aplica = ed().controale().cmdAdauga;
     ASSERT_TRUE(pret->isEnabled());
     EXPECT_EQ(pret->text().toDouble(), 0);
     EXPECT_EQ(pret->window()->focusWidget(), pret);
+    ASSERT_TRUE(aplica->isEnabled());
+    EXPECT_FALSE(ed().controale().txtCantitate->isEnabled());
+
+    pret->setText("12");
+    aplica->click();
+    ASSERT_EQ(ed().linii().document().numar(), 3) << raspunsuri->ultimulText().toStdString();
+    const QString valoareVar = celula(1, "VALOARE");
+    EXPECT_EQ(celula(1, "PRODUS"), "Var");
+    EXPECT_GT(valoareVar.toDouble(), 0);
+    EXPECT_EQ(celula(1, "CANTITATE"), "1");
+    // the next line without a price is in the row; nothing else opened
+    EXPECT_TRUE(pret->isEnabled());
+    EXPECT_TRUE(aplica->isEnabled());
+    EXPECT_EQ(ed().controale().grdProduse->currentRow(), 2);
+    EXPECT_FALSE(ed().controale().txtCantitate->isEnabled());
+
+    // registered with Nisip still at 0: asked, and Enter keeps it from being stored
+    raspunsuri->raspuns(mesaje::Yes);  // without a delegate
+    ed().controale().cmdInregistreaza->click();
+    const auto intrebare = std::find_if(raspunsuri->afisate.begin(), raspunsuri->afisate.end(),
+                                        [](const mesaje::Mesaj& m) { return m.text.contains("fara pret: Nisip"); });
+    ASSERT_NE(intrebare, raspunsuri->afisate.end()) << raspunsuri->ultimulText().toStdString();
+    EXPECT_TRUE(intrebare->implicitNu);
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where tip=?", {CodTipAct::Factura}), 0);
+    EXPECT_TRUE(pret->isEnabled());
+    EXPECT_EQ(pret->window()->focusWidget(), pret);
+
+    pret->setText("5");
+    aplica->click();
+    EXPECT_FALSE(aplica->isEnabled()) << "no line without a price is left";
+    raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);  // without a delegate; the registration confirmed
+    ed().controale().cmdInregistreaza->click();
+    const int idf = bd::scalar("select id from facturi where tip=?", {CodTipAct::Factura}).toInt();
+    ASSERT_GT(idf, 0) << raspunsuri->ultimulText().toStdString();
+    const auto valoareStocata = [&](const char* produs) {
+        return bd::scalar("select pret*cantitate from facturiproduse where idfactura=? and produsdenumire=?",
+                          {idf, QString::fromLatin1(produs)})
+            .toDouble();
+    };
+    EXPECT_NEAR(valoareStocata("Var"), valoareVar.toDouble(), 0.005);
+    EXPECT_GT(valoareStocata("Nisip"), 0);
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where id=? and avizfacturat=?", {a, idf}), 1);
+}
+
+// A client another desk deleted while the document was being made: the refused registration leaves the client box
+// empty and its list without that client, for another choice; one box says why.
+TEST_F(IncarcareInMain, ClientulStersIntreTimpIeseDinCasetaSiDinLista) {
+    const int sters = randuri::client("Client Sters", idFirma);
+    ed().clientiReincarcati();
+    QComboBox* client = ed().controale().cmbClient;
+    client->setCurrentIndex(client->findData(sters));
+    ASSERT_EQ(client->currentData().toInt(), sters);
+    ed().controale().txtProdus->setText("Manopera");
+    ed().controale().txtUM->setText("ora");
+    ed().controale().txtCantitate->setText("2");
+    ed().controale().txtPret->setText("50");
+    ed().controale().cmdAdauga->click();
+    ASSERT_EQ(ed().linii().document().numar(), 1) << raspunsuri->ultimulText().toStdString();
+    bd::executa("delete from clienti where id=?", {sters});
+
+    raspunsuri->afisate.clear();
+    raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);  // without a delegate; the registration confirmed
+    ed().controale().cmdInregistreaza->click();
+    EXPECT_EQ(randuri::numara("select count(*) from facturi where tip=?", {CodTipAct::Factura}), 0);
+    ASSERT_TRUE(raspunsuri->aAfisat("Clientul a fost sters intre timp"));
+    EXPECT_EQ(std::count_if(raspunsuri->afisate.begin(), raspunsuri->afisate.end(),
+                            [](const mesaje::Mesaj& m) { return m.text.contains("sters"); }),
+              1);
+    EXPECT_EQ(client->findData(sters), -1);
+    EXPECT_EQ(client->currentIndex(), -1);
+    EXPECT_TRUE(client->currentText().isEmpty());
+    EXPECT_EQ(ed().linii().document().numar(), 1) << "the document stays for another client";
 }
 
 TEST_F(IncarcareInMain, FiecareTipSeIncarcaCuFelulSauSiButonulDeValidare) {

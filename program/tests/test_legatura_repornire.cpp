@@ -400,6 +400,26 @@ TEST_F(RepornireInProgram, ReincarcareaDupaCutiaLegaturiiPierduteCitesteLaFiecar
     sesiune().seteazaModLucru(Sesiune::ModLucru::Local);
 }
 
+// The payments window opened blank by the first action after a restart reads its lists again at the operator's next
+// touch of them (an action of its own, which attaches again), without a box.
+TEST_F(RepornireInProgram, IncasareDeschisaDupaRepornireSeCitesteLaAtingereaListelor) {
+    tabelsetari::ModLucru.scrieText("Retea");
+    bool goala = false;
+    deschideDupaRepornire(comenzi::IncasariAdauga, [&](QWidget* w) {
+        auto* f = qobject_cast<frmPlati*>(w);
+        ASSERT_TRUE(f);
+        goala = f->cmbClient->count() == 0 && f->cmbDocument->count() == 0;
+        raspunsuri->afisate.clear();
+        QTest::mouseClick(f->cmbClient->lineEdit(), Qt::LeftButton);
+        EXPECT_GE(f->cmbClient->findData(idClient), 0);
+        EXPECT_EQ(f->cmbDocument->currentIndex(), 1) << "the window's default document";
+        EXPECT_EQ(f->cmbMoneda->currentText(), "RON");
+        f->reject();
+    });
+    EXPECT_TRUE(goala) << "the window read at its opening";
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+}
+
 // The payments window opened by the first action after a restart is blank; its reload, the next action, fills its
 // clients, payment documents and currencies.
 TEST_F(RepornireInProgram, IncasareDeschisaDupaRepornireSeCompleteazaLaReincarcare) {

@@ -37,7 +37,7 @@ const QString anulataStornare = QStringLiteral("Documentul a fost anulat! Nu se 
 const QString anulataModificare = QStringLiteral("Documentul a fost anulat! Nu se poate modifica!");
 QString incasata(int numar) {
     return QStringLiteral(
-               "Factura cu seria AB nr. %1 din 01/06/2024 a fost incasata  (total sau partial) sau a fost "
+               "Factura cu seria AB nr. %1 din 01/06/2024 a fost incasata (total sau partial) sau a fost "
                "stornata! Nu se poate storna factura!")
         .arg(numar);
 }

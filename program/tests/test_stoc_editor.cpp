@@ -99,7 +99,7 @@ TEST_F(StocPrinEditor, ModificareaSiStornareaDauInapoiLoturile) {
         if (p.refuzata) {
             EXPECT_FALSE(socluri::editor().modificaFactura(idCurent, p.storno));
             EXPECT_EQ(raspunsuri->ultimulText(),
-                      "Factura cu seria AB nr. 5 din 10/03/2024 a fost incasata  (total sau "
+                      "Factura cu seria AB nr. 5 din 10/03/2024 a fost incasata (total sau "
                       "partial) sau a fost stornata! Nu se poate storna factura!");
             EXPECT_FALSE(ed().modificareInCurs());
             EXPECT_DOUBLE_EQ(stoc(), p.stoc);

@@ -9,6 +9,8 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,6 +73,43 @@ TEST_F(Dialoguri, ButoaneleInRomanaSiImplicitulIntrebarilorCarePierdLucru) {
             EXPECT_EQ(implicit, c.implicit);
             EXPECT_EQ(r, mesaje::No) << "Enter answers No";
         }
+    }
+}
+
+// On a 1024 x 768 screen a box with a list longer than the screen stays on it, frame and buttons whole: its text
+// scrolls, and answers as any box (Enter takes its default button). A short text keeps the plain box.
+TEST_F(Dialoguri, CutiaNuEsteNiciodataMaiInaltaDecatEcranul) {
+    ferestre::EcranTest ecran(QSize(1024, 768));
+    ASSERT_TRUE(ecran.aplicat());
+    QStringList randuri;
+    for (int i = 1; i <= 201; ++i) randuri << QStringLiteral("SIG %1 din 02/03/2026 rest 1.234,56").arg(i);
+    struct Caz {
+        QString text;
+        bool derulat;
+    };
+    const QList<Caz> cazuri = {{"Confirmati?\n" + randuri.join('\n'), true},
+                               {QString("foarte lung ").repeated(4000), true},
+                               {"Confirmati inregistrarea?", false}};
+    for (const Caz& c : cazuri) {
+        QRect cadru, ecranLiber;
+        QList<QRect> butoane;
+        bool derulat = false;
+        ferestre::SoferModal sofer([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            cadru = box->frameGeometry();
+            ecranLiber = box->screen()->availableGeometry();
+            for (QAbstractButton* b : box->buttons()) butoane << QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+            derulat = box->findChild<QScrollArea*>("derulareText") != nullptr;
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        const mesaje::Raspuns r = mesaje::intreabaImplicitNu(c.text);
+        ASSERT_TRUE(sofer.aRulat());
+        EXPECT_EQ(r, mesaje::No);
+        EXPECT_EQ(ecranLiber.size(), QSize(1024, 768));
+        EXPECT_TRUE(ecranLiber.contains(cadru)) << cadru.height() << " px tall at " << cadru.y();
+        for (const QRect& b : butoane) EXPECT_TRUE(ecranLiber.contains(b)) << b.y();
+        EXPECT_EQ(derulat, c.derulat);
     }
 }
 
