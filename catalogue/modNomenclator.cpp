@@ -32,6 +32,13 @@ static QVariant nulSau(const std::optional<double>& v) {
     return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Double));
 }
 
+// The code the window took the product with is still the stored one (the latest committed row).
+static bool codNeschimbat(const ProdusEditat& p) {
+    if (p.codLaSelectie.isEmpty()) return false;
+    const QVariant cod = bd::scalar(QStringLiteral("select cod from produse where id=?"), {p.id});
+    return cod.isValid() && cod.toString() == p.codLaSelectie;
+}
+
 static int scrieProdus(const ProdusEditat& p) {
     return bd::limitat([&] {
         const QVariant explicatie = p.cotaTVA == 0 ? nulSau(p.idExplicatie) : QVariant(QMetaType(QMetaType::Int));
@@ -43,31 +50,40 @@ static int scrieProdus(const ProdusEditat& p) {
                     "values (?,?,?,?,?,?,?,?,?,?) returning id"),
                 {p.tip, p.denumire, p.cod, p.um, p.pret, p.idmoneda, p.cotaTVA, explicatie, p.cont, taxa}));
         }
-        bd::Tranzactie t;
-        // An explanation or tax not written keeps the stored one, as the column stays out of the update.
-        QString sql =
-            QStringLiteral("update produse set denumire=?, cod=?, um=?, cotatva=?, pret=?, idmoneda=?, tip=?, cont=?");
-        QVariantList v{p.denumire, p.cod, p.um, p.cotaTVA, p.pret, p.idmoneda, p.tip, p.cont};
-        if (p.cotaTVA == 0 && p.idExplicatie) {
-            sql += QStringLiteral(", idexplicatietva=?");
-            v << *p.idExplicatie;
-        }
-        if (p.tip == 2 && p.procentTaxa) {
-            sql += QStringLiteral(", procenttaxa=?");
-            v << *p.procentTaxa;
-        }
-        sql += QStringLiteral(" where id=?");
-        v << p.id;
-        bd::executa(sql, v);
-        if (!p.codLaSelectie.isEmpty() && p.cod != p.codLaSelectie) {
-            bd::executa(QStringLiteral("update facturiproduse set codprodus=? where codprodus=?"),
-                        {p.cod, p.codLaSelectie});
-            if (modBazaDate::existaTabela(QStringLiteral("reteteproduse")))
-                bd::executa(QStringLiteral("update reteteproduse set codprodus=? where codprodus=?"),
-                            {p.cod, p.codLaSelectie});
-        }
-        t.commit();
-        return p.id;
+        // A registration takes the rows of its lines' codes: met as a conflict, the save runs again and its new
+        // snapshot moves the lines that registration stored. A conflict after another desk changed the code is that
+        // desk's change, never overwritten.
+        return bd::dinNouLa(
+            [&](int) {
+                bd::Tranzactie t;
+                // the row taken first (the update), so the lines of the old code are read after every registration
+                // that took it
+                // An explanation or tax not written keeps the stored one, as the column stays out of the update.
+                QString sql = QStringLiteral(
+                    "update produse set denumire=?, cod=?, um=?, cotatva=?, pret=?, idmoneda=?, tip=?, cont=?");
+                QVariantList v{p.denumire, p.cod, p.um, p.cotaTVA, p.pret, p.idmoneda, p.tip, p.cont};
+                if (p.cotaTVA == 0 && p.idExplicatie) {
+                    sql += QStringLiteral(", idexplicatietva=?");
+                    v << *p.idExplicatie;
+                }
+                if (p.tip == 2 && p.procentTaxa) {
+                    sql += QStringLiteral(", procenttaxa=?");
+                    v << *p.procentTaxa;
+                }
+                sql += QStringLiteral(" where id=?");
+                v << p.id;
+                bd::executa(sql, v);
+                if (!p.codLaSelectie.isEmpty() && p.cod != p.codLaSelectie) {
+                    bd::executa(QStringLiteral("update facturiproduse set codprodus=? where codprodus=?"),
+                                {p.cod, p.codLaSelectie});
+                    if (modBazaDate::existaTabela(QStringLiteral("reteteproduse")))
+                        bd::executa(QStringLiteral("update reteteproduse set codprodus=? where codprodus=?"),
+                                    {p.cod, p.codLaSelectie});
+                }
+                t.commit();
+                return p.id;
+            },
+            [&](const EroareBd& e) { return bd::esteConflictActualizare(e) && codNeschimbat(p); }, 50);
     });
 }
 

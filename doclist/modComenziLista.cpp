@@ -4,6 +4,7 @@
 #include "catalogue/modStoc.h"
 #include "core/blocari.h"
 #include "core/cautari.h"
+#include "core/reluareconflict.h"
 #include "core/coduri.h"
 #include "core/scrierelimitata.h"
 #include "documents/cheiescriere.h"
@@ -76,9 +77,11 @@ int idFacturaPeriodica(int idFactura, QSqlDatabase db) {
 
 // A unit of work of the list: another workstation's change met on the way is the list's message, never the
 // engine's text; the transaction is undone whole.
+// Every state it acts on is read in its own transaction, so a try that met another desk's commit runs again and
+// reads it there; only one still meeting commits after every try is the list's message.
 std::optional<Refuz> faraConflict(const std::function<std::optional<Refuz>()>& lucru) {
     try {
-        return lucru();
+        return bd::dinNouLaConflict(lucru);
     } catch (const std::exception& e) {
         if (!bd::esteConflictActualizare(e)) throw;
         return refuzSchimbat();
@@ -278,7 +281,8 @@ std::optional<Refuz> verificaModificare(const Rand& r) {
                      Dupa::ToateStarile);
     if (const auto c = chitantaFactura(r.id))
         return refuzChitanta(r, *c, QStringLiteral("modifica"), QStringLiteral("Factura"));
-    if (modFacturi::getIncasat(r.id) > 0) return refuzIncasata(r, QStringLiteral("modifica"));
+    if (modFacturi::getIncasat(r.id) > 0 || modFacturi::esteStornata(r.id))
+        return refuzIncasata(r, QStringLiteral("modifica"));
     if (modFacturi::existaNIRFactura(r.id))
         return refuzAviz(r, QStringLiteral("Avizul cu seria "), nir, QStringLiteral("modifica"));
     return std::nullopt;
@@ -378,7 +382,8 @@ std::optional<Refuz> verificaStornare(const Rand& r) {
         return refuz(QStringLiteral("Nu se poate storna o factura cu valoare negativa sau zero"), Icon::Atentie);
     if (r.numar == periodic)
         return refuz(QStringLiteral("Factura periodica este un model, nu se poate storna!"), Icon::Informatie);
-    if (modFacturi::getIncasat(r.id) != 0) return refuzIncasata(r, QStringLiteral("storna"));
+    if (modFacturi::getIncasat(r.id) != 0 || modFacturi::esteStornata(r.id))
+        return refuzIncasata(r, QStringLiteral("storna"));
     return std::nullopt;
 }
 
@@ -431,6 +436,8 @@ std::optional<Refuz> verificaAvize(const QList<Rand>& bloc, QList<int>& idAvize,
             return refuz(QStringLiteral("Ati selectat avize in alb! Selectati doar avize inregistrate pentru a genera "
                                         "factura!"),
                          Icon::Critic, Dupa::ToateStarile);
+        // a note open for modification would be stored again, unlinked from the invoice
+        if (auto blocat = verificaBlocareDocument(r)) return blocat;
         idAvize.append(r.id);
         if (modFacturi::suntAvizeFacturate(idAvize))
             return refuz(QStringLiteral("Avizul seria ") + r.serie + QStringLiteral(", nr. ") + r.numar +
