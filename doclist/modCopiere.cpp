@@ -171,8 +171,7 @@ std::optional<Refuz> verificaCopiere(const Rand& r) {
     if (r.numar.isEmpty())
         return refuz(QStringLiteral("Trebuie sa selectati un document din tabel pentru a-l copia!"), Icon::Informatie);
     if (!modComenziLista::existaDocument(r.id)) return refuz(inexistenta, Icon::Atentie, Dupa::Reincarca);
-    if (modFacturi::esteAnulata(r.id))
-        return refuz(mesajAnulata, Icon::Atentie, Dupa::ToateStarile);
+    if (modFacturi::esteAnulata(r.id)) return refuz(mesajAnulata, Icon::Atentie, Dupa::ToateStarile);
     if (modFacturi::esteFaraClient(r.id))
         return refuz(QStringLiteral("Documentul in alb nu se poate copia! Nu se poate copia!"), Icon::Atentie,
                      Dupa::ToateStarile);

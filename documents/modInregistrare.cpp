@@ -372,22 +372,24 @@ std::optional<Scriere::Stare> refuzDocumentIncarcat(int idFactura, Mod mod, Refu
         return Scriere::Anulat;
     }
     // a note invoiced since it was loaded: stored again as a new row it would lose its invoice's link
-    if (!stornare && q.intreg(QStringLiteral("tip")) == CodTipAct::Aviz && q.intreg(QStringLiteral("avizfacturat")) != 0) {
-        refuz = Refuz{QStringLiteral("Avizul cu seria ") + q.text(QStringLiteral("serie")) + QStringLiteral(" nr. ") +
-                          numar + QStringLiteral(" a fost folosit pentru generarea unei facturi! Nu se poate modifica!"),
-                      mesaje::Icon::Critic};
+    if (!stornare && q.intreg(QStringLiteral("tip")) == CodTipAct::Aviz &&
+        q.intreg(QStringLiteral("avizfacturat")) != 0) {
+        refuz =
+            Refuz{QStringLiteral("Avizul cu seria ") + q.text(QStringLiteral("serie")) + QStringLiteral(" nr. ") +
+                      numar + QStringLiteral(" a fost folosit pentru generarea unei facturi! Nu se poate modifica!"),
+                  mesaje::Icon::Critic};
         return Scriere::AvizFacturat;
     }
     // a payment or a receipt raise the amount collected; a reversal is read from the reversals (one of value 0
     // leaves the amount as it was)
     const bool incasata = stornare && bani(q.numar(QStringLiteral("incasat"))) != 0;
     if (incasata || modFacturi::esteStornata(idFactura, db)) {
-        refuz = Refuz{QStringLiteral("Factura cu seria ") + q.text(QStringLiteral("serie")) + QStringLiteral(" nr. ") +
-                          numar + QStringLiteral(" din ") + textData(q.valoare(QStringLiteral("data")).toDate()) +
-                          QStringLiteral(" a fost incasata  (total sau partial) sau a fost stornata! Nu se poate ") +
-                          (stornare ? QStringLiteral("storna") : QStringLiteral("modifica")) +
-                          QStringLiteral(" factura!"),
-                      mesaje::Icon::Critic};
+        refuz =
+            Refuz{QStringLiteral("Factura cu seria ") + q.text(QStringLiteral("serie")) + QStringLiteral(" nr. ") +
+                      numar + QStringLiteral(" din ") + textData(q.valoare(QStringLiteral("data")).toDate()) +
+                      QStringLiteral(" a fost incasata  (total sau partial) sau a fost stornata! Nu se poate ") +
+                      (stornare ? QStringLiteral("storna") : QStringLiteral("modifica")) + QStringLiteral(" factura!"),
+                  mesaje::Icon::Critic};
         return Scriere::IncasataSauStornata;
     }
     return std::nullopt;
@@ -621,8 +623,7 @@ QString mesajAvizFacturat(int idAviz, QSqlDatabase db) {
                      {idAviz});
     if (!q.next()) return QStringLiteral("Documentul selectat nu mai exista in baza de date");
     if (q.intreg(QStringLiteral("anulat")) != 0)
-        return QStringLiteral(
-            "Ati selectat avize anulate! Selectati doar avize inregistrate pentru a genera factura!");
+        return QStringLiteral("Ati selectat avize anulate! Selectati doar avize inregistrate pentru a genera factura!");
     return QStringLiteral("Avizul seria ") + q.text(QStringLiteral("serie")) + QStringLiteral(", nr. ") +
            QString::number(q.intreg(QStringLiteral("numar"))) +
            QStringLiteral(
@@ -680,18 +681,19 @@ bool serieExistenta(QSqlDatabase db, int idFurnizor, const QString& serie, compu
     const int tipSerie = int(familie);  // the series kinds are the families' codes
     // the prefix of the unique index ux_facturi_numar: one index probe
     const QString prefix = QStringLiteral("%1|%2|%3|").arg(int(familie)).arg(idFurnizor).arg(serie);
-    return bd::scalar(db,
-                      QStringLiteral("select 1 from rdb$database where "
-                                     "exists(select 1 from serii where idfurnizor=? and tipdocument=? and serie=?) "
-                                     "or not exists(select 1 from serii where idfurnizor=? and tipdocument=?) "
-                                     "or exists(select 1 from furnizori where id=? and ? in (seriefacturi, "
-                                     "serieproforme, serieavize, seriechitante)) "
-                                     "or exists(select 1 from facturi where (") +
-                          compus::sqlFamilieNumerotare() +
-                          QStringLiteral(" || '|' || idfurnizor || '|' || nullif(serie, '') || '|' || "
-                                         "extract(year from data) || '|' || numar) starting with ?) "
-                                         "or exists(select 1 from facturi where id=? and serie=?)"),
-                      {idFurnizor, tipSerie, serie, idFurnizor, tipSerie, idFurnizor, serie, prefix, idModificat, serie})
+    return bd::scalar(
+               db,
+               QStringLiteral("select 1 from rdb$database where "
+                              "exists(select 1 from serii where idfurnizor=? and tipdocument=? and serie=?) "
+                              "or not exists(select 1 from serii where idfurnizor=? and tipdocument=?) "
+                              "or exists(select 1 from furnizori where id=? and ? in (seriefacturi, "
+                              "serieproforme, serieavize, seriechitante)) "
+                              "or exists(select 1 from facturi where (") +
+                   compus::sqlFamilieNumerotare() +
+                   QStringLiteral(" || '|' || idfurnizor || '|' || nullif(serie, '') || '|' || "
+                                  "extract(year from data) || '|' || numar) starting with ?) "
+                                  "or exists(select 1 from facturi where id=? and serie=?)"),
+               {idFurnizor, tipSerie, serie, idFurnizor, tipSerie, idFurnizor, serie, prefix, idModificat, serie})
         .isValid();
 }
 bool serieExistenta(QSqlDatabase db, const DocumentCompus& d, compus::FamilieNumerotare familie) {
@@ -1109,9 +1111,10 @@ Conversie scrieConversieProforma(int idFactura, int idFurnizor, const QString& s
         if (!serieExistenta(db, idFurnizor, serie, compus::FamilieNumerotare::Factura, 0)) {
             r.stare = Conversie::SerieStearsa;
             r.mesajSerie = QStringLiteral("Seria ") + serie +
-                           QStringLiteral(" nu mai exista pentru furnizorul de lucru (a fost redenumita sau stearsa "
-                                          "intre timp)! Documentul nu a fost inregistrat: alegeti seria documentului "
-                                          "din nou.");
+                           QStringLiteral(
+                               " nu mai exista pentru furnizorul de lucru (a fost redenumita sau stearsa "
+                               "intre timp)! Documentul nu a fost inregistrat: alegeti seria documentului "
+                               "din nou.");
             return r;
         }
         QVariant numarProforma, dataProforma, text, gestiune;

@@ -197,10 +197,17 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o = {}, QSq
 // oldest lot first in its warehouse, their lots recorded and taken out of stock.
 // With `cheie` the conversion is journalled with it, and one already stored with it answers DejaScris.
 struct Conversie {
-    enum Stare { Transformat, NuMaiEsteProforma, Anulata, StocInsuficient, DejaScris, SerieStearsa } stare = Transformat;
+    enum Stare {
+        Transformat,
+        NuMaiEsteProforma,
+        Anulata,
+        StocInsuficient,
+        DejaScris,
+        SerieStearsa
+    } stare = Transformat;
     int numar = 0;
     QString mesajStoc;
-    QString mesajSerie;  // SerieStearsa: the registration's refusal of a series gone
+    QString mesajSerie;         // SerieStearsa: the registration's refusal of a series gone
     ScriereConfirmata inainte;  // DejaScris: what the key's conversion stored
 };
 // A proforma another transaction holds is waited for; one whose claim still takes nothing after every new attempt

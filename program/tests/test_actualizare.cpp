@@ -293,10 +293,9 @@ TEST_F(BazaVersiunea12, ActualizareaAduceIndexulNumerelorListei) {
     EXPECT_EQ(gasite, QStringList({"2024-01-10", "2023-05-02"})) << "the firm's number 7, newest first";
 }
 
-// A database of the last release (program/tests/fixtures/release-1.12) or of an earlier one (release-1.11, release-1.10, release-1.9,
-// release-1.8, release-1.7, release-1.6, release-1.3):
-// its scripts, and the steps its first start ran, brought up to this build by the shipped "update.dat", has the schema
-// of a database this build makes new.
+// A database of the last release (program/tests/fixtures/release-1.12) or of an earlier one (release-1.11,
+// release-1.10, release-1.9, release-1.8, release-1.7, release-1.6, release-1.3): its scripts, and the steps its first
+// start ran, brought up to this build by the shipped "update.dat", has the schema of a database this build makes new.
 class BazaUltimaVersiune : public BazaReleaseAnterior, public ::testing::WithParamInterface<const char*> {
 protected:
     QString release() const override { return QString::fromLatin1(GetParam()); }
@@ -444,8 +443,8 @@ TEST_P(BazaUltimaVersiune, ActualizareaPastreazaSiNumesteDublurileIarRefuzaAltel
 }
 
 INSTANTIATE_TEST_SUITE_P(Release, BazaUltimaVersiune,
-                         ::testing::Values("release-1.12", "release-1.11", "release-1.10", "release-1.9", "release-1.8", "release-1.7",
-                                           "release-1.6", "release-1.3"));
+                         ::testing::Values("release-1.12", "release-1.11", "release-1.10", "release-1.9", "release-1.8",
+                                           "release-1.7", "release-1.6", "release-1.3"));
 
 // The check for a write of the same content reads the journal by the fingerprint's index on an upgraded database as
 // on a new one with the same rows. Release 1.8 wrote no fingerprints: its upgrade made the index over rows whose

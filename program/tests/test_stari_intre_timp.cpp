@@ -38,14 +38,15 @@ const QString anulataStornare = QStringLiteral("Documentul a fost anulat! Nu se 
 const QString anulataModificare = QStringLiteral("Documentul a fost anulat! Nu se poate modifica!");
 const QString avizeAnulate =
     QStringLiteral("Ati selectat avize anulate! Selectati doar avize inregistrate pentru a genera factura!");
-QString incasata(int numar, const QString& actiune = QStringLiteral("storna")) {
+QString incasataSau(int numar, const QString& actiune) {
     return QStringLiteral(
                "Factura cu seria AB nr. %1 din 01/06/2024 a fost incasata  (total sau partial) sau a fost "
                "stornata! Nu se poate %2 factura!")
         .arg(numar)
         .arg(actiune);
 }
-QString stornataModificare(int numar) { return incasata(numar, QStringLiteral("modifica")); }
+QString incasata(int numar) { return incasataSau(numar, QStringLiteral("storna")); }
+QString stornataModificare(int numar) { return incasataSau(numar, QStringLiteral("modifica")); }
 
 }  // namespace
 
@@ -136,8 +137,7 @@ protected:
         peStatiaB([&] { modComenziLista::anuleaza(randAviz(id, numar), true, statiaB->db()); });
     }
     static modComenziLista::Rand randAviz(int id, int numar) {
-        return {id, QStringLiteral("AV"), QString::number(numar), QStringLiteral("01/06/2024"), CodTipAct::Aviz,
-                35.70};
+        return {id, QStringLiteral("AV"), QString::number(numar), QStringLiteral("01/06/2024"), CodTipAct::Aviz, 35.70};
     }
     // An invoice in series FB of the delivery note, through the writer.
     void facturaDinAviz(int aviz, int numar) {
@@ -430,7 +430,9 @@ TEST_F(StariIntreTimp, CopiereaIntalnesteAnulareaSursei) {
             documente = numara("select count(*) from facturi");
             raspunsuri->afisate.clear();
         },
-        [&] { c = modCopiere::copiazaLaClienti(id, {idClient, idClient}, QStringLiteral("AB")); },
+        [&] {
+            c = modCopiere::copiazaLaClienti(id, {idClient, idClient}, QStringLiteral("AB"));
+        },
         [&] { anulare(id, numar); },
         [&](int, bool) {
             const int copii = numara("select count(*) from facturi") - documente;
@@ -453,8 +455,8 @@ TEST_F(StariIntreTimp, StornareaDeValoareZeroOpresteAltaStornareSiModificarea) {
     const auto storno = [&] { return numara("select count(*) from facturi where idprovenienta=?", {id}); };
     ASSERT_EQ(storno(), 1);
     ASSERT_DOUBLE_EQ(camp(id, "incasat").toDouble(), 0);
-    const modComenziLista::Rand r{id, QStringLiteral("AB"), QStringLiteral("10"), QStringLiteral("01/06/2024"),
-                                  CodTipAct::Factura, 35.70};
+    const modComenziLista::Rand r{
+        id, QStringLiteral("AB"), QStringLiteral("10"), QStringLiteral("01/06/2024"), CodTipAct::Factura, 35.70};
     const auto lista = modComenziLista::verificaStornare(r);
     ASSERT_TRUE(lista);
     EXPECT_EQ(lista->mesaj, incasata(10));
