@@ -5,7 +5,6 @@
 #include "core/blocari.h"
 #include "core/cautari.h"
 #include "core/coduri.h"
-#include "core/reluareconflict.h"
 #include "core/scrierelimitata.h"
 #include "documents/cheiescriere.h"
 #include "documents/documentcompus.h"
@@ -77,11 +76,9 @@ int idFacturaPeriodica(int idFactura, QSqlDatabase db) {
 
 // A unit of work of the list: another workstation's change met on the way is the list's message, never the
 // engine's text; the transaction is undone whole.
-// Every state it acts on is read in its own transaction, so a try that met another desk's commit runs again and
-// reads it there; only one still meeting commits after every try is the list's message.
 std::optional<Refuz> faraConflict(const std::function<std::optional<Refuz>()>& lucru) {
     try {
-        return bd::dinNouLaConflict(lucru);
+        return lucru();
     } catch (const std::exception& e) {
         if (!bd::esteConflictActualizare(e)) throw;
         return refuzSchimbat();

@@ -401,22 +401,24 @@ TEST_F(StariIntreTimp, FacturaDinAvizIntalnesteAnulareaAvizului) {
 TEST_F(StariIntreTimp, AnulareaAvizuluiIntalnesteFacturaDinEl) {
     int numar = 0, aviz = 0;
     std::optional<modComenziLista::Refuz> refuz;
-    laFiecareInstructiune([&] { aviz = document(++numar, CodTipAct::Aviz).scrie(); },
-                          [&] { refuz = modComenziLista::anuleaza(randAviz(aviz, numar), true); },
-                          [&] { facturaDinAviz(aviz, numar); },
-                          [&](int, bool) {
-                              const bool facturat = camp(aviz, "avizfacturat").toInt() != 0;
-                              const bool anulat = camp(aviz, "anulat").toInt() == 1;
-                              EXPECT_NE(facturat, anulat) << "exactly one of the two is stored";
-                              if (facturat) {
-                                  ASSERT_TRUE(refuz);
-                                  EXPECT_EQ(refuz->mesaj, QStringLiteral("Avizul cu seria AV nr. %1 a fost folosit "
-                                                                         "pentru generarea unei facturi! Nu se poate "
-                                                                         "anula!")
-                                                              .arg(numar));
-                              }
-                              EXPECT_TRUE(invarianti.verifica());
-                          });
+    laFiecareInstructiune(
+        [&] { aviz = document(++numar, CodTipAct::Aviz).scrie(); },
+        [&] { refuz = modComenziLista::anuleaza(randAviz(aviz, numar), true); }, [&] { facturaDinAviz(aviz, numar); },
+        [&](int, bool) {
+            const bool facturat = camp(aviz, "avizfacturat").toInt() != 0;
+            const bool anulat = camp(aviz, "anulat").toInt() == 1;
+            EXPECT_NE(facturat, anulat) << "exactly one of the two is stored";
+            if (facturat) {
+                ASSERT_TRUE(refuz);
+                // met as a conflict: the list's "changed meanwhile", then reloaded
+                if (refuz->mesaj != modComenziLista::refuzSchimbat().mesaj) {
+                    EXPECT_EQ(refuz->mesaj, QStringLiteral("Avizul cu seria AV nr. %1 a fost folosit pentru "
+                                                           "generarea unei facturi! Nu se poate anula!")
+                                                .arg(numar));
+                }
+            }
+            EXPECT_TRUE(invarianti.verifica());
+        });
 }
 
 // "Copiaza" to two clients while the other desk cancels the source: no copy of a cancelled invoice and none stored
