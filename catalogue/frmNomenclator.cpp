@@ -382,6 +382,7 @@ void frmNomenclator::initializeazaInterfata() {
     cmdOK->setText(captionAdauga);
     m_idModificat = 0;
     m_codLaSelectie.clear();
+    m_laSelectie.reset();
     m_cotaPastrata.reset();
     m_pretAfisat.reset();
     for (QComboBox* c : {cmbMoneda, cmbCotaTVAProdus, cmbExplicatieTVA, cmbTip}) c->setCurrentIndex(-1);
@@ -537,6 +538,7 @@ void frmNomenclator::selecteazaProdus() {
         QStringLiteral("selecteazaProdus"),
         [&] {
             const modNomenclator::Detalii d = modNomenclator::detalii(id);
+            m_laSelectie = d;
             if (d.idExplicatie) selecteazaExplicatie(*d.idExplicatie);
             if (d.tip && *d.tip >= 0 && *d.tip <= 2) cmbTip->setCurrentIndex(*d.tip);
             if (d.procentTaxa) txtProcentTaxa->setText(modGeneral::formateazaNumar(*d.procentTaxa, 2));
@@ -594,7 +596,7 @@ void frmNomenclator::cmdOK_Click() {
     const QString eticheta = adaugare ? QStringLiteral("adauga produs") : QStringLiteral("modifica produs");
     const QString mesajEroare =
         adaugare ? QStringLiteral("Eroare adaugare produs: ") : QStringLiteral("Eroare modificare produs: ");
-    bool refuzat = false;
+    bool refuzat = false, schimbat = false;
     const bool reusit = modErrorHandling::incearca(
         eticheta,
         [&] {
@@ -633,9 +635,28 @@ void frmNomenclator::cmdOK_Click() {
             if (p.tip == 2) p.procentTaxa = valoare(txtProcentTaxa->text());
             p.cont = txtCont->text();
             p.codLaSelectie = m_codLaSelectie;
-            if (!modNomenclator::salveazaProdus(p)) codLuat();
+            p.laSelectie = m_laSelectie;
+            const modNomenclator::Salvare salvare = modNomenclator::salveazaProdus(p);
+            if (salvare.stare == modNomenclator::Salvare::CodLuat) return codLuat();
+            if (salvare.stare == modNomenclator::Salvare::Schimbat) {
+                refuz(QStringLiteral("Produsul a fost modificat sau sters intre timp de pe alt calculator! "
+                                     "Modificarea nu a fost salvata. Lista va fi reincarcata: selectati produsul si "
+                                     "incercati din nou."),
+                      nullptr, Icon::Atentie);
+                refuzat = true;
+                schimbat = true;
+            }
         },
         mesajEroare, Icon::Implicit, QStringLiteral("produs: ") + txtDenumire->text());
+    if (schimbat) {
+        // the fields showed what the other desk replaced: taken again from the list reread
+        incarcaProduse();
+        m_randSelectat = -1;
+        initializeazaInterfata();
+        seteazaInterfata(0);
+        m_formular = controale::valoriControale(fraProdus);
+        return;
+    }
     if (!reusit || refuzat) return;
 
     if (preferential) {

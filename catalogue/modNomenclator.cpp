@@ -32,32 +32,62 @@ static QVariant nulSau(const std::optional<double>& v) {
     return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Double));
 }
 
-// The code the window took the product with is still the stored one (the latest committed row).
-static bool codNeschimbat(const ProdusEditat& p) {
-    if (p.codLaSelectie.isEmpty()) return false;
-    const QVariant cod = bd::scalar(QStringLiteral("select cod from produse where id=?"), {p.id});
-    return cod.isValid() && cod.toString() == p.codLaSelectie;
+// The stored row, taken (locked as it is read, held to the end) when `tine`; nothing for a product gone.
+static std::optional<Detalii> citeste(int id, bool tine) {
+    bd::Interogare q(QStringLiteral("select idexplicatietva, tip, procenttaxa, cotatva, denumire, cod, um, cont, pret, "
+                                    "idmoneda from produse where id=?") +
+                         (tine ? QStringLiteral(" with lock") : QString()),
+                     {id});
+    if (!q.next()) return std::nullopt;
+    Detalii d;
+    if (!q.esteNull(QStringLiteral("idexplicatietva")))
+        d.idExplicatie = int(q.intreg(QStringLiteral("idexplicatietva")));
+    if (!q.esteNull(QStringLiteral("tip"))) d.tip = int(q.intreg(QStringLiteral("tip")));
+    if (!q.esteNull(QStringLiteral("procenttaxa"))) d.procentTaxa = q.numar(QStringLiteral("procenttaxa"));
+    d.cotaTVA = q.numar(QStringLiteral("cotatva"));
+    d.denumire = q.text(QStringLiteral("denumire"));
+    d.cod = q.text(QStringLiteral("cod"));
+    d.um = q.text(QStringLiteral("um"));
+    d.cont = q.text(QStringLiteral("cont"));
+    d.pret = q.numar(QStringLiteral("pret"));
+    if (!q.esteNull(QStringLiteral("idmoneda"))) d.idmoneda = int(q.intreg(QStringLiteral("idmoneda")));
+    return d;
 }
 
-static int scrieProdus(const ProdusEditat& p) {
+// Every column the save writes stored as the window took the product into its fields (the explanation and tax only
+// where the save writes them).
+static bool neschimbat(const Detalii& acum, const ProdusEditat& p) {
+    const Detalii& atunci = *p.laSelectie;
+    return acum.denumire == atunci.denumire && acum.cod == atunci.cod && acum.um == atunci.um &&
+           acum.cotaTVA == atunci.cotaTVA && acum.pret == atunci.pret && acum.idmoneda == atunci.idmoneda &&
+           acum.tip == atunci.tip && acum.cont == atunci.cont &&
+           (!(p.cotaTVA == 0 && p.idExplicatie) || acum.idExplicatie == atunci.idExplicatie) &&
+           (!(p.tip == 2 && p.procentTaxa) || acum.procentTaxa == atunci.procentTaxa);
+}
+
+static Salvare scrieProdus(const ProdusEditat& p) {
     return bd::limitat([&] {
         const QVariant explicatie = p.cotaTVA == 0 ? nulSau(p.idExplicatie) : QVariant(QMetaType(QMetaType::Int));
         const QVariant taxa = p.tip == 2 ? nulSau(p.procentTaxa) : QVariant(QMetaType(QMetaType::Double));
         if (p.id <= 0) {
-            return int(bd::insereaza(
-                QStringLiteral(
-                    "insert into produse (tip,denumire,cod,um,pret,idmoneda,cotatva,idexplicatietva,cont,procenttaxa) "
-                    "values (?,?,?,?,?,?,?,?,?,?) returning id"),
-                {p.tip, p.denumire, p.cod, p.um, p.pret, p.idmoneda, p.cotaTVA, explicatie, p.cont, taxa}));
+            return Salvare{Salvare::Salvat,
+                           int(bd::insereaza(QStringLiteral("insert into produse (tip,denumire,cod,um,pret,idmoneda,"
+                                                            "cotatva,idexplicatietva,cont,procenttaxa) "
+                                                            "values (?,?,?,?,?,?,?,?,?,?) returning id"),
+                                             {p.tip, p.denumire, p.cod, p.um, p.pret, p.idmoneda, p.cotaTVA,
+                                              explicatie, p.cont, taxa}))};
         }
-        // A registration takes the rows of its lines' codes: met as a conflict, the save runs again and its new
-        // snapshot moves the lines that registration stored. A conflict after another desk changed the code is that
-        // desk's change, never overwritten.
+        // A registration takes the rows of its lines' codes: met as a conflict, the save runs again, and its new
+        // snapshot moves the lines that registration stored. Each try compares the row it took with what the window
+        // loaded, so another desk's change (committed before or during this save) is refused, never overwritten.
         return bd::dinNouLa(
             [&](int) {
                 bd::Tranzactie t;
-                // the row taken first (the update), so the lines of the old code are read after every registration
-                // that took it
+                // the row taken first, so the lines of the old code are read after every registration that took it
+                if (p.laSelectie) {
+                    const std::optional<Detalii> stocat = citeste(p.id, true);
+                    if (!stocat || !neschimbat(*stocat, p)) return Salvare{Salvare::Schimbat};
+                }
                 // An explanation or tax not written keeps the stored one, as the column stays out of the update.
                 QString sql = QStringLiteral(
                     "update produse set denumire=?, cod=?, um=?, cotatva=?, pret=?, idmoneda=?, tip=?, cont=?");
@@ -81,18 +111,20 @@ static int scrieProdus(const ProdusEditat& p) {
                                     {p.cod, p.codLaSelectie});
                 }
                 t.commit();
-                return p.id;
+                return Salvare{Salvare::Salvat, p.id};
             },
-            [&](const EroareBd& e) { return bd::esteConflictActualizare(e) && codNeschimbat(p); }, 50);
+            // without what the window loaded a new try could not tell a registration's take from another desk's change
+            [&](const EroareBd& e) { return bd::esteConflictActualizare(e) && p.laSelectie.has_value(); }, 50);
     });
 }
 
-std::optional<int> salveazaProdus(const ProdusEditat& p) {
+Salvare salveazaProdus(const ProdusEditat& p) {
     try {
         return scrieProdus(p);
     } catch (const std::exception& e) {
+        if (bd::esteConflictActualizare(e)) return {Salvare::Schimbat};
         if (!bd::esteCheieLuata(e)) throw;
-        return std::nullopt;
+        return {Salvare::CodLuat};
     }
 }
 
@@ -131,16 +163,6 @@ bool existaIdProdus(int id) {
     return q.next();
 }
 
-Detalii detalii(int id) {
-    Detalii d;
-    bd::Interogare q(QStringLiteral("select idexplicatietva, tip, procenttaxa, cotatva from produse where id=?"), {id});
-    if (!q.next()) return d;
-    if (!q.esteNull(QStringLiteral("idexplicatietva")))
-        d.idExplicatie = int(q.intreg(QStringLiteral("idexplicatietva")));
-    if (!q.esteNull(QStringLiteral("tip"))) d.tip = int(q.intreg(QStringLiteral("tip")));
-    if (!q.esteNull(QStringLiteral("procenttaxa"))) d.procentTaxa = q.numar(QStringLiteral("procenttaxa"));
-    d.cotaTVA = q.numar(QStringLiteral("cotatva"));
-    return d;
-}
+Detalii detalii(int id) { return citeste(id, false).value_or(Detalii{}); }
 
 }  // namespace modNomenclator

@@ -25,6 +25,18 @@ struct RandProdus {
 };
 QList<RandProdus> listaProduse();
 
+// A stored product as the window takes it into its fields: the kind, explanation and tax (what the list does not show)
+// and every other column the save writes.
+struct Detalii {
+    std::optional<int> idExplicatie;
+    std::optional<int> tip;
+    std::optional<double> procentTaxa;
+    double cotaTVA = 0;
+    QString denumire, cod, um, cont;
+    double pret = 0;
+    std::optional<int> idmoneda;
+};
+
 struct ProdusEditat {
     int id = 0;  // 0: a new product
     QString denumire;
@@ -38,13 +50,21 @@ struct ProdusEditat {
     std::optional<double> procentTaxa;  // written only for kind 2
     QString cont;
     QString codLaSelectie;  // the code when the product was taken into the fields
+    std::optional<Detalii> laSelectie;  // the stored row when the product was taken into the fields
 };
 
 // Insert (one statement) or update (one transaction with the code change). A code change reaches the
 // lines and recipes carrying the old code only when there was one: lines without a code belong to
-// other products too. Returns the product's id; nothing, nothing stored, when another product holds the code (another
-// desk's of a moment ago included: the database keeps one product per code).
-std::optional<int> salveazaProdus(const ProdusEditat& p);
+// other products too. An update takes the product's row and goes on only while every column it writes is still stored
+// as `laSelectie` (what the window loaded); else, or the product gone, nothing is stored (`Schimbat`): another desk's
+// change is never overwritten. Another desk's commit met on the row (a registration taking it) makes it run again and
+// check anew; without `laSelectie` that is `Schimbat` too. `CodLuat`, nothing stored, when another product holds
+// the code (another desk's of a moment ago included: the database keeps one product per code).
+struct Salvare {
+    enum Stare { Salvat, CodLuat, Schimbat } stare = Salvat;
+    int id = 0;  // the product's, when saved
+};
+Salvare salveazaProdus(const ProdusEditat& p);
 // Why a product is kept: its goods (by its code, else its name) are in the initial stock, on stock, or on documents.
 enum class ProdusFolosit { Nu, StocInitial, PeStoc, PeFacturi };
 // The delete repeats the window's checks inside its transaction, after taking the product's row: Nu when deleted (or
@@ -53,13 +73,6 @@ ProdusFolosit stergeProdus(int id);
 bool existaIdProdus(int id);
 bool existaProduseDeExportat();  // a product with its currency row, as the export lists them
 
-// The kind, explanation and tax of a stored product (what the list does not show).
-struct Detalii {
-    std::optional<int> idExplicatie;
-    std::optional<int> tip;
-    std::optional<double> procentTaxa;
-    double cotaTVA = 0;
-};
-Detalii detalii(int id);
+Detalii detalii(int id);  // nothing read (all empty) for a product gone
 
 }  // namespace modNomenclator

@@ -176,6 +176,19 @@ protected:
         });
     }
 
+    // The screw as the catalogue window sends it, unchanged.
+    modNomenclator::ProdusEditat produsEditat() const {
+        modNomenclator::ProdusEditat p;
+        p.id = surub;
+        p.denumire = QStringLiteral("Surub");
+        p.cod = p.codLaSelectie = QStringLiteral("S1");
+        p.um = QStringLiteral("buc");
+        p.pret = 10;
+        p.idmoneda = ron;
+        p.cotaTVA = 19;
+        p.tip = CodTipProdus::Marfa;
+        return p;
+    }
     static QVariant camp(int id, const char* coloana) {
         return bd::scalar(QStringLiteral("select %1 from facturi where id=?").arg(QLatin1String(coloana)), {id});
     }
@@ -506,26 +519,22 @@ TEST_F(StariIntreTimp, ModificareaDinEditorIntalnesteStornareaAlteiStatii) {
 }
 
 // A product's code changed here while the other desk registers a line of the old code: every line's code names a
-// product, whichever commits first.
+// product, whichever commits first, and the registration's take of the row never stops the save.
 TEST_F(StariIntreTimp, CodulProdusuluiSchimbatCatAltaStatieInregistreazaOLinie) {
     int runda = 0;
-    modNomenclator::ProdusEditat p;
-    p.id = surub;
-    p.denumire = QStringLiteral("Surub");
-    p.um = QStringLiteral("buc");
-    p.pret = 10;
-    p.idmoneda = ron;
-    p.cotaTVA = 19;
-    p.tip = CodTipProdus::Marfa;
+    modNomenclator::ProdusEditat p = produsEditat();
     QString vechi;
+    modNomenclator::Salvare salvare;
     laFiecareInstructiune(
         [&] {
             ++runda;
             vechi = bd::scalar("select cod from produse where id=?", {surub}).toString();
             p.codLaSelectie = vechi;
+            p.laSelectie = modNomenclator::detalii(surub);
             p.cod = QStringLiteral("R%1").arg(runda);
+            salvare = {};
         },
-        [&] { modNomenclator::salveazaProdus(p); },
+        [&] { salvare = modNomenclator::salveazaProdus(p); },
         [&] {
             peStatiaB([&] {
                 compus::DocumentCompus d = document(10 * runda).compus();
@@ -536,6 +545,7 @@ TEST_F(StariIntreTimp, CodulProdusuluiSchimbatCatAltaStatieInregistreazaOLinie) 
             });
         },
         [&](int, bool) {
+            EXPECT_EQ(salvare.stare, modNomenclator::Salvare::Salvat);
             EXPECT_EQ(bd::scalar("select cod from produse where id=?", {surub}).toString(),
                       QStringLiteral("R%1").arg(runda));
             EXPECT_EQ(numara("select count(*) from facturiproduse f where not exists(select 1 from produse p where "
@@ -543,5 +553,49 @@ TEST_F(StariIntreTimp, CodulProdusuluiSchimbatCatAltaStatieInregistreazaOLinie) 
                       0)
                 << "a line whose code no product has";
             EXPECT_TRUE(invarianti.verifica());
+        });
+}
+
+// A product's name and price changed here while the other desk changes its name: the other desk's name, once
+// committed, is never overwritten; the save is refused with nothing of it stored.
+TEST_F(StariIntreTimp, ProdusulModificatCatAltaStatieIiSchimbaDenumirea) {
+    modNomenclator::ProdusEditat p = produsEditat();
+    p.denumire = QStringLiteral("Surub A");
+    p.pret = 12;
+    modNomenclator::Salvare salvare;
+    bool altaScrisa = false;
+    const auto denumire = [&] { return bd::scalar("select denumire from produse where id=?", {surub}).toString(); };
+    const auto pret = [&] { return bd::scalar("select pret from produse where id=?", {surub}).toDouble(); };
+    laFiecareInstructiune(
+        [&] {
+            bd::executa("update produse set denumire='Surub', pret=10 where id=?", {surub});
+            p.laSelectie = modNomenclator::detalii(surub);
+            salvare = {};
+            altaScrisa = false;
+        },
+        [&] { salvare = modNomenclator::salveazaProdus(p); },
+        [&] {
+            // the other desk's save of the name, cut when this desk holds the row
+            peStatiaB([&] {
+                bd::scrieLimitat(
+                    [&] {
+                        bd::Tranzactie t(statiaB->db());
+                        bd::executa(statiaB->db(), "update produse set denumire='Surub B' where id=?", {surub});
+                        t.commit();
+                    },
+                    statiaB->db());
+                altaScrisa = true;
+            });
+        },
+        [&](int, bool inainte) {
+            if (inainte && altaScrisa) {
+                EXPECT_EQ(salvare.stare, modNomenclator::Salvare::Schimbat);
+                EXPECT_EQ(denumire(), QStringLiteral("Surub B"));
+                EXPECT_DOUBLE_EQ(pret(), 10) << "nothing of the refused save stored";
+            } else {
+                EXPECT_EQ(salvare.stare, modNomenclator::Salvare::Salvat);
+                EXPECT_EQ(denumire(), altaScrisa ? QStringLiteral("Surub B") : QStringLiteral("Surub A"));
+                EXPECT_DOUBLE_EQ(pret(), 12);
+            }
         });
 }
