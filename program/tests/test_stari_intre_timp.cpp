@@ -11,6 +11,7 @@
 #include "core/bazadate.h"
 #include "core/ceas.h"
 #include "core/coduri.h"
+#include "core/numerotare.h"
 #include "core/scrierelimitata.h"
 #include "doclist/modComenziLista.h"
 #include "doclist/modCopiere.h"
@@ -598,4 +599,90 @@ TEST_F(StariIntreTimp, ProdusulModificatCatAltaStatieIiSchimbaDenumirea) {
                 EXPECT_DOUBLE_EQ(pret(), 12);
             }
         });
+}
+
+// A proforma converted into a series while the other desk deletes or renames it (as the series window does: the
+// numbering row first, a used series never deleted, a rename moving the series' invoices): converted in the series
+// that stands, or refused in the registration's words with the proforma as it was and no number spent.
+TEST_F(StariIntreTimp, ConversiaProformeiIntalnesteSeriaStearsaSauRedenumita) {
+    // the firm lists another invoice series: one that lists none numbers in any
+    if (numara("select count(*) from serii where idfurnizor=? and serie='AB' and tipdocument=?",
+               {idFirma, CodTipSerie::Facturi}) == 0)
+        randuri::serie(idFirma, QStringLiteral("AB"), CodTipSerie::Facturi);
+    int runda = 0;
+    for (const bool redenumire : {false, true}) {
+        SCOPED_TRACE(redenumire ? "redenumire" : "stergere");
+        int proforma = 0;
+        QString serie, noua;
+        std::optional<modInregistrare::Conversie> c;
+        laFiecareInstructiune(
+            [&] {
+                ++runda;
+                serie = QStringLiteral("C%1").arg(runda);
+                noua = QStringLiteral("N%1").arg(runda);
+                randuri::serie(idFirma, serie, CodTipSerie::Facturi);
+                proforma = document(runda, CodTipAct::Proforma).scrie();
+                c.reset();
+            },
+            [&] {
+                c = modInregistrare::scrieConversieProforma(proforma, idFirma, serie, ceas::azi(),
+                                                            [](const QString& t) { return t; });
+            },
+            [&] {
+                peStatiaB([&] {
+                    QSqlDatabase db = statiaB->db();
+                    bd::scrieLimitat(
+                        [&] {
+                            bd::Tranzactie t(db);
+                            bd::executa(db,
+                                        "update or insert into numerotare (idfurnizor, familie, serie) values (?, ?, "
+                                        "?) matching (idfurnizor, familie, serie)",
+                                        {idFirma, int(numerotare::Familie::Factura), serie});
+                            const QString facturi = " and " + numerotare::conditie(numerotare::Familie::Factura);
+                            if (redenumire) {
+                                bd::executa(db, "update facturi set serie=? where serie=? and idfurnizor=?" + facturi,
+                                            {noua, serie, idFirma});
+                                bd::executa(db, "update serii set serie=? where serie=? and idfurnizor=?",
+                                            {noua, serie, idFirma});
+                            } else {
+                                if (bd::scalar(db, "select first 1 id from facturi where serie=? and idfurnizor=?" +
+                                                       facturi,
+                                               {serie, idFirma})
+                                        .isValid())
+                                    return;
+                                bd::executa(db, "delete from serii where serie=? and idfurnizor=?", {serie, idFirma});
+                            }
+                            t.commit();
+                        },
+                        db);
+                });
+            },
+            [&](int, bool) {
+                ASSERT_TRUE(c);
+                const bool ramasa =
+                    numara("select count(*) from serii where idfurnizor=? and serie=?", {idFirma, serie}) == 1;
+                if (c->stare == modInregistrare::Conversie::Transformat) {
+                    EXPECT_EQ(camp(proforma, "tip").toInt(), CodTipAct::FacturaDinProforma);
+                    EXPECT_EQ(camp(proforma, "serie").toString(), ramasa ? serie : noua);
+                    if (!redenumire) {
+                        EXPECT_TRUE(ramasa) << "a series in use never deleted";
+                    }
+                } else {
+                    EXPECT_EQ(c->stare, modInregistrare::Conversie::SerieStearsa);
+                    EXPECT_FALSE(ramasa);
+                    EXPECT_EQ(c->mesajSerie,
+                              QStringLiteral("Seria %1 nu mai exista pentru furnizorul de lucru (a fost redenumita "
+                                             "sau stearsa intre timp)! Documentul nu a fost inregistrat: alegeti "
+                                             "seria documentului din nou.")
+                                  .arg(serie));
+                    EXPECT_EQ(camp(proforma, "tip").toInt(), CodTipAct::Proforma) << "the proforma as it was";
+                    EXPECT_EQ(camp(proforma, "serie").toString(), QStringLiteral("AB"));
+                    EXPECT_EQ(numara("select count(*) from facturi where idfurnizor=? and serie in (?, ?)",
+                                     {idFirma, serie, noua}),
+                              0)
+                        << "no number spent";
+                }
+                EXPECT_TRUE(invarianti.verifica());
+            });
+    }
 }
