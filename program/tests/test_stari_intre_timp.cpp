@@ -16,6 +16,7 @@
 #include "doclist/modComenziLista.h"
 #include "doclist/modCopiere.h"
 #include "doclist/tests/invarianti.h"
+#include "documents/modFacturi.h"
 #include "documents/modInregistrare.h"
 #include "program/tests/facturaserviciu.h"
 #include "testsupport/documenttest.h"
@@ -685,4 +686,58 @@ TEST_F(StariIntreTimp, ConversiaProformeiIntalnesteSeriaStearsaSauRedenumita) {
                 EXPECT_TRUE(invarianti.verifica());
             });
     }
+}
+
+// A delivery note's modification saved by the editor while the other desk invoices the note: the other desk's invoice
+// marks the note in its own write (`marcheazaAvizeFacturate`, committed), as one whose snapshot began before this
+// desk's edit lock does. The note modified, or refused in the list's words with its row and its invoice's link kept;
+// never stored again as a second row.
+TEST_F(StariIntreTimp, ModificareaAvizuluiIntalnesteFacturaDinEl) {
+    int numar = 0, aviz = 0, factura = 0;
+    bool marcat = false;
+    laFiecareInstructiune(
+        [&] {
+            aviz = document(++numar, CodTipAct::Aviz).scrie();
+            // the other desk's invoice of the note, its goods the note's: no stock of its own
+            documenttest::Document f = document(500 + numar);
+            f.serie = QStringLiteral("FB");
+            f.idGestiune = -1;
+            factura = f.scrie();
+            marcat = false;
+            ASSERT_TRUE(socluri::editor().modificaFactura(aviz, false)) << raspunsuri->ultimulText().toStdString();
+            ed().controale().txtContract->setText(QStringLiteral("C-%1").arg(numar));
+            raspunsuri->afisate.clear();
+        },
+        [&] { ed().controale().cmdInregistreaza->click(); },
+        [&] {
+            peStatiaB([&] {
+                QSqlDatabase db = statiaB->db();
+                bd::scrieLimitat(
+                    [&] {
+                        bd::Tranzactie t(db);
+                        if (modFacturi::marcheazaAvizeFacturate({aviz}, factura, db)) return;
+                        t.commit();
+                        marcat = true;
+                    },
+                    db);
+            });
+        },
+        [&](int, bool) {
+            EXPECT_EQ(numara("select count(*) from facturi where tip=? and serie='AV' and numar=?",
+                             {CodTipAct::Aviz, numar}),
+                      1)
+                << "the note never stored twice";
+            const bool modificat =
+                numara("select count(*) from facturi where contract=?", {QStringLiteral("C-%1").arg(numar)}) == 1;
+            EXPECT_NE(modificat, marcat) << "exactly one of the two is stored";
+            if (marcat) {
+                EXPECT_EQ(raspunsuri->ultimulText(), QStringLiteral("Avizul cu seria AV nr. %1 a fost folosit pentru "
+                                                                    "generarea unei facturi! Nu se poate modifica!")
+                                                         .arg(numar));
+                EXPECT_EQ(camp(aviz, "avizfacturat").toInt(), factura) << "the invoice's link kept";
+                EXPECT_EQ(ed().idFactCrtIncarcat(), aviz) << "the modification stays in the editor";
+                renuntaInEditor();
+            }
+            EXPECT_TRUE(invarianti.verifica());
+        });
 }
