@@ -74,8 +74,8 @@ static Salvare scrieProdus(const ProdusEditat& p) {
                            int(bd::insereaza(QStringLiteral("insert into produse (tip,denumire,cod,um,pret,idmoneda,"
                                                             "cotatva,idexplicatietva,cont,procenttaxa) "
                                                             "values (?,?,?,?,?,?,?,?,?,?) returning id"),
-                                             {p.tip, p.denumire, p.cod, p.um, p.pret, p.idmoneda, p.cotaTVA,
-                                              explicatie, p.cont, taxa}))};
+                                             {p.tip, p.denumire, p.cod, p.um, p.pret, p.idmoneda, p.cotaTVA, explicatie,
+                                              p.cont, taxa}))};
         }
         // A registration takes the rows of its lines' codes: met as a conflict, the save runs again, and its new
         // snapshot moves the lines that registration stored. Each try compares the row it took with what the window

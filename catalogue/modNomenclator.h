@@ -49,7 +49,7 @@ struct ProdusEditat {
     int tip = 0;
     std::optional<double> procentTaxa;  // written only for kind 2
     QString cont;
-    QString codLaSelectie;  // the code when the product was taken into the fields
+    QString codLaSelectie;              // the code when the product was taken into the fields
     std::optional<Detalii> laSelectie;  // the stored row when the product was taken into the fields
 };
 

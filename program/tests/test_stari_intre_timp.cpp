@@ -646,9 +646,9 @@ TEST_F(StariIntreTimp, ConversiaProformeiIntalnesteSeriaStearsaSauRedenumita) {
                                 bd::executa(db, "update serii set serie=? where serie=? and idfurnizor=?",
                                             {noua, serie, idFirma});
                             } else {
-                                if (bd::scalar(db, "select first 1 id from facturi where serie=? and idfurnizor=?" +
-                                                       facturi,
-                                               {serie, idFirma})
+                                if (bd::scalar(
+                                        db, "select first 1 id from facturi where serie=? and idfurnizor=?" + facturi,
+                                        {serie, idFirma})
                                         .isValid())
                                     return;
                                 bd::executa(db, "delete from serii where serie=? and idfurnizor=?", {serie, idFirma});
@@ -723,9 +723,9 @@ TEST_F(StariIntreTimp, ModificareaAvizuluiIntalnesteFacturaDinEl) {
             });
         },
         [&](int, bool) {
-            EXPECT_EQ(numara("select count(*) from facturi where tip=? and serie='AV' and numar=?",
-                             {CodTipAct::Aviz, numar}),
-                      1)
+            EXPECT_EQ(
+                numara("select count(*) from facturi where tip=? and serie='AV' and numar=?", {CodTipAct::Aviz, numar}),
+                1)
                 << "the note never stored twice";
             const bool modificat =
                 numara("select count(*) from facturi where contract=?", {QStringLiteral("C-%1").arg(numar)}) == 1;
