@@ -382,6 +382,7 @@ void frmNomenclator::initializeazaInterfata() {
     cmdOK->setText(captionAdauga);
     m_idModificat = 0;
     m_codLaSelectie.clear();
+    m_laSelectie.reset();
     m_cotaPastrata.reset();
     m_pretAfisat.reset();
     for (QComboBox* c : {cmbMoneda, cmbCotaTVAProdus, cmbExplicatieTVA, cmbTip}) c->setCurrentIndex(-1);
@@ -537,6 +538,7 @@ void frmNomenclator::selecteazaProdus() {
         QStringLiteral("selecteazaProdus"),
         [&] {
             const modNomenclator::Detalii d = modNomenclator::detalii(id);
+            m_laSelectie = d;
             if (d.idExplicatie) selecteazaExplicatie(*d.idExplicatie);
             if (d.tip && *d.tip >= 0 && *d.tip <= 2) cmbTip->setCurrentIndex(*d.tip);
             if (d.procentTaxa) txtProcentTaxa->setText(modGeneral::formateazaNumar(*d.procentTaxa, 2));
@@ -594,7 +596,7 @@ void frmNomenclator::cmdOK_Click() {
     const QString eticheta = adaugare ? QStringLiteral("adauga produs") : QStringLiteral("modifica produs");
     const QString mesajEroare =
         adaugare ? QStringLiteral("Eroare adaugare produs: ") : QStringLiteral("Eroare modificare produs: ");
-    bool refuzat = false;
+    bool refuzat = false, schimbat = false;
     const bool reusit = modErrorHandling::incearca(
         eticheta,
         [&] {
@@ -633,6 +635,7 @@ void frmNomenclator::cmdOK_Click() {
             if (p.tip == 2) p.procentTaxa = valoare(txtProcentTaxa->text());
             p.cont = txtCont->text();
             p.codLaSelectie = m_codLaSelectie;
+            p.laSelectie = m_laSelectie;
             switch (modNomenclator::salveazaProdus(p).refuz) {
                 case modNomenclator::ProdusSalvat::Refuz::Nu:
                     break;
@@ -646,9 +649,26 @@ void frmNomenclator::cmdOK_Click() {
                           cmbMoneda, Icon::Critic);
                     refuzat = true;
                     return;
+                case modNomenclator::ProdusSalvat::Refuz::Schimbat:
+                    refuz(QStringLiteral("Produsul a fost modificat sau sters intre timp de pe alt calculator! "
+                                         "Modificarea nu a fost salvata. Lista va fi reincarcata: selectati produsul si "
+                                         "incercati din nou."),
+                          nullptr, Icon::Atentie);
+                    refuzat = true;
+                    schimbat = true;
+                    return;
             }
         },
         mesajEroare, Icon::Implicit, QStringLiteral("produs: ") + txtDenumire->text());
+    if (schimbat) {
+        // the fields showed what the other desk replaced: taken again from the list reread
+        incarcaProduse();
+        m_randSelectat = -1;
+        initializeazaInterfata();
+        seteazaInterfata(0);
+        m_formular = controale::valoriControale(fraProdus);
+        return;
+    }
     if (!reusit || refuzat) return;
 
     if (preferential) {

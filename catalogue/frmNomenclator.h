@@ -1,6 +1,7 @@
 #pragma once
 #include <QStringList>
 #include <optional>
+#include "catalogue/modNomenclator.h"
 #include "ui/fereastralista.h"
 
 class QComboBox;
@@ -104,6 +105,7 @@ private:
     bool m_faraTva = true;
     int m_idModificat = 0;
     QString m_codLaSelectie;
+    std::optional<modNomenclator::Detalii> m_laSelectie;  // the stored row when taken into the fields
     int m_randSelectat = -1;
     std::optional<double> m_cotaPastrata;  // a stored rate the rate list lacks
     // A price shown with VAT is rounded to 2 decimals: the stored net, with the gross and rate it was shown

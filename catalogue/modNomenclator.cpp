@@ -33,66 +33,116 @@ static QVariant nulSau(const std::optional<double>& v) {
     return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Double));
 }
 
-// The product stored, or why not: its name (looked for after taking the name's meeting row) or its code (the key).
+// The stored row, taken (locked as it is read, held to the end) when `tine`; nothing for a product gone.
+static std::optional<Detalii> citeste(int id, bool tine) {
+    bd::Interogare q(QStringLiteral("select idexplicatietva, tip, procenttaxa, cotatva, denumire, cod, um, cont, pret, "
+                                    "idmoneda from produse where id=?") +
+                         (tine ? QStringLiteral(" with lock") : QString()),
+                     {id});
+    if (!q.next()) return std::nullopt;
+    Detalii d;
+    if (!q.esteNull(QStringLiteral("idexplicatietva")))
+        d.idExplicatie = int(q.intreg(QStringLiteral("idexplicatietva")));
+    if (!q.esteNull(QStringLiteral("tip"))) d.tip = int(q.intreg(QStringLiteral("tip")));
+    if (!q.esteNull(QStringLiteral("procenttaxa"))) d.procentTaxa = q.numar(QStringLiteral("procenttaxa"));
+    d.cotaTVA = q.numar(QStringLiteral("cotatva"));
+    d.denumire = q.text(QStringLiteral("denumire"));
+    d.cod = q.text(QStringLiteral("cod"));
+    d.um = q.text(QStringLiteral("um"));
+    d.cont = q.text(QStringLiteral("cont"));
+    d.pret = q.numar(QStringLiteral("pret"));
+    if (!q.esteNull(QStringLiteral("idmoneda"))) d.idmoneda = int(q.intreg(QStringLiteral("idmoneda")));
+    return d;
+}
+
+// Every column the save writes stored as the window took the product into its fields (the explanation and tax only
+// where the save writes them).
+static bool neschimbat(const Detalii& acum, const ProdusEditat& p) {
+    const Detalii& atunci = *p.laSelectie;
+    return acum.denumire == atunci.denumire && acum.cod == atunci.cod && acum.um == atunci.um &&
+           acum.cotaTVA == atunci.cotaTVA && acum.pret == atunci.pret && acum.idmoneda == atunci.idmoneda &&
+           acum.tip == atunci.tip && acum.cont == atunci.cont &&
+           (!(p.cotaTVA == 0 && p.idExplicatie) || acum.idExplicatie == atunci.idExplicatie) &&
+           (!(p.tip == 2 && p.procentTaxa) || acum.procentTaxa == atunci.procentTaxa);
+}
+
+// The product stored, or why not.
 static ProdusSalvat scrieProdus(const ProdusEditat& p) {
     // 0 or no currency names no row
     const QVariant moneda = p.idmoneda > 0 ? QVariant(p.idmoneda) : QVariant(QMetaType(QMetaType::Int));
+    using R = ProdusSalvat::Refuz;
     return bd::limitat([&] {
-        // another desk's product of this name committed after this snapshot began is met on the name's row: run
-        // again, the new snapshot sees it and refuses
-        return bd::dinNouLaConflictSauCheie([&]() -> ProdusSalvat {
-            const QVariant explicatie = p.cotaTVA == 0 ? nulSau(p.idExplicatie) : QVariant(QMetaType(QMetaType::Int));
-            const QVariant taxa = p.tip == 2 ? nulSau(p.procentTaxa) : QVariant(QMetaType(QMetaType::Double));
-            bd::Tranzactie t;
-            cheiintalnire::tine(cheiintalnire::DenumireProdus, p.denumire);
-            if (modProduse::existaProdusDuplicat(p.denumire, modProduse::Coloana::Denumire, p.id > 0 ? p.id : -1))
-                return {std::nullopt, ProdusSalvat::Refuz::Denumire};
-            if (modProduse::existaProdusDuplicat(p.cod, modProduse::Coloana::Cod, p.id > 0 ? p.id : -1))
-                return {std::nullopt, ProdusSalvat::Refuz::Cod};
-            if (p.id <= 0) {
-                const int id = int(bd::insereaza(
-                    QStringLiteral("insert into produse (tip,denumire,cod,um,pret,idmoneda,cotatva,idexplicatietva,"
-                                   "cont,procenttaxa) values (?,?,?,?,?,?,?,?,?,?) returning id"),
-                    {p.tip, p.denumire, p.cod, p.um, p.pret, moneda, p.cotaTVA, explicatie, p.cont, taxa}));
-                t.commit();
-                return {id, ProdusSalvat::Refuz::Nu};
-            }
-            // An explanation or tax not written keeps the stored one, as the column stays out of the update.
-            QString sql = QStringLiteral(
-                "update produse set denumire=?, cod=?, um=?, cotatva=?, pret=?, idmoneda=?, tip=?, cont=?");
-            QVariantList v{p.denumire, p.cod, p.um, p.cotaTVA, p.pret, moneda, p.tip, p.cont};
-            if (p.cotaTVA == 0 && p.idExplicatie) {
-                sql += QStringLiteral(", idexplicatietva=?");
-                v << *p.idExplicatie;
-            }
-            if (p.tip == 2 && p.procentTaxa) {
-                sql += QStringLiteral(", procenttaxa=?");
-                v << *p.procentTaxa;
-            }
-            sql += QStringLiteral(" where id=?");
-            v << p.id;
-            bd::executa(sql, v);
-            if (!p.codLaSelectie.isEmpty() && p.cod != p.codLaSelectie) {
-                bd::executa(QStringLiteral("update facturiproduse set codprodus=? where codprodus=?"),
-                            {p.cod, p.codLaSelectie});
-                if (modBazaDate::existaTabela(QStringLiteral("reteteproduse")))
-                    bd::executa(QStringLiteral("update reteteproduse set codprodus=? where codprodus=?"),
+        // A registration takes the rows of its lines' codes, an add of the same name its meeting row: met as a conflict
+        // (or a key another desk took), the save runs again in a snapshot that sees that desk's rows. Each try compares
+        // the row it took with what the window loaded, so another desk's change is refused, never overwritten.
+        return bd::dinNouLa(
+            [&](int) -> ProdusSalvat {
+                const QVariant explicatie =
+                    p.cotaTVA == 0 ? nulSau(p.idExplicatie) : QVariant(QMetaType(QMetaType::Int));
+                const QVariant taxa = p.tip == 2 ? nulSau(p.procentTaxa) : QVariant(QMetaType(QMetaType::Double));
+                bd::Tranzactie t;
+                // the row taken first, so the lines of the old code are read after every registration that took it
+                if (p.id > 0 && p.laSelectie) {
+                    const std::optional<Detalii> stocat = citeste(p.id, true);
+                    if (!stocat || !neschimbat(*stocat, p)) return {std::nullopt, R::Schimbat};
+                }
+                cheiintalnire::tine(cheiintalnire::DenumireProdus, p.denumire);
+                if (modProduse::existaProdusDuplicat(p.denumire, modProduse::Coloana::Denumire, p.id > 0 ? p.id : -1))
+                    return {std::nullopt, R::Denumire};
+                if (modProduse::existaProdusDuplicat(p.cod, modProduse::Coloana::Cod, p.id > 0 ? p.id : -1))
+                    return {std::nullopt, R::Cod};
+                if (p.id <= 0) {
+                    const int id = int(bd::insereaza(
+                        QStringLiteral("insert into produse (tip,denumire,cod,um,pret,idmoneda,cotatva,idexplicatietva,"
+                                       "cont,procenttaxa) values (?,?,?,?,?,?,?,?,?,?) returning id"),
+                        {p.tip, p.denumire, p.cod, p.um, p.pret, moneda, p.cotaTVA, explicatie, p.cont, taxa}));
+                    t.commit();
+                    return {id, R::Nu};
+                }
+                // An explanation or tax not written keeps the stored one, as the column stays out of the update.
+                QString sql = QStringLiteral(
+                    "update produse set denumire=?, cod=?, um=?, cotatva=?, pret=?, idmoneda=?, tip=?, cont=?");
+                QVariantList v{p.denumire, p.cod, p.um, p.cotaTVA, p.pret, moneda, p.tip, p.cont};
+                if (p.cotaTVA == 0 && p.idExplicatie) {
+                    sql += QStringLiteral(", idexplicatietva=?");
+                    v << *p.idExplicatie;
+                }
+                if (p.tip == 2 && p.procentTaxa) {
+                    sql += QStringLiteral(", procenttaxa=?");
+                    v << *p.procentTaxa;
+                }
+                sql += QStringLiteral(" where id=?");
+                v << p.id;
+                bd::executa(sql, v);
+                if (!p.codLaSelectie.isEmpty() && p.cod != p.codLaSelectie) {
+                    bd::executa(QStringLiteral("update facturiproduse set codprodus=? where codprodus=?"),
                                 {p.cod, p.codLaSelectie});
-            }
-            t.commit();
-            return {p.id, ProdusSalvat::Refuz::Nu};
-        });
+                    if (modBazaDate::existaTabela(QStringLiteral("reteteproduse")))
+                        bd::executa(QStringLiteral("update reteteproduse set codprodus=? where codprodus=?"),
+                                    {p.cod, p.codLaSelectie});
+                }
+                t.commit();
+                return {p.id, R::Nu};
+            },
+            // an update without what the window loaded could not tell a registration's take from another desk's change
+            [&](const EroareBd& e) {
+                return bd::esteCheieLuata(e) ||
+                       (bd::esteConflictActualizare(e) && (p.id <= 0 || p.laSelectie.has_value()));
+            },
+            50);
     });
 }
 
 ProdusSalvat salveazaProdus(const ProdusEditat& p) {
+    using R = ProdusSalvat::Refuz;
     try {
         return scrieProdus(p);
     } catch (const std::exception& e) {
+        if (bd::esteConflictActualizare(e)) return {std::nullopt, R::Schimbat};
         // the code's key still taken after the reruns (a product this desk cannot see yet)
-        if (bd::esteCheieLuata(e)) return {std::nullopt, ProdusSalvat::Refuz::Cod};
+        if (bd::esteCheieLuata(e)) return {std::nullopt, R::Cod};
         if (const auto k = bd::cheieStraina(e); k && !k->stergere && k->cheie == QLatin1String("FK_PRODUSE_MONEDA"))
-            return {std::nullopt, ProdusSalvat::Refuz::MonedaStearsa};
+            return {std::nullopt, R::MonedaStearsa};
         throw;
     }
 }
@@ -139,16 +189,6 @@ bool existaIdProdus(int id) {
     return q.next();
 }
 
-Detalii detalii(int id) {
-    Detalii d;
-    bd::Interogare q(QStringLiteral("select idexplicatietva, tip, procenttaxa, cotatva from produse where id=?"), {id});
-    if (!q.next()) return d;
-    if (!q.esteNull(QStringLiteral("idexplicatietva")))
-        d.idExplicatie = int(q.intreg(QStringLiteral("idexplicatietva")));
-    if (!q.esteNull(QStringLiteral("tip"))) d.tip = int(q.intreg(QStringLiteral("tip")));
-    if (!q.esteNull(QStringLiteral("procenttaxa"))) d.procentTaxa = q.numar(QStringLiteral("procenttaxa"));
-    d.cotaTVA = q.numar(QStringLiteral("cotatva"));
-    return d;
-}
+Detalii detalii(int id) { return citeste(id, false).value_or(Detalii{}); }
 
 }  // namespace modNomenclator

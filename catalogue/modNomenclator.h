@@ -25,6 +25,18 @@ struct RandProdus {
 };
 QList<RandProdus> listaProduse();
 
+// A stored product as the window takes it into its fields: the kind, explanation and tax (what the list does not show)
+// and every other column the save writes.
+struct Detalii {
+    std::optional<int> idExplicatie;
+    std::optional<int> tip;
+    std::optional<double> procentTaxa;
+    double cotaTVA = 0;
+    QString denumire, cod, um, cont;
+    double pret = 0;
+    std::optional<int> idmoneda;
+};
+
 struct ProdusEditat {
     int id = 0;  // 0: a new product
     QString denumire;
@@ -37,21 +49,26 @@ struct ProdusEditat {
     int tip = 0;
     std::optional<double> procentTaxa;  // written only for kind 2
     QString cont;
-    QString codLaSelectie;  // the code when the product was taken into the fields
+    QString codLaSelectie;              // the code when the product was taken into the fields
+    std::optional<Detalii> laSelectie;  // the stored row when the product was taken into the fields
 };
 
 // What a save did: the product's id, or why nothing was stored.
 struct ProdusSalvat {
-    enum class Refuz { Nu, Denumire, Cod, MonedaStearsa };
+    enum class Refuz { Nu, Denumire, Cod, MonedaStearsa, Schimbat };
     std::optional<int> id;
     Refuz refuz = Refuz::Nu;
     explicit operator bool() const { return id.has_value(); }
 };
-// Insert or update, in one transaction with the code change. It first takes its name's meeting row
-// (core/cheiintalnire.h) and looks for another product of that name, then of that code, after it: two desks saving one
-// name meet there and the later is refused (another desk's of a moment ago included; the database also keeps one
-// product per code), or its currency deleted on another desk (the product's foreign key). A code change reaches the lines and recipes carrying the old code only when there was one: lines
-// without a code belong to other products too.
+// Insert or update, in one transaction with the code change. An update first takes the product's row and goes on only
+// while every column it writes is still stored as `laSelectie` (what the window loaded); else, or the product gone,
+// nothing is stored (`Schimbat`): another desk's change is never overwritten. Then it takes its name's meeting row
+// (core/cheiintalnire.h) and looks for another product of that name (`Denumire`), then of that code (`Cod`; the
+// database also keeps one product per code): two desks saving one name meet there and the later is refused. Another
+// desk's commit met on a row (a registration taking the product, an add of the same name) makes it run again and check
+// anew; an update without `laSelectie` is then `Schimbat`. Its currency deleted on another desk is `MonedaStearsa`
+// (the product's foreign key). A code change reaches the lines and recipes carrying the old code only when there was
+// one: lines without a code belong to other products too.
 ProdusSalvat salveazaProdus(const ProdusEditat& p);
 // Why a product is kept: its goods (by its code, else its name) are in the initial stock, on stock, or on documents.
 enum class ProdusFolosit { Nu, StocInitial, PeStoc, PeFacturi };
@@ -61,13 +78,6 @@ ProdusFolosit stergeProdus(int id);
 bool existaIdProdus(int id);
 bool existaProduseDeExportat();  // a product with its currency row, as the export lists them
 
-// The kind, explanation and tax of a stored product (what the list does not show).
-struct Detalii {
-    std::optional<int> idExplicatie;
-    std::optional<int> tip;
-    std::optional<double> procentTaxa;
-    double cotaTVA = 0;
-};
-Detalii detalii(int id);
+Detalii detalii(int id);  // nothing read (all empty) for a product gone
 
 }  // namespace modNomenclator

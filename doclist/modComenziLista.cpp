@@ -278,7 +278,8 @@ std::optional<Refuz> verificaModificare(const Rand& r) {
                      Dupa::ToateStarile);
     if (const auto c = chitantaFactura(r.id))
         return refuzChitanta(r, *c, QStringLiteral("modifica"), QStringLiteral("Factura"));
-    if (modFacturi::getIncasat(r.id) > 0) return refuzIncasata(r, QStringLiteral("modifica"));
+    if (modFacturi::getIncasat(r.id) > 0 || modFacturi::esteStornata(r.id))
+        return refuzIncasata(r, QStringLiteral("modifica"));
     if (modFacturi::existaNIRFactura(r.id))
         return refuzAviz(r, QStringLiteral("Avizul cu seria "), nir, QStringLiteral("modifica"));
     return std::nullopt;
@@ -378,7 +379,8 @@ std::optional<Refuz> verificaStornare(const Rand& r) {
         return refuz(QStringLiteral("Nu se poate storna o factura cu valoare negativa sau zero"), Icon::Atentie);
     if (r.numar == periodic)
         return refuz(QStringLiteral("Factura periodica este un model, nu se poate storna!"), Icon::Informatie);
-    if (modFacturi::getIncasat(r.id) != 0) return refuzIncasata(r, QStringLiteral("storna"));
+    if (modFacturi::getIncasat(r.id) != 0 || modFacturi::esteStornata(r.id))
+        return refuzIncasata(r, QStringLiteral("storna"));
     return std::nullopt;
 }
 
@@ -431,6 +433,8 @@ std::optional<Refuz> verificaAvize(const QList<Rand>& bloc, QList<int>& idAvize,
             return refuz(QStringLiteral("Ati selectat avize in alb! Selectati doar avize inregistrate pentru a genera "
                                         "factura!"),
                          Icon::Critic, Dupa::ToateStarile);
+        // a note open for modification would be stored again, unlinked from the invoice
+        if (auto blocat = verificaBlocareDocument(r)) return blocat;
         idAvize.append(r.id);
         if (modFacturi::suntAvizeFacturate(idAvize))
             return refuz(QStringLiteral("Avizul seria ") + r.serie + QStringLiteral(", nr. ") + r.numar +

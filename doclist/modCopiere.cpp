@@ -27,6 +27,7 @@ using modComenziLista::Dupa;
 Refuz refuz(const QString& mesaj, Icon icon, Dupa dupa = Dupa::Nimic) { return Refuz{mesaj, icon, dupa, {}}; }
 
 const QString inexistenta = QStringLiteral("Factura selectata nu mai exista in baza de date");
+const QString mesajAnulata = QStringLiteral("Documentul a fost anulat! Nu se poate copia!");
 QString textData(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 double bani(double v) { return modGeneral::rotunjeste(v, 2); }
 QString mesajStoc(const QString& produs) {
@@ -83,7 +84,7 @@ compus::DocumentCompus documentNou(const Sursa& s, int idClient, const QString& 
         .curs = s.curs,
         .precizie = s.precizie,  // the prices keep their decimals
         .idImport = 0,
-        .anulat = s.anulat,
+        .anulat = false,  // a copy is a live document whatever its source
     });
     // the source's kind, a proforma template told by its own row; a fiscal receipt is no kind a copy takes
     d.tip = s.tip == compus::Tip::BonFiscal ? compus::Tip::Factura : s.tip;
@@ -170,8 +171,7 @@ std::optional<Refuz> verificaCopiere(const Rand& r) {
     if (r.numar.isEmpty())
         return refuz(QStringLiteral("Trebuie sa selectati un document din tabel pentru a-l copia!"), Icon::Informatie);
     if (!modComenziLista::existaDocument(r.id)) return refuz(inexistenta, Icon::Atentie, Dupa::Reincarca);
-    if (modFacturi::esteAnulata(r.id))
-        return refuz(QStringLiteral("Documentul a fost anulat! Nu se poate copia!"), Icon::Atentie, Dupa::ToateStarile);
+    if (modFacturi::esteAnulata(r.id)) return refuz(mesajAnulata, Icon::Atentie, Dupa::ToateStarile);
     if (modFacturi::esteFaraClient(r.id))
         return refuz(QStringLiteral("Documentul in alb nu se poate copia! Nu se poate copia!"), Icon::Atentie,
                      Dupa::ToateStarile);
@@ -204,6 +204,14 @@ Copie copiazaFactura(int idSursa, int idClient, const QString& serie, QSqlDataba
     return cuReincercare(db, [&]() -> Copie {
         Copie r;
         bd::Tranzactie t(db);
+        // the source's row held first: a cancel committed since the list's check conflicts and this try runs again
+        const std::optional<int> anulat = modFacturi::tineDocument(idSursa, db);
+        if (!anulat) return r;
+        if (*anulat != 0) {
+            r.stare = Copie::Anulat;
+            r.mesaj = mesajAnulata;
+            return r;
+        }
         const std::optional<Sursa> s = citesteSursa(db, idSursa);
         if (!s) return r;
         compus::DocumentCompus d = documentNou(*s, idClient, serie);
@@ -292,6 +300,11 @@ Copiate copiazaLaClienti(int idSursa, const QList<int>& clienti, const QString& 
             break;  // this action has no connection left for the next clients
         }
         if (c.stare == Copie::StocInsuficient) mesaje::arata(c.mesaj, mesaje::Butoane::Ok, Icon::Critic);
+        if (c.stare == Copie::Anulat) {
+            // every further copy would be refused alike
+            mesaje::arata(c.mesaj, mesaje::Butoane::Ok, Icon::Atentie);
+            break;
+        }
         if (c.stare != Copie::Copiat) continue;
         cheie.scrisa();
         if (c.dejaScrisa)
@@ -306,7 +319,7 @@ Storno storneazaFactura(int idFactura, const QString& serieStorno, QSqlDatabase 
     Storno r;
     const std::optional<Sursa> s = citesteSursa(db, idFactura);
     if (!s) return r;
-    if (s->incarcat.incasat != 0) {
+    if (s->incarcat.incasat != 0 || modFacturi::esteStornata(idFactura, db)) {
         r.stare = Storno::Incasata;
         r.mesaj =
             QStringLiteral("Factura cu seria ") + s->serie + QStringLiteral(" nr. ") + QString::number(s->numar) +
@@ -399,7 +412,7 @@ StornareCopiere storneazaSiCopiaza(int idFactura, const QString& serieStorno, QS
             }
             const QString factura = QStringLiteral(" cu seria ") + s->serie + QStringLiteral(" nr. ") +
                                     QString::number(s->numar) + QStringLiteral(" din ") + textData(s->data);
-            if (s->incarcat.incasat != 0) {
+            if (s->incarcat.incasat != 0 || modFacturi::esteStornata(idFactura, db)) {
                 mesaje::arata(QStringLiteral("Factura") + factura +
                                   QStringLiteral(" a fost incasata (total sau partial) sau a fost stornata! "
                                                  "Nu se poate storna factura!"),

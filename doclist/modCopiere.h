@@ -36,10 +36,10 @@ std::optional<Refuz> verificaCopiereStornare(const Rand& r);
 // With `cheie` the copy is journalled with it; one already stored with it is answered Copiat with what the journal
 // holds (`dejaScrisa`), nothing written again.
 struct Copie {
-    enum Stare { Copiat, Lipsa, StocInsuficient } stare = Lipsa;
+    enum Stare { Copiat, Lipsa, StocInsuficient, Anulat } stare = Lipsa;
     int idFactura = 0;
     int numar = 0;
-    QString mesaj;  // StocInsuficient: the shortage message
+    QString mesaj;  // StocInsuficient: the shortage message; Anulat: the list's refusal
     bool dejaScrisa = false;
 };
 Copie copiazaFactura(int idSursa, int idClient, const QString& serie, QSqlDatabase db = bd::conexiune(),

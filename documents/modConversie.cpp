@@ -68,6 +68,9 @@ bool transformaProforma(const QString& serie, int idFactura, scriere::Cheie& che
         case modInregistrare::Conversie::StocInsuficient:
             mesaje::arata(c.mesajStoc, mesaje::Butoane::Ok, mesaje::Icon::Critic);
             return false;
+        case modInregistrare::Conversie::SerieStearsa:
+            mesaje::arata(c.mesajSerie, mesaje::Butoane::Ok, mesaje::Icon::Critic);
+            return false;
         case modInregistrare::Conversie::DejaScris:
             cheie.scrisa();
             mesaje::arata(modInregistrare::mesajDocumentScrisInainte(c.inainte), mesaje::Butoane::Ok,

@@ -80,7 +80,8 @@ int getDiscountComunAvize(const QList<int>& idAvize) {
 std::optional<int> marcheazaAvizeFacturate(const QList<int>& lista, int idFactura, QSqlDatabase db) {
     for (int id : lista)
         if (bd::executa(db,
-                        QStringLiteral("update facturi set avizfacturat=? where id=? and coalesce(avizfacturat,0)=0"),
+                        QStringLiteral("update facturi set avizfacturat=? where id=? and coalesce(avizfacturat,0)=0 "
+                                       "and coalesce(anulat,0)=0"),
                         {idFactura, id}) != 1)
             return id;
     return std::nullopt;

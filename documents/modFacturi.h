@@ -23,9 +23,9 @@ bool arePreturiNenule(int idFactura);  // the unit prices do not add up to 0; fa
 int getNumarDocument(int idFactura);   // -1 when missing
 // The discount percentage the delivery notes share, rounded half to even; 0 when they differ or one is missing.
 int getDiscountComunAvize(const QList<int>& idAvize);
-// Each delivery note taken for the invoice only while no invoice holds it: the first note another invoice took (or
-// that is gone) stops the marking and is returned; the caller's transaction then stores nothing. A note another
-// transaction took since the caller's began is met as a conflict.
+// Each delivery note taken for the invoice only while no invoice holds it and it is not cancelled: the first note
+// another invoice took, cancelled or gone stops the marking and is returned; the caller's transaction then stores
+// nothing. A note another transaction took since the caller's began is met as a conflict.
 std::optional<int> marcheazaAvizeFacturate(const QList<int>& lista, int idFactura, QSqlDatabase db = bd::conexiune());
 bool existaAvizFacturatInLista(const QList<int>& lista, QSqlDatabase db = bd::conexiune());
 // The generator's value plus one / the generator's value; 1 / 0 for an empty table. Only for callers that

@@ -1,5 +1,6 @@
 #include "documents/modInregistrare.h"
 #include <QHash>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <atomic>
@@ -391,24 +392,36 @@ std::optional<Scriere::Stare> refuzDocumentIncarcat(int idFactura, Mod mod, Refu
     if (mod == Mod::Nou || idFactura <= 0) return std::nullopt;
     bd::Interogare q(db,
                      QStringLiteral("select coalesce(anulat,0) as anulat,coalesce(incasat,0) as incasat,serie,numar,"
-                                    "data from facturi where id=?"),
+                                    "data,tip,coalesce(avizfacturat,0) as avizfacturat from facturi where id=?"),
                      {idFactura});
     if (!q.next()) return std::nullopt;
     const bool stornare = mod == Mod::Stornare;
+    const QString numar = QString::number(q.intreg(QStringLiteral("numar")));
     if (q.intreg(QStringLiteral("anulat")) != 0) {
         refuz = Refuz{QStringLiteral("Documentul a fost anulat! Nu se poate ") +
                           (stornare ? QStringLiteral("storna!") : QStringLiteral("modifica!")),
                       mesaje::Icon::Atentie};
         return Scriere::Anulat;
     }
-    // a payment, a receipt or an earlier reversal: the amount collected is no longer 0
-    if (stornare && bani(q.numar(QStringLiteral("incasat"))) != 0) {
-        refuz = Refuz{QStringLiteral("Factura cu seria ") + q.text(QStringLiteral("serie")) + QStringLiteral(" nr. ") +
-                          QString::number(q.intreg(QStringLiteral("numar"))) + QStringLiteral(" din ") +
-                          textData(q.valoare(QStringLiteral("data")).toDate()) +
-                          QStringLiteral(" a fost incasata (total sau partial) sau a fost stornata! Nu se poate "
-                                         "storna factura!"),
-                      mesaje::Icon::Critic};
+    // a note invoiced since it was loaded: stored again as a new row it would lose its invoice's link
+    if (!stornare && q.intreg(QStringLiteral("tip")) == CodTipAct::Aviz &&
+        q.intreg(QStringLiteral("avizfacturat")) != 0) {
+        refuz =
+            Refuz{QStringLiteral("Avizul cu seria ") + q.text(QStringLiteral("serie")) + QStringLiteral(" nr. ") +
+                      numar + QStringLiteral(" a fost folosit pentru generarea unei facturi! Nu se poate modifica!"),
+                  mesaje::Icon::Critic};
+        return Scriere::AvizFacturat;
+    }
+    // a payment or a receipt raise the amount collected; a reversal is read from the reversals (one of value 0
+    // leaves the amount as it was)
+    const bool incasata = stornare && bani(q.numar(QStringLiteral("incasat"))) != 0;
+    if (incasata || modFacturi::esteStornata(idFactura, db)) {
+        refuz =
+            Refuz{QStringLiteral("Factura cu seria ") + q.text(QStringLiteral("serie")) + QStringLiteral(" nr. ") +
+                      numar + QStringLiteral(" din ") + textData(q.valoare(QStringLiteral("data")).toDate()) +
+                      QStringLiteral(" a fost incasata (total sau partial) sau a fost stornata! Nu se poate ") +
+                      (stornare ? QStringLiteral("storna") : QStringLiteral("modifica")) + QStringLiteral(" factura!"),
+                  mesaje::Icon::Critic};
         return Scriere::IncasataSauStornata;
     }
     return std::nullopt;
@@ -635,15 +648,44 @@ bool refuzatPeRandulTinut(QSqlDatabase db, const DocumentCompus& d, Scriere& r) 
     return true;
 }
 
-// The list's refusal of a delivery note another invoice took (or that is gone) since the list's check.
+// The list's refusal of a delivery note another invoice took, or another desk cancelled (its goods given back, an
+// invoice of it would sell them again), or that is gone since the list's check.
 QString mesajAvizFacturat(int idAviz, QSqlDatabase db) {
-    bd::Interogare q(db, QStringLiteral("select serie,numar from facturi where id=?"), {idAviz});
+    bd::Interogare q(db, QStringLiteral("select serie,numar,coalesce(anulat,0) as anulat from facturi where id=?"),
+                     {idAviz});
     if (!q.next()) return QStringLiteral("Documentul selectat nu mai exista in baza de date");
+    if (q.intreg(QStringLiteral("anulat")) != 0)
+        return QStringLiteral("Ati selectat avize anulate! Selectati doar avize inregistrate pentru a genera factura!");
     return QStringLiteral("Avizul seria ") + q.text(QStringLiteral("serie")) + QStringLiteral(", nr. ") +
            QString::number(q.intreg(QStringLiteral("numar"))) +
            QStringLiteral(
                " a fost folosit pentru generarea unei facturi!\r\nUn aviz nu poate fi folosit pentru mai "
                "multe facturi!");
+}
+
+// A delivery note open in an editor on another desk (its edit lock): its modification would store it again, unlinked
+// from this invoice. The holder named as the list names it.
+// A row past the purge's age (a desk gone without letting go) holds nothing.
+std::optional<QString> avizInModificare(QSqlDatabase db, const QList<int>& avize) {
+    const QVariant acum = ceas::esteFixat() ? QVariant(ceas::acum()) : QVariant(QMetaType(QMetaType::QDateTime));
+    for (int id : avize) {
+        bd::Interogare b(db,
+                         QStringLiteral("select first 1 idutilizator from blocari where idoperand=? and idoperatie=? "
+                                        "and datediff(second from data to coalesce(cast(? as timestamp), "
+                                        "current_timestamp)) <= 30 order by data, id"),
+                         {id, CodOperatieBlocare::Document, acum});
+        if (!b.next()) continue;
+        const int detinator = int(b.intreg(QStringLiteral("idutilizator")));
+        bd::Interogare q(db, QStringLiteral("select serie,numar,data from facturi where id=?"), {id});
+        if (!q.next()) continue;
+        return QStringLiteral("Factura/avizul cu seria ") + q.text(QStringLiteral("serie")) + QStringLiteral(" nr. ") +
+               QString::number(q.intreg(QStringLiteral("numar"))) + QStringLiteral(" din ") +
+               textData(q.valoare(QStringLiteral("data")).toDate()) +
+               QStringLiteral(" este in curs de modificare de catre ") +
+               blocari::textDetinator(blocari::numeDetinator(db, detinator)) +
+               QStringLiteral("!!!\r\nVa rugam sa asteptati pana cand utilizatorul termina de modificat factura!");
+    }
+    return std::nullopt;
 }
 
 // A modification replaces the row: a receipt or payment allocated to it since it was loaded (on another
@@ -666,24 +708,28 @@ bool alocariNoi(QSqlDatabase db, const DocumentCompus& d) {
 // numbers documents of the family (a rename moves them all, a delete takes only an unused one); a modification also
 // keeps the series its stored row still carries. A firm that lists no series of the kind (a database from before the
 // series' rows) numbers in any.
-bool serieExistenta(QSqlDatabase db, const DocumentCompus& d, compus::FamilieNumerotare familie) {
+bool serieExistenta(QSqlDatabase db, int idFurnizor, const QString& serie, compus::FamilieNumerotare familie,
+                    int idModificat) {
     const int tipSerie = int(familie);  // the series kinds are the families' codes
     // the prefix of the unique index ux_facturi_numar: one index probe
-    const QString prefix = QStringLiteral("%1|%2|%3|").arg(int(familie)).arg(d.idFurnizor).arg(d.serie);
-    return bd::scalar(db,
-                      QStringLiteral("select 1 from rdb$database where "
-                                     "exists(select 1 from serii where idfurnizor=? and tipdocument=? and serie=?) "
-                                     "or not exists(select 1 from serii where idfurnizor=? and tipdocument=?) "
-                                     "or exists(select 1 from furnizori where id=? and ? in (seriefacturi, "
-                                     "serieproforme, serieavize, seriechitante)) "
-                                     "or exists(select 1 from facturi where (") +
-                          compus::sqlFamilieNumerotare() +
-                          QStringLiteral(" || '|' || idfurnizor || '|' || nullif(serie, '') || '|' || "
-                                         "extract(year from data) || '|' || numar) starting with ?) "
-                                         "or exists(select 1 from facturi where id=? and serie=?)"),
-                      {d.idFurnizor, tipSerie, d.serie, d.idFurnizor, tipSerie, d.idFurnizor, d.serie, prefix,
-                       d.mod == Mod::Modificare ? d.incarcat.id : 0, d.serie})
+    const QString prefix = QStringLiteral("%1|%2|%3|").arg(int(familie)).arg(idFurnizor).arg(serie);
+    return bd::scalar(
+               db,
+               QStringLiteral("select 1 from rdb$database where "
+                              "exists(select 1 from serii where idfurnizor=? and tipdocument=? and serie=?) "
+                              "or not exists(select 1 from serii where idfurnizor=? and tipdocument=?) "
+                              "or exists(select 1 from furnizori where id=? and ? in (seriefacturi, "
+                              "serieproforme, serieavize, seriechitante)) "
+                              "or exists(select 1 from facturi where (") +
+                   compus::sqlFamilieNumerotare() +
+                   QStringLiteral(" || '|' || idfurnizor || '|' || nullif(serie, '') || '|' || "
+                                  "extract(year from data) || '|' || numar) starting with ?) "
+                                  "or exists(select 1 from facturi where id=? and serie=?)"),
+               {idFurnizor, tipSerie, serie, idFurnizor, tipSerie, idFurnizor, serie, prefix, idModificat, serie})
         .isValid();
+}
+bool serieExistenta(QSqlDatabase db, const DocumentCompus& d, compus::FamilieNumerotare familie) {
+    return serieExistenta(db, d.idFurnizor, d.serie, familie, d.mod == Mod::Modificare ? d.incarcat.id : 0);
 }
 
 // The rows the document points at, read in this transaction's view: a row deleted before it began is told in its
@@ -761,6 +807,37 @@ std::optional<Refuz> refuzCheie(QSqlDatabase db, const bd::CheieStraina& k, cons
             }
         }
     return r;
+}
+
+// The catalogue products the lines name by code, each row taken (locked as it is fetched, held to the end) in the
+// order of the codes: a product's save takes its row before it moves the lines of its old code, so a rename committed
+// since this transaction began conflicts here and the registration runs again in a snapshot that sees it, and one
+// not yet committed waits for this one and then meets its lines. A line whose code no product has any longer takes
+// the current code of the product it was chosen from. Returns the code each line is written with.
+QList<QString> tineProduse(QSqlDatabase db, const DocumentCompus& d) {
+    QStringList coduri;
+    for (const compus::Linie& l : d.linii)
+        if (!l.cod.isEmpty() && !coduri.contains(l.cod)) coduri.append(l.cod);
+    coduri.sort();
+    QSet<QString> gasite;
+    for (const QString& cod : coduri) {
+        bd::Interogare q(db, QStringLiteral("select id from produse where cod=? with lock"), {cod});
+        while (q.next()) gasite.insert(cod);
+    }
+    QList<QString> scrise;
+    QHash<int, QString> curente;
+    for (const compus::Linie& l : d.linii) {
+        QString cod = l.cod;
+        if (!cod.isEmpty() && !gasite.contains(cod) && l.idProdus > 0) {
+            if (!curente.contains(l.idProdus)) {
+                bd::Interogare q(db, QStringLiteral("select cod from produse where id=? with lock"), {l.idProdus});
+                curente.insert(l.idProdus, q.next() ? q.text(QStringLiteral("cod")) : cod);
+            }
+            if (!curente.value(l.idProdus).isEmpty()) cod = curente.value(l.idProdus);
+        }
+        scrise.append(cod);
+    }
+    return scrise;
 }
 
 // The reversed invoice: the recorded id, else the origin's own series, number and year.
@@ -898,6 +975,7 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
             r.refuz = *refuz;
             return r;
         }
+        const QList<QString> coduriLinii = tineProduse(db, d);
         {
             // the key of the unique index ux_facturi_numar, so the lookup is one index probe; a fiscal
             // receipt (no series) by its own kind and year
@@ -1026,7 +1104,9 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
             int(bd::insereaza(db, insertNumit(QStringLiteral("facturi"), coloane, true), valoriNumite(coloane)));
 
         for (int i = 0; i < d.linii.size(); ++i) {
-            const QList<Coloana> linie = coloaneLinie(d, d.linii.at(i), idFactura, i + 1, cuTva);
+            compus::Linie l = d.linii.at(i);
+            l.cod = coduriLinii.at(i);
+            const QList<Coloana> linie = coloaneLinie(d, l, idFactura, i + 1, cuTva);
             bd::executa(db, insertNumit(QStringLiteral("facturiproduse"), linie, false), valoriNumite(linie));
         }
 
@@ -1045,12 +1125,18 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
                         QStringLiteral(
                             "insert into facturipenalizari(id,idfactura) values(gen_id(gen_facturipenalizari_id,1),?)"),
                         {idFactura});
-        if (d.incarcat.dinAvize)
+        if (d.incarcat.dinAvize) {
             if (const auto luat = modFacturi::marcheazaAvizeFacturate(d.incarcat.avize, idFactura, db)) {
                 r.stare = Scriere::AvizFacturat;
                 r.refuz = {mesajAvizFacturat(*luat, db), mesaje::Icon::Critic};
                 return r;
             }
+            if (const auto deAltcineva = avizInModificare(db, d.incarcat.avize)) {
+                r.stare = Scriere::AvizFacturat;
+                r.refuz = {*deAltcineva, mesaje::Icon::Critic};
+                return r;
+            }
+        }
         if (o.platitCuBon) {
             const qlonglong idPlata =
                 bd::insereaza(db,
@@ -1101,6 +1187,16 @@ Conversie scrieConversieProforma(int idFactura, int idFurnizor, const QString& s
             return r;
         }
         blocheazaNumerotare(db, idFurnizor, int(compus::FamilieNumerotare::Factura), serie);
+        // the series' delete and rename take the numbering row first: read after it, as the registration reads it
+        if (!serieExistenta(db, idFurnizor, serie, compus::FamilieNumerotare::Factura, 0)) {
+            r.stare = Conversie::SerieStearsa;
+            r.mesajSerie = QStringLiteral("Seria ") + serie +
+                           QStringLiteral(
+                               " nu mai exista pentru furnizorul de lucru (a fost redenumita sau stearsa "
+                               "intre timp)! Documentul nu a fost inregistrat: alegeti seria documentului "
+                               "din nou.");
+            return r;
+        }
         QVariant numarProforma, dataProforma, text, gestiune;
         {
             bd::Interogare q(db,

@@ -177,9 +177,10 @@ QString mesajIncasataIntreTimp();
 QString mesajDocumentInlocuit();
 // What the document list checked before it let the document `idFactura` be modified or reversed (`mod`), read again
 // on `db`: by the writer once it holds the row, by the editor's load once it holds the edit lock. A cancelled
-// document is neither modified nor reversed, an invoice collected or reversed is not reversed again. Nothing when
-// it may go on (a row gone is told by whoever meets it); else Anulat or IncasataSauStornata, with the list's words
-// and icon in `refuz`.
+// document is neither modified nor reversed, an invoice collected is not reversed, one reversed (a live reversal
+// names it, modFacturi::esteStornata) is neither reversed again nor modified, a delivery note invoiced is not
+// modified. Nothing when it may go on (a row gone is told by whoever meets it); else Anulat, IncasataSauStornata or
+// AvizFacturat, with the list's words and icon in `refuz`.
 std::optional<Scriere::Stare> refuzDocumentIncarcat(int idFactura, Mod mod, Refuz& refuz,
                                                     QSqlDatabase db = bd::conexiune());
 // The save of a loaded document whose edit lock lapsed with nobody holding it since.
@@ -196,9 +197,17 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o = {}, QSq
 // oldest lot first in its warehouse, their lots recorded and taken out of stock.
 // With `cheie` the conversion is journalled with it, and one already stored with it answers DejaScris.
 struct Conversie {
-    enum Stare { Transformat, NuMaiEsteProforma, Anulata, StocInsuficient, DejaScris } stare = Transformat;
+    enum Stare {
+        Transformat,
+        NuMaiEsteProforma,
+        Anulata,
+        StocInsuficient,
+        DejaScris,
+        SerieStearsa
+    } stare = Transformat;
     int numar = 0;
     QString mesajStoc;
+    QString mesajSerie;         // SerieStearsa: the registration's refusal of a series gone
     ScriereConfirmata inainte;  // DejaScris: what the key's conversion stored
 };
 // A proforma another transaction holds is waited for; one whose claim still takes nothing after every new attempt

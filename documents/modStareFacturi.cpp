@@ -39,6 +39,20 @@ bool esteStorno(int idFactura, QSqlDatabase db) {
            modGeneral::rotunjeste(q.numar(QStringLiteral("totalvaloare")), 2) <= 0;
 }
 
+bool esteStornata(int idFactura, QSqlDatabase db) {
+    bd::Interogare f(db, QStringLiteral("select idfurnizor,serie,numar,data from facturi where id=?"), {idFactura});
+    if (!f.next()) return false;
+    // a reversal is an invoice of the same firm: the firm's index, not the whole table
+    return primul(db,
+                  QStringLiteral("select first 1 1 from facturi s where s.idfurnizor=? and ") +
+                      numerotare::conditie(numerotare::Familie::Factura, QStringLiteral("s.tip")) +
+                      QStringLiteral(" and coalesce(s.anulat,0)=0 and s.nrprovenienta is not null and "
+                                     "s.totalvaloare<=0 and s.id<>? and (s.idprovenienta=? or (s.idprovenienta is "
+                                     "null and s.serie=? and s.nrprovenienta=? and s.dataprovenienta=?))"),
+                  {f.valoare(0), idFactura, idFactura, f.valoare(1), f.valoare(2), f.valoare(3)})
+        .isValid();
+}
+
 bool esteFacturaDinAvize(int idFactura, QSqlDatabase db) {
     return primul(db, QStringLiteral("select first 1 id from facturi where avizfacturat=?"), {idFactura}).isValid();
 }

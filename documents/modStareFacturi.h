@@ -17,6 +17,10 @@ std::optional<int> tineDocument(int idFactura, QSqlDatabase db = bd::conexiune()
 bool esteFaraClient(int idFactura, QSqlDatabase db = bd::conexiune());  // no client (blank), or missing
 // A reversal: an origin number and a value of 0 or less; false when missing.
 bool esteStorno(int idFactura, QSqlDatabase db = bd::conexiune());
+// A live reversal names the invoice: by its id, or, stored before the id was kept, by the invoice's firm, series,
+// number and date (as corecteazaIncasatOriginal finds it). Read from the reversals, never from `incasat`: a reversal of
+// value 0 leaves that amount as it was.
+bool esteStornata(int idFactura, QSqlDatabase db = bd::conexiune());
 // Some delivery note names this invoice as the one that billed it.
 bool esteFacturaDinAvize(int idFactura, QSqlDatabase db = bd::conexiune());
 // The first delivery note of the list already billed stops the reading; missing ones do not count.

@@ -506,7 +506,8 @@ TEST_F(Nomenclator, SalvareaUnuiProdusTinutDeAltaStatieEsteLimitata) {
                                    .tip = 1,
                                    .procentTaxa = {},
                                    .cont = {},
-                                   .codLaSelectie = QStringLiteral("S1")};
+                                   .codLaSelectie = QStringLiteral("S1"),
+                                   .laSelectie = modNomenclator::detalii(id)};
     EXPECT_THROW(modNomenclator::salveazaProdus(p), EroareDateOcupate);
     EXPECT_THROW(modNomenclator::stergeProdus(id), EroareDateOcupate);
     ASSERT_FALSE(raspunsuri->asteptari.isEmpty());
@@ -515,4 +516,25 @@ TEST_F(Nomenclator, SalvareaUnuiProdusTinutDeAltaStatieEsteLimitata) {
     ASSERT_TRUE(a.db().rollback());
     modNomenclator::salveazaProdus(p);
     EXPECT_EQ(bd::scalar(QStringLiteral("select denumire from produse where id=?"), {id}).toString(), "Surub nou");
+}
+
+// A product another desk changed after this window took it into its fields: the save is refused, the other desk's
+// change kept, and the window rereads the list instead of showing the replaced values.
+TEST_F(Nomenclator, ProdusulSchimbatDeAltaStatieNuEsteSuprascris) {
+    const int id = ct::produs(QStringLiteral("Surub"), QStringLiteral("S1"));
+    frmNomenclator f;
+    f.seteazaModPret(true);
+    ia(f, "Surub");
+    StatieSecundara a(QStringLiteral("altaStatie"));
+    ASSERT_TRUE(a.deschisa());
+    bd::executa(a.db(), QStringLiteral("update produse set denumire='Surub lung' where id=?"), {id});
+    f.txtPret->setText("3");
+    f.cmdOK->click();
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Produsul a fost modificat sau sters intre timp de pe alt calculator! Modificarea nu a fost salvata. "
+              "Lista va fi reincarcata: selectati produsul si incercati din nou.");
+    EXPECT_EQ(bd::scalar(QStringLiteral("select denumire from produse where id=?"), {id}).toString(), "Surub lung");
+    EXPECT_NE(bd::scalar(QStringLiteral("select pret from produse where id=?"), {id}).toDouble(), 3);
+    EXPECT_GE(rand(f, "Surub lung"), 0) << "the list reread";
+    EXPECT_EQ(f.cmdOK->text(), "Adauga");
 }

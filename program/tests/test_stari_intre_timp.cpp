@@ -5,15 +5,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
+#include "catalogue/modNomenclator.h"
 #include "catalogue/modStoc.h"
 #include "catalogue/tests/catalog_comun.h"
 #include "core/bazadate.h"
 #include "core/ceas.h"
 #include "core/coduri.h"
+#include "core/numerotare.h"
 #include "core/scrierelimitata.h"
 #include "doclist/modComenziLista.h"
 #include "doclist/modCopiere.h"
 #include "doclist/tests/invarianti.h"
+#include "documents/modFacturi.h"
 #include "documents/modInregistrare.h"
 #include "program/tests/facturaserviciu.h"
 #include "testsupport/documenttest.h"
@@ -35,12 +38,17 @@ struct DaLaOrice : mesaje::RaspunsScriptat {
 
 const QString anulataStornare = QStringLiteral("Documentul a fost anulat! Nu se poate storna!");
 const QString anulataModificare = QStringLiteral("Documentul a fost anulat! Nu se poate modifica!");
-QString incasata(int numar) {
+const QString avizeAnulate =
+    QStringLiteral("Ati selectat avize anulate! Selectati doar avize inregistrate pentru a genera factura!");
+QString incasataSau(int numar, const QString& actiune) {
     return QStringLiteral(
                "Factura cu seria AB nr. %1 din 01/06/2024 a fost incasata (total sau partial) sau a fost "
-               "stornata! Nu se poate storna factura!")
-        .arg(numar);
+               "stornata! Nu se poate %2 factura!")
+        .arg(numar)
+        .arg(actiune);
 }
+QString incasata(int numar) { return incasataSau(numar, QStringLiteral("storna")); }
+QString stornataModificare(int numar) { return incasataSau(numar, QStringLiteral("modifica")); }
 
 }  // namespace
 
@@ -126,11 +134,32 @@ protected:
             modComenziLista::anuleaza(r, true, statiaB->db());
         });
     }
+    // The list's cancel of the delivery note.
+    void anulareAviz(int id, int numar) {
+        peStatiaB([&] { modComenziLista::anuleaza(randAviz(id, numar), true, statiaB->db()); });
+    }
+    static modComenziLista::Rand randAviz(int id, int numar) {
+        return {id, QStringLiteral("AV"), QString::number(numar), QStringLiteral("01/06/2024"), CodTipAct::Aviz, 35.70};
+    }
+    // An invoice in series FB of the delivery note, through the writer.
+    void facturaDinAviz(int aviz, int numar) {
+        peStatiaB([&] {
+            compus::DocumentCompus d = document(500 + numar).compus();
+            d.serie = QStringLiteral("FB");
+            d.incarcat.dinAvize = true;
+            d.incarcat.avize = {aviz};
+            modInregistrare::OptiuniScriere o;
+            o.cuDelegatNou = false;
+            bd::scrieLimitat([&] { modInregistrare::scrieDocument(d, o, statiaB->db()); }, statiaB->db());
+        });
+    }
     // A whole reversal of the invoice in series ST through the writer, by a road that does not go by this desk's edit
-    // lock.
-    void stornare(int id, int numar) {
+    // lock; `laZero`: the goods given back at price 0, a reversal of value 0.
+    void stornare(int id, int numar, bool laZero = false) {
         peStatiaB([&] {
             compus::DocumentCompus d = document(900 + numar).compus();
+            if (laZero)
+                for (compus::Linie& l : d.linii) l.pret = l.valoare = l.tva = l.tvaUnitar = 0;
             d.serie = QStringLiteral("ST");
             d.data = QDate(2024, 6, 15);
             d.mod = compus::Mod::Stornare;
@@ -149,6 +178,19 @@ protected:
         });
     }
 
+    // The screw as the catalogue window sends it, unchanged.
+    modNomenclator::ProdusEditat produsEditat() const {
+        modNomenclator::ProdusEditat p;
+        p.id = surub;
+        p.denumire = QStringLiteral("Surub");
+        p.cod = p.codLaSelectie = QStringLiteral("S1");
+        p.um = QStringLiteral("buc");
+        p.pret = 10;
+        p.idmoneda = ron;
+        p.cotaTVA = 19;
+        p.tip = CodTipProdus::Marfa;
+        return p;
+    }
     static QVariant camp(int id, const char* coloana) {
         return bd::scalar(QStringLiteral("select %1 from facturi where id=?").arg(QLatin1String(coloana)), {id});
     }
@@ -326,6 +368,7 @@ TEST_F(StariIntreTimp, IncarcareaRefuzaCeSaSchimbatDupaVerificareaListei) {
          [this](int id, int) { modCopiere::storneazaSiCopiaza(id, QStringLiteral("AB"), statiaB->db()); }, incasata},
         {"modificare dupa anulare", false, [this](int id, int n) { anulare(id, n); },
          [](int) { return anulataModificare; }},
+        {"modificare dupa stornare", false, [this](int id, int n) { stornare(id, n); }, stornataModificare},
     };
     int numar = 0;
     for (const Caz& caz : cazuri) {
@@ -341,4 +384,360 @@ TEST_F(StariIntreTimp, IncarcareaRefuzaCeSaSchimbatDupaVerificareaListei) {
         EXPECT_EQ(numara("select count(*) from blocari"), 0);
         EXPECT_TRUE(invarianti.verifica());
     }
+}
+
+// The invoice of a delivery note registered by the editor while the other desk cancels the note: a cancelled note's
+// goods went back to stock, so it is never invoiced; the invoice refused in the list's words, kept in the editor.
+TEST_F(StariIntreTimp, FacturaDinAvizIntalnesteAnulareaAvizului) {
+    int numar = 0, aviz = 0, facturi = 0;
+    laFiecareInstructiune(
+        [&] {
+            aviz = document(++numar, CodTipAct::Aviz).scrie();
+            facturi = numara("select count(*) from facturi where tip=1");
+            socluri::editor().genereazaFacturaDinAvize({aviz});
+            raspunsuri->afisate.clear();
+        },
+        [&] { ed().controale().cmdInregistreaza->click(); }, [&] { anulareAviz(aviz, numar); },
+        [&](int, bool) {
+            const bool facturat = numara("select count(*) from facturi where tip=1") == facturi + 1;
+            const bool anulat = camp(aviz, "anulat").toInt() == 1;
+            EXPECT_NE(facturat, anulat) << "exactly one of the two is stored";
+            if (anulat) {
+                EXPECT_EQ(raspunsuri->ultimulText(), avizeAnulate);
+                EXPECT_TRUE(ed().facturaDinAvize()) << "the invoice stays in the editor";
+            }
+            renuntaInEditor();
+            EXPECT_TRUE(invarianti.verifica());
+        });
+}
+
+// The list's cancel of a delivery note while the other desk invoices it: the cancel reads the note after its row, so
+// a note invoiced meanwhile is refused in the list's words.
+TEST_F(StariIntreTimp, AnulareaAvizuluiIntalnesteFacturaDinEl) {
+    int numar = 0, aviz = 0;
+    std::optional<modComenziLista::Refuz> refuz;
+    laFiecareInstructiune(
+        [&] { aviz = document(++numar, CodTipAct::Aviz).scrie(); },
+        [&] { refuz = modComenziLista::anuleaza(randAviz(aviz, numar), true); }, [&] { facturaDinAviz(aviz, numar); },
+        [&](int, bool) {
+            const bool facturat = camp(aviz, "avizfacturat").toInt() != 0;
+            const bool anulat = camp(aviz, "anulat").toInt() == 1;
+            EXPECT_NE(facturat, anulat) << "exactly one of the two is stored";
+            if (facturat) {
+                ASSERT_TRUE(refuz);
+                // met as a conflict: the list's "changed meanwhile", then reloaded
+                if (refuz->mesaj != modComenziLista::refuzSchimbat().mesaj) {
+                    EXPECT_EQ(refuz->mesaj, QStringLiteral("Avizul cu seria AV nr. %1 a fost folosit pentru "
+                                                           "generarea unei facturi! Nu se poate anula!")
+                                                .arg(numar));
+                }
+            }
+            EXPECT_TRUE(invarianti.verifica());
+        });
+}
+
+// "Copiaza" to two clients while the other desk cancels the source: no copy of a cancelled invoice and none stored
+// cancelled; the copies the cancel stopped are told in the list's words.
+TEST_F(StariIntreTimp, CopiereaIntalnesteAnulareaSursei) {
+    int numar = 0, id = 0, documente = 0;
+    modCopiere::Copiate c;
+    laFiecareInstructiune(
+        [&] {
+            id = factura(numar += 10);
+            documente = numara("select count(*) from facturi");
+            raspunsuri->afisate.clear();
+        },
+        [&] {
+            c = modCopiere::copiazaLaClienti(id, {idClient, idClient}, QStringLiteral("AB"));
+        },
+        [&] { anulare(id, numar); },
+        [&](int, bool) {
+            const int copii = numara("select count(*) from facturi") - documente;
+            EXPECT_EQ(copii, c.numar);
+            EXPECT_EQ(numara("select count(*) from facturi where coalesce(anulat,0)<>0 and id>?", {id}), 0)
+                << "no copy stored cancelled";
+            if (copii < 2) {
+                EXPECT_EQ(raspunsuri->ultimulText(), QStringLiteral("Documentul a fost anulat! Nu se poate copia!"));
+                EXPECT_EQ(camp(id, "anulat").toInt(), 1);
+            }
+            EXPECT_TRUE(invarianti.verifica());
+        });
+}
+
+// A reversal of value 0 (goods given back at price 0) leaves the amount collected at 0: the invoice is still reversed,
+// and the list, the load and the writer each refuse a second reversal and a modification.
+TEST_F(StariIntreTimp, StornareaDeValoareZeroOpresteAltaStornareSiModificarea) {
+    const int id = factura(10);
+    stornare(id, 10, true);
+    const auto storno = [&] { return numara("select count(*) from facturi where idprovenienta=?", {id}); };
+    ASSERT_EQ(storno(), 1);
+    ASSERT_DOUBLE_EQ(camp(id, "incasat").toDouble(), 0);
+    const modComenziLista::Rand r{
+        id, QStringLiteral("AB"), QStringLiteral("10"), QStringLiteral("01/06/2024"), CodTipAct::Factura, 35.70};
+    const auto lista = modComenziLista::verificaStornare(r);
+    ASSERT_TRUE(lista);
+    EXPECT_EQ(lista->mesaj, incasata(10));
+    const auto listaModificare = modComenziLista::verificaModificare(r);
+    ASSERT_TRUE(listaModificare);
+    EXPECT_EQ(listaModificare->mesaj, stornataModificare(10));
+    for (const bool storn : {true, false}) {
+        raspunsuri->afisate.clear();
+        EXPECT_FALSE(storn ? socluri::editor().stornareAutomata(id) : socluri::editor().modificaFactura(id, false));
+        EXPECT_EQ(raspunsuri->ultimulText(), storn ? incasata(10) : stornataModificare(10));
+    }
+    stornare(id, 20);  // the writer, by a road that skips the list and the load
+    EXPECT_EQ(storno(), 1) << "one reversal";
+    EXPECT_DOUBLE_EQ(bd::scalar("select sum(cantitate) from stoc where idprodus=?", {surub}).toDouble(), 1000)
+        << "the goods given back once";
+    EXPECT_TRUE(invarianti.verifica());
+}
+
+// A modification saved by the editor while the other desk reverses the invoice: never stored over a reversed invoice;
+// refused in the list's words and kept in the editor.
+TEST_F(StariIntreTimp, ModificareaDinEditorIntalnesteStornareaAlteiStatii) {
+    int numar = 0, id = 0;
+    laFiecareInstructiune(
+        [&] {
+            id = factura(numar += 10);
+            ASSERT_TRUE(socluri::editor().modificaFactura(id, false)) << raspunsuri->ultimulText().toStdString();
+            ed().controale().txtContract->setText(QStringLiteral("C-%1").arg(numar));
+            raspunsuri->afisate.clear();
+        },
+        [&] { ed().controale().cmdInregistreaza->click(); }, [&] { stornare(id, numar); },
+        [&](int, bool) {
+            const bool modificata =
+                numara("select count(*) from facturi where contract=?", {QStringLiteral("C-%1").arg(numar)}) == 1;
+            const bool stornata =
+                numara("select count(*) from facturi where idprovenienta=? and serie='ST'", {id}) == 1;
+            EXPECT_NE(modificata, stornata) << "exactly one of the two is stored";
+            if (stornata) {
+                EXPECT_EQ(raspunsuri->ultimulText(), stornataModificare(numar));
+                EXPECT_EQ(ed().idFactCrtIncarcat(), id) << "the modification stays in the editor";
+                EXPECT_EQ(numara("select count(*) from facturi where id=?", {id}), 1) << "the reversed row kept";
+                renuntaInEditor();
+            }
+            EXPECT_TRUE(invarianti.verifica());
+        });
+}
+
+// A product's code changed here while the other desk registers a line of the old code: every line's code names a
+// product, whichever commits first, and the registration's take of the row never stops the save.
+TEST_F(StariIntreTimp, CodulProdusuluiSchimbatCatAltaStatieInregistreazaOLinie) {
+    int runda = 0;
+    modNomenclator::ProdusEditat p = produsEditat();
+    QString vechi;
+    modNomenclator::ProdusSalvat salvare;
+    laFiecareInstructiune(
+        [&] {
+            ++runda;
+            vechi = bd::scalar("select cod from produse where id=?", {surub}).toString();
+            p.codLaSelectie = vechi;
+            p.laSelectie = modNomenclator::detalii(surub);
+            p.cod = QStringLiteral("R%1").arg(runda);
+            salvare = {};
+        },
+        [&] { salvare = modNomenclator::salveazaProdus(p); },
+        [&] {
+            peStatiaB([&] {
+                compus::DocumentCompus d = document(10 * runda).compus();
+                for (compus::Linie& l : d.linii) l.cod = vechi;
+                modInregistrare::OptiuniScriere o;
+                o.cuDelegatNou = false;
+                bd::scrieLimitat([&] { modInregistrare::scrieDocument(d, o, statiaB->db()); }, statiaB->db());
+            });
+        },
+        [&](int, bool) {
+            EXPECT_EQ(salvare.refuz, modNomenclator::ProdusSalvat::Refuz::Nu);
+            EXPECT_EQ(bd::scalar("select cod from produse where id=?", {surub}).toString(),
+                      QStringLiteral("R%1").arg(runda));
+            EXPECT_EQ(numara("select count(*) from facturiproduse f where not exists(select 1 from produse p where "
+                             "p.cod=f.codprodus)"),
+                      0)
+                << "a line whose code no product has";
+            EXPECT_TRUE(invarianti.verifica());
+        });
+}
+
+// A product's name and price changed here while the other desk changes its name: the other desk's name, once
+// committed, is never overwritten; the save is refused with nothing of it stored.
+TEST_F(StariIntreTimp, ProdusulModificatCatAltaStatieIiSchimbaDenumirea) {
+    modNomenclator::ProdusEditat p = produsEditat();
+    p.denumire = QStringLiteral("Surub A");
+    p.pret = 12;
+    modNomenclator::ProdusSalvat salvare;
+    bool altaScrisa = false;
+    const auto denumire = [&] { return bd::scalar("select denumire from produse where id=?", {surub}).toString(); };
+    const auto pret = [&] { return bd::scalar("select pret from produse where id=?", {surub}).toDouble(); };
+    laFiecareInstructiune(
+        [&] {
+            bd::executa("update produse set denumire='Surub', pret=10 where id=?", {surub});
+            p.laSelectie = modNomenclator::detalii(surub);
+            salvare = {};
+            altaScrisa = false;
+        },
+        [&] { salvare = modNomenclator::salveazaProdus(p); },
+        [&] {
+            // the other desk's save of the name, cut when this desk holds the row
+            peStatiaB([&] {
+                bd::scrieLimitat(
+                    [&] {
+                        bd::Tranzactie t(statiaB->db());
+                        bd::executa(statiaB->db(), "update produse set denumire='Surub B' where id=?", {surub});
+                        t.commit();
+                    },
+                    statiaB->db());
+                altaScrisa = true;
+            });
+        },
+        [&](int, bool inainte) {
+            if (inainte && altaScrisa) {
+                EXPECT_EQ(salvare.refuz, modNomenclator::ProdusSalvat::Refuz::Schimbat);
+                EXPECT_EQ(denumire(), QStringLiteral("Surub B"));
+                EXPECT_DOUBLE_EQ(pret(), 10) << "nothing of the refused save stored";
+            } else {
+                EXPECT_EQ(salvare.refuz, modNomenclator::ProdusSalvat::Refuz::Nu);
+                EXPECT_EQ(denumire(), altaScrisa ? QStringLiteral("Surub B") : QStringLiteral("Surub A"));
+                EXPECT_DOUBLE_EQ(pret(), 12);
+            }
+        });
+}
+
+// A proforma converted into a series while the other desk deletes or renames it (as the series window does: the
+// numbering row first, a used series never deleted, a rename moving the series' invoices): converted in the series
+// that stands, or refused in the registration's words with the proforma as it was and no number spent.
+TEST_F(StariIntreTimp, ConversiaProformeiIntalnesteSeriaStearsaSauRedenumita) {
+    // the firm lists another invoice series: one that lists none numbers in any
+    if (numara("select count(*) from serii where idfurnizor=? and serie='AB' and tipdocument=?",
+               {idFirma, CodTipSerie::Facturi}) == 0)
+        randuri::serie(idFirma, QStringLiteral("AB"), CodTipSerie::Facturi);
+    int runda = 0;
+    for (const bool redenumire : {false, true}) {
+        SCOPED_TRACE(redenumire ? "redenumire" : "stergere");
+        int proforma = 0;
+        QString serie, noua;
+        std::optional<modInregistrare::Conversie> c;
+        laFiecareInstructiune(
+            [&] {
+                ++runda;
+                serie = QStringLiteral("C%1").arg(runda);
+                noua = QStringLiteral("N%1").arg(runda);
+                randuri::serie(idFirma, serie, CodTipSerie::Facturi);
+                proforma = document(runda, CodTipAct::Proforma).scrie();
+                c.reset();
+            },
+            [&] {
+                c = modInregistrare::scrieConversieProforma(proforma, idFirma, serie, ceas::azi(),
+                                                            [](const QString& t) { return t; });
+            },
+            [&] {
+                peStatiaB([&] {
+                    QSqlDatabase db = statiaB->db();
+                    bd::scrieLimitat(
+                        [&] {
+                            bd::Tranzactie t(db);
+                            bd::executa(db,
+                                        "update or insert into numerotare (idfurnizor, familie, serie) values (?, ?, "
+                                        "?) matching (idfurnizor, familie, serie)",
+                                        {idFirma, int(numerotare::Familie::Factura), serie});
+                            const QString facturi = " and " + numerotare::conditie(numerotare::Familie::Factura);
+                            if (redenumire) {
+                                bd::executa(db, "update facturi set serie=? where serie=? and idfurnizor=?" + facturi,
+                                            {noua, serie, idFirma});
+                                bd::executa(db, "update serii set serie=? where serie=? and idfurnizor=?",
+                                            {noua, serie, idFirma});
+                            } else {
+                                if (bd::scalar(
+                                        db, "select first 1 id from facturi where serie=? and idfurnizor=?" + facturi,
+                                        {serie, idFirma})
+                                        .isValid())
+                                    return;
+                                bd::executa(db, "delete from serii where serie=? and idfurnizor=?", {serie, idFirma});
+                            }
+                            t.commit();
+                        },
+                        db);
+                });
+            },
+            [&](int, bool) {
+                ASSERT_TRUE(c);
+                const bool ramasa =
+                    numara("select count(*) from serii where idfurnizor=? and serie=?", {idFirma, serie}) == 1;
+                if (c->stare == modInregistrare::Conversie::Transformat) {
+                    EXPECT_EQ(camp(proforma, "tip").toInt(), CodTipAct::FacturaDinProforma);
+                    EXPECT_EQ(camp(proforma, "serie").toString(), ramasa ? serie : noua);
+                    if (!redenumire) {
+                        EXPECT_TRUE(ramasa) << "a series in use never deleted";
+                    }
+                } else {
+                    EXPECT_EQ(c->stare, modInregistrare::Conversie::SerieStearsa);
+                    EXPECT_FALSE(ramasa);
+                    EXPECT_EQ(c->mesajSerie,
+                              QStringLiteral("Seria %1 nu mai exista pentru furnizorul de lucru (a fost redenumita "
+                                             "sau stearsa intre timp)! Documentul nu a fost inregistrat: alegeti "
+                                             "seria documentului din nou.")
+                                  .arg(serie));
+                    EXPECT_EQ(camp(proforma, "tip").toInt(), CodTipAct::Proforma) << "the proforma as it was";
+                    EXPECT_EQ(camp(proforma, "serie").toString(), QStringLiteral("AB"));
+                    EXPECT_EQ(numara("select count(*) from facturi where idfurnizor=? and serie in (?, ?)",
+                                     {idFirma, serie, noua}),
+                              0)
+                        << "no number spent";
+                }
+                EXPECT_TRUE(invarianti.verifica());
+            });
+    }
+}
+
+// A delivery note's modification saved by the editor while the other desk invoices the note: the other desk's invoice
+// marks the note in its own write (`marcheazaAvizeFacturate`, committed), as one whose snapshot began before this
+// desk's edit lock does. The note modified, or refused in the list's words with its row and its invoice's link kept;
+// never stored again as a second row.
+TEST_F(StariIntreTimp, ModificareaAvizuluiIntalnesteFacturaDinEl) {
+    int numar = 0, aviz = 0, factura = 0;
+    bool marcat = false;
+    laFiecareInstructiune(
+        [&] {
+            aviz = document(++numar, CodTipAct::Aviz).scrie();
+            // the other desk's invoice of the note, its goods the note's: no stock of its own
+            documenttest::Document f = document(500 + numar);
+            f.serie = QStringLiteral("FB");
+            f.idGestiune = -1;
+            factura = f.scrie();
+            marcat = false;
+            ASSERT_TRUE(socluri::editor().modificaFactura(aviz, false)) << raspunsuri->ultimulText().toStdString();
+            ed().controale().txtContract->setText(QStringLiteral("C-%1").arg(numar));
+            raspunsuri->afisate.clear();
+        },
+        [&] { ed().controale().cmdInregistreaza->click(); },
+        [&] {
+            peStatiaB([&] {
+                QSqlDatabase db = statiaB->db();
+                bd::scrieLimitat(
+                    [&] {
+                        bd::Tranzactie t(db);
+                        if (modFacturi::marcheazaAvizeFacturate({aviz}, factura, db)) return;
+                        t.commit();
+                        marcat = true;
+                    },
+                    db);
+            });
+        },
+        [&](int, bool) {
+            EXPECT_EQ(
+                numara("select count(*) from facturi where tip=? and serie='AV' and numar=?", {CodTipAct::Aviz, numar}),
+                1)
+                << "the note never stored twice";
+            const bool modificat =
+                numara("select count(*) from facturi where contract=?", {QStringLiteral("C-%1").arg(numar)}) == 1;
+            EXPECT_NE(modificat, marcat) << "exactly one of the two is stored";
+            if (marcat) {
+                EXPECT_EQ(raspunsuri->ultimulText(), QStringLiteral("Avizul cu seria AV nr. %1 a fost folosit pentru "
+                                                                    "generarea unei facturi! Nu se poate modifica!")
+                                                         .arg(numar));
+                EXPECT_EQ(camp(aviz, "avizfacturat").toInt(), factura) << "the invoice's link kept";
+                EXPECT_EQ(ed().idFactCrtIncarcat(), aviz) << "the modification stays in the editor";
+                renuntaInEditor();
+            }
+            EXPECT_TRUE(invarianti.verifica());
+        });
 }
