@@ -514,36 +514,46 @@ void frmNomenclator::selecteazaProdus() {
         incarcaProduse();
         return;
     }
+    // the fields show the row as stored now, which the save compares with what it then finds: a list read before
+    // another desk's change would show the old values and the save would write them over that change
+    std::optional<modNomenclator::Detalii> citit;
+    QString moneda;
+    if (!modErrorHandling::incearca(
+            QStringLiteral("selecteazaProdus"),
+            [&] {
+                citit = modNomenclator::detalii(id);
+                moneda = citit->idmoneda ? modCursBNR::getNumeMoneda(*citit->idmoneda) : QString();
+            },
+            QStringLiteral("Eroare incarcare date produs: ")))
+        return;
+    const modNomenclator::Detalii& d = *citit;
     initializeazaInterfata();
-    txtDenumire->setText(celula(r, 0));
-    txtCodProdus->setText(celula(r, 1));
-    m_codLaSelectie = celula(r, 1);
-    txtUM->setText(celula(r, 3));
-    const double cota = celula(r, 2).toDouble();
-    const double pret = celula(r, 4).toDouble();
-    txtPret->setText(m_faraTva ? celula(r, 4).trimmed() : modGeneral::formateazaNumar(pret + pret * cota / 100, 2));
+    txtDenumire->setText(d.denumire);
+    txtCodProdus->setText(d.cod);
+    m_codLaSelectie = d.cod;
+    txtUM->setText(d.um);
+    const double cota = d.cotaTVA;
+    const double pret = d.pret;
+    // as the list shows them
+    const QString textCota = modGeneral::textCelula(cota);
+    txtPret->setText(m_faraTva ? modGeneral::textCelula(pret).trimmed()
+                               : modGeneral::formateazaNumar(pret + pret * cota / 100, 2));
     retinePretAfisat(pret, cota);
     m_idModificat = id;
-    cmbMoneda->setCurrentIndex(cmbMoneda->findText(celula(r, 5)));
-    txtCont->setText(celula(r, 7));
-    selecteazaCotaTVAProdus(celula(r, 2));
+    cmbMoneda->setCurrentIndex(cmbMoneda->findText(moneda));
+    txtCont->setText(d.cont);
+    selecteazaCotaTVAProdus(textCota);
     if (cmbCotaTVAProdus->currentIndex() < 0) {
         // Kept as stored unless the operator picks another rate.
         m_cotaPastrata = cota;
-        mesaje::arata(QStringLiteral("Cota TVA a produsului (") + celula(r, 2) +
+        mesaje::arata(QStringLiteral("Cota TVA a produsului (") + textCota +
                           QStringLiteral("%) nu se afla in lista cotelor TVA. La salvare produsul isi pastreaza cota."),
                       Butoane::Ok, Icon::Atentie);
     }
-    modErrorHandling::incearca(
-        QStringLiteral("selecteazaProdus"),
-        [&] {
-            const modNomenclator::Detalii d = modNomenclator::detalii(id);
-            m_laSelectie = d;
-            if (d.idExplicatie) selecteazaExplicatie(*d.idExplicatie);
-            if (d.tip && *d.tip >= 0 && *d.tip <= 2) cmbTip->setCurrentIndex(*d.tip);
-            if (d.procentTaxa) txtProcentTaxa->setText(modGeneral::formateazaNumar(*d.procentTaxa, 2));
-        },
-        QStringLiteral("Eroare incarcare date produs: "));
+    m_laSelectie = d;
+    if (d.idExplicatie) selecteazaExplicatie(*d.idExplicatie);
+    if (d.tip && *d.tip >= 0 && *d.tip <= 2) cmbTip->setCurrentIndex(*d.tip);
+    if (d.procentTaxa) txtProcentTaxa->setText(modGeneral::formateazaNumar(*d.procentTaxa, 2));
     m_randSelectat = r;
     cmdOK->setText(captionModifica);
     if (txtDenumire->isEnabled())

@@ -538,3 +538,20 @@ TEST_F(Nomenclator, ProdusulSchimbatDeAltaStatieNuEsteSuprascris) {
     EXPECT_GE(rand(f, "Surub lung"), 0) << "the list reread";
     EXPECT_EQ(f.cmdOK->text(), "Adauga");
 }
+
+// A list read before another desk's change: the product taken into the fields shows the row as stored now, so a save
+// of another field keeps that desk's change.
+TEST_F(Nomenclator, ProdusulLuatDintrOListaVecheArataRandulStocat) {
+    const int id = ct::produs(QStringLiteral("Surub"), QStringLiteral("S1"));
+    frmNomenclator f;
+    f.seteazaModPret(true);
+    StatieSecundara a(QStringLiteral("altaStatie"));
+    ASSERT_TRUE(a.deschisa());
+    bd::executa(a.db(), QStringLiteral("update produse set denumire='Surub lung' where id=?"), {id});
+    ia(f, "Surub");
+    EXPECT_EQ(f.txtDenumire->text(), "Surub lung");
+    f.txtPret->setText("3");
+    f.cmdOK->click();
+    EXPECT_EQ(bd::scalar(QStringLiteral("select denumire from produse where id=?"), {id}).toString(), "Surub lung");
+    EXPECT_EQ(bd::scalar(QStringLiteral("select pret from produse where id=?"), {id}).toDouble(), 3);
+}
