@@ -18,6 +18,7 @@
 #include "core/tabelsetari.h"
 #include "core/versiune.h"
 #include "testsupport/mediutest.h"
+#include "testsupport/randuri.h"
 #include "testsupport/statie.h"
 
 using modBazaDate::conexiuneRaport;
@@ -124,7 +125,15 @@ TEST(CauzeAsteptare, LiniaAsteptariiSiCutiaDinAceeasiDefinitie) {
     }
 }
 
-class Baza : public BazaTest {};
+// The series and receipts these tests write name firm 1, which the keys require to exist.
+class Baza : public BazaTest {
+protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(randuri::firma("Firma"), 1);
+    }
+};
 
 TEST_F(Baza, TabeleleSiColoaneleSchemei) {
     const QMap<QString, QStringList> tabele = {
