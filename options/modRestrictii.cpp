@@ -5,12 +5,6 @@
 
 namespace modRestrictii {
 
-namespace {
-bool cheieLuataDeAlta(const EroareBd& e) {
-    return e.numar == -803 || e.descriere.contains(QStringLiteral("PRIMARY or UNIQUE"), Qt::CaseInsensitive);
-}
-}  // namespace
-
 std::optional<Blocare> blocareActiva(QSqlDatabase db) {
     bd::Interogare q(db,
                      QStringLiteral("select first 1 id,modificare,stergere from restrictii where activ=1 order by id"));
@@ -48,11 +42,9 @@ std::optional<QString> salveaza(const Cerere& c) {
         for (int incercare = 1;; ++incercare) {
             try {
                 bd::Tranzactie t;
-                // one save of the lock at a time, whichever workstation: the row they all take first
-                bd::executa(
-                    QStringLiteral("update or insert into numerotare (idfurnizor, familie, serie) values (0, 0, ?) "
-                                   "matching (idfurnizor, familie, serie)"),
-                    {QStringLiteral("restrictii")});
+                // one save of the lock at a time, whichever workstation: the version row (every database has it,
+                // no document takes it) is the one they all take first
+                bd::executa(QStringLiteral("update software set versiunebd = versiunebd"));
                 // the lock in force now, not the one the window saw: another workstation may have saved meanwhile
                 const std::optional<Blocare> inVigoare = blocareActiva();
                 if ((inVigoare ? std::optional<int>(inVigoare->id) : std::nullopt) != c.idBlocare)
@@ -73,8 +65,8 @@ std::optional<QString> salveaza(const Cerere& c) {
                 t.commit();
                 break;
             } catch (const EroareBd& e) {
-                // two first saves made the row at once: the second goes again and finds the other's lock
-                if (incercare >= 3 || !(bd::esteConflictActualizare(e) || cheieLuataDeAlta(e))) throw;
+                // two saves at once: the second goes again and finds the other's lock
+                if (incercare >= 3 || !bd::esteConflictActualizare(e)) throw;
             }
         }
         modGeneral::incarcaRestrictii();
