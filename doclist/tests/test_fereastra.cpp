@@ -277,6 +277,8 @@ TEST_F(FereastraTest, NumarulDatelePerioadeiSiMonedaNecunoscuta) {
     f.txtData_LostFocus(f.txtDataFinala);
     EXPECT_EQ(nume(f, d), toate);
 
+    // another desk deletes EUR, which its key allows only once no document is in it
+    bd::executa("update facturi set idmoneda=? where idmoneda=?", {ron, eur});
     bd::executa("delete from monezi where nume='EUR'");
     alegeRand(f, 3);
     const int afisate = int(raspunsuri->afisate.size());

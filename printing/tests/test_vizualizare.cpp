@@ -123,7 +123,9 @@ TEST_F(Vizualizare, SituatiileSePrevizualizeazaOricareArFiModulEscInchide) {
 }
 
 TEST_F(Vizualizare, ButonulPdfPropuneNumeleSiScrieFisierulAles) {
-    bd::executa("insert into facturi (id, tip, idfurnizor, idmodelemail) values (?, 1, ?, ?)", {21, idFirma, 4});
+    const int model = int(
+        bd::insereaza("insert into modelemail(id, nume) values (gen_id(GEN_MODELEMAIL_ID, 1), 'Model') returning id"));
+    bd::executa("insert into facturi (id, tip, idfurnizor, idmodelemail) values (?, 1, ?, ?)", {21, idFirma, model});
     const QString ales = cale("ales fara extensie");
     raspunsuri->fisier(ales).fisier(QString()).fisier(cale("lipsa/x.pdf"));
     candEsteModal([&](frmVizualizareRaport& f) {
@@ -147,7 +149,7 @@ TEST_F(Vizualizare, ButonulPdfPropuneNumeleSiScrieFisierulAles) {
     ASSERT_EQ(mailuri.size(), 1);
     EXPECT_TRUE(mailuri[0].cuFereastra);
     EXPECT_EQ(mailuri[0].idModel, 0);
-    EXPECT_EQ(mailuri[0].curent, 4);  // the document's mail template goes to the compose window
+    EXPECT_EQ(mailuri[0].curent, model);  // the document's mail template goes to the compose window
 }
 
 TEST_F(Vizualizare, EroareaRunneruluiAjungeLaApelantFaraFereastra) {

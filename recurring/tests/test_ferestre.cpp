@@ -319,8 +319,11 @@ TEST_F(FrmPeriodiceTest, MailCerutFaraModelDeEmailSeSpune) {
     compus::DocumentCompus faraModel = sablon({0}, {1}, QDate(2024, 5, 1));
     faraModel.idModelEmail = 0;
     const int a = registreaza(faraModel);
+    const int model =
+        int(bd::insereaza(QStringLiteral("insert into modelemail(id, nume) values "
+                                         "(gen_id(GEN_MODELEMAIL_ID, 1), 'Model') returning id")));
     compus::DocumentCompus cuModel = sablon({0}, {1}, QDate(2024, 5, 1));
-    cuModel.idModelEmail = 3;
+    cuModel.idModelEmail = model;
     const int b = registreaza(cuModel);
     laData(QDate(2024, 5, 2));
     QList<int> modeleTrimise;
@@ -338,7 +341,7 @@ TEST_F(FrmPeriodiceTest, MailCerutFaraModelDeEmailSeSpune) {
         ASSERT_TRUE(f.chkTrimitePeEmail->isChecked());
         f.cmdEmite->click();
     }
-    EXPECT_EQ(modeleTrimise, QList<int>{3});
+    EXPECT_EQ(modeleTrimise, QList<int>{model});
     EXPECT_EQ(emise(a).size(), 1);
     EXPECT_EQ(emise(b).size(), 1);
     ASSERT_EQ(raspunsuri->afisate.size(), 1);
