@@ -52,9 +52,15 @@ inline int moneda(const QString& nume, double curs) {
         bd::insereaza(QStringLiteral("insert into monezi(nume,curs) values(?,?) returning idmoneda"), {nume, curs}));
 }
 
+// Firm 1, which the catalogue's bare rows name.
+inline int firma() {
+    bd::executa(QStringLiteral("update or insert into furnizori(id,denumire) values(1,'Firma') matching(id)"));
+    return 1;
+}
+
 inline int factura(QVariant idmoneda = {}, QVariant idgestiune = {}, int precizie = 2) {
     // the firm and client 1 it names
-    bd::executa(QStringLiteral("update or insert into furnizori(id,denumire) values(1,'Firma') matching(id)"));
+    firma();
     bd::executa(QStringLiteral("update or insert into clienti(id,denumire) values(1,'Client') matching(id)"));
     return int(bd::insereaza(
         QStringLiteral("insert into facturi(idfurnizor,idclient,tip,numar,data,idmoneda,idgestiune,precizie) "

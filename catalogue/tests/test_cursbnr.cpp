@@ -329,6 +329,7 @@ TEST_F(CursBNR, ConversieSiCautari) {
     bd::executa("update monezi set curs=3 where nume='RON'");
     reseteazaCursRON();
     EXPECT_DOUBLE_EQ(getCursMoneda(ron), 1);
+    bd::executa("delete from facturi where idmoneda=?", {ron});  // the only row still naming it
     bd::executa("delete from monezi where nume='RON'");
     asiguraMonedaRON();
     asiguraMonedaRON();

@@ -183,7 +183,7 @@ TEST_F(Monezi, SalvareaDupaCeDetinatorulRenuntaLaCapatulAsteptarii) {
 
 TEST_F(Monezi, StergereaNumaiCandNimicNuFoloseste) {
     const int gbp = ct::moneda("GBP", 6);
-    bd::executa("insert into chitante(id,idfurnizor,idmoneda) values(1,1,?)", {usd});
+    bd::executa("insert into chitante(id,idfurnizor,idmoneda) values(1,?,?)", {ct::firma(), usd});
     ct::Produs p;
     p.denumire = "Produs in EUR";
     p.cod = "E";

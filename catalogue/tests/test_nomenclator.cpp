@@ -320,8 +320,7 @@ TEST_F(Nomenclator, ProdusFaraMonedaApareInLista) {
     ct::Produs p;
     p.denumire = "Orfan";
     p.cod = "O";
-    p.idmoneda = 999;
-    ct::produs(p);
+    bd::executa("update produse set idmoneda=null where id=?", {ct::produs(p)});
     frmNomenclator f;
     const int r = rand(f, "Orfan");
     ASSERT_GE(r, 0);
@@ -366,7 +365,7 @@ TEST_F(Nomenclator, StergereaCuVerificari) {
     const int marfa = ct::produs("Marfa pe stoc", "M1", 1);
     const int serv = ct::produs("Serviciu", "", 0);
     ct::lot(marfa, ct::gestiune(1), 5, 1, 1, QDate(2024, 1, 1));
-    bd::executa("insert into clienti(id,idfurnizor,denumire) values(77,1,'C')");
+    bd::executa("insert into clienti(id,idfurnizor,denumire) values(77,?,'C')", {ct::firma()});
     bd::executa("insert into preturidiferentiate(id,idclient,idprodus,idmoneda,pret) values(1,77,?,1,5)", {serv});
     frmNomenclator f;
     f.grdProduse->setCurrentCell(rand(f, "Marfa pe stoc"), 0);

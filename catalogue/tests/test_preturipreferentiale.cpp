@@ -307,8 +307,8 @@ TEST_F(PreturiPreferentiale, ExportulNomenclatorului) {
     p.denumire = QStringLiteral("Ardei");
     p.cod = QStringLiteral("AR");
     p.pret = 7;
-    ct::produs(p);
-    modPreturiPreferentiale::seteazaPret(beta, 1, 1, 1);
+    const int ardei = ct::produs(p);
+    modPreturiPreferentiale::seteazaPret(beta, ardei, 1, 1);
     const QString cale = this->cale("Nomenclator.xlsx");
     for (int i = 0; i < 2; ++i) {  // the second export replaces the first
         frmNomenclator f;

@@ -119,13 +119,14 @@ TEST_F(Produse, VerificarileDeStocNumaiPentruMarfuri) {
     const int marfa = ct::produs("Marfa", "M1", 1);
     const int serviciu = ct::produs("Serviciu", "S1", 0);
     const int g = ct::gestiune(1);
+    const int doc = ct::factura();
     for (int p : {marfa, serviciu}) {
         ct::lot(p, g, 1, 1, 1, QDate(2024, 1, 1));
         bd::executa("insert into stocinitial(id,idprodus,idgestiune) values(gen_id(gen_stoc_id,1),?,?)", {p, g});
         bd::executa(
             "insert into facturiprodusestoc(id,idfactura,idprodus,cantitate) "
-            "values(gen_id(gen_facturiprodusestoc_id,1),1,?,1)",
-            {p});
+            "values(gen_id(gen_facturiprodusestoc_id,1),?,?,1)",
+            {doc, p});
     }
     EXPECT_TRUE(estePeStoc("M1", {}));
     EXPECT_TRUE(esteInStocInitial({}, "Marfa")) << "by name when there is no code";
@@ -137,9 +138,11 @@ TEST_F(Produse, VerificarileDeStocNumaiPentruMarfuri) {
 
 TEST_F(Produse, PretPreferentialSiSchimbareaCotei) {
     const int p = ct::produs("Hartie");
-    bd::executa("insert into preturidiferentiate(id,idclient,idprodus,pret) values(1,7,?,8.5)", {p});
-    EXPECT_DOUBLE_EQ(getPretPreferential(p, 7), 8.5);
-    EXPECT_DOUBLE_EQ(getPretPreferential(p, 8), 0);
+    const int client = int(bd::insereaza("insert into clienti(denumire) values('Client') returning id"));
+    const int altul = int(bd::insereaza("insert into clienti(denumire) values('Altul') returning id"));
+    bd::executa("insert into preturidiferentiate(id,idclient,idprodus,pret) values(1,?,?,8.5)", {client, p});
+    EXPECT_DOUBLE_EQ(getPretPreferential(p, client), 8.5);
+    EXPECT_DOUBLE_EQ(getPretPreferential(p, altul), 0);
     schimbaCotaTVA(19, 21);
     EXPECT_DOUBLE_EQ(getDateProdus(p).cotaTVA, 21);
 }

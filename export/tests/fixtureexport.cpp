@@ -159,7 +159,8 @@ void ExportFixture::factura(int id, int tip, int firma, const char* serie, int n
     bd::executa(
         "insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, scadenta, discountprocent, "
         "anulat, avizfacturat, idmoneda) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)",
-        {id, tip, firma, client, serie, numar, d(data), d(scadenta), discount, anulat, avizfacturat});
+        {id, tip, firma, client > 0 ? QVariant(client) : QVariant(QMetaType(QMetaType::Int)), serie, numar, d(data),
+         d(scadenta), discount, anulat, avizfacturat});
 }
 
 void ExportFixture::linie(int id, int factura, const char* denumire, const char* cod, const char* um, double cantitate,

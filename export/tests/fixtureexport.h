@@ -17,6 +17,7 @@ protected:
     QMap<QString, QByteArray> arhiva(const QString& nume) const;
     // The hand-written expected file export/tests/asteptat/<kind>/<name>.
     static QByteArray asteptat(const QString& relativ);
+    // A client of 0 or less: none (NULL, as the writer stores a blank document).
     void factura(int id, int tip, int firma, const char* serie, int numar, const char* data, int client,
                  const char* scadenta = nullptr, double discount = 0, int anulat = 0, int avizfacturat = 0);
     void linie(int id, int factura, const char* denumire, const char* cod, const char* um, double cantitate,

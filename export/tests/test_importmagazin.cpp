@@ -708,6 +708,7 @@ TEST_F(RanduriMagazin, ComandaUnuiClientGasitDupaCodFiscalIntalnesteAltaStatie) 
         };
         laFiecareInstructiune(
             [&] {
+                bd::executa("delete from facturi");  // the earlier turns' invoices name the clients
                 bd::executa("delete from clienti");
                 idClient = randuri::client("Firma SRL", p.idFurnizor);
                 bd::executa("update clienti set cif='RO124' where id=?", {idClient});
@@ -730,6 +731,7 @@ TEST_F(RanduriMagazin, ComandaUnuiClientGasitDupaCodFiscalIntalnesteAltaStatie) 
         std::optional<int> aAltei;
         laFiecareInstructiune(
             [&] {
+                bd::executa("delete from facturi");  // the earlier turns' invoices name the clients
                 bd::executa("delete from clienti");
                 aAltei.reset();
             },

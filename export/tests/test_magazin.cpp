@@ -8,6 +8,9 @@ class Magazin : public BazaTest {
 protected:
     void SetUp() override {
         BazaTest::SetUp();
+        for (int firma : {1, 2})
+            bd::executa("insert into furnizori (id, denumire) values (?, ?)",
+                        {firma, QStringLiteral("Firma %1").arg(firma)});
         client(1, 1, "RO 123", "", 0);
         client(2, 2, "555", "", 0);
         client(3, 1, "", "0722 111-222", 1);

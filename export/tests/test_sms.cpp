@@ -13,6 +13,9 @@ class SMS : public BazaTest {
 protected:
     void SetUp() override {
         BazaTest::SetUp();
+        for (int firma : {1, 2})
+            bd::executa("insert into furnizori (id, denumire) values (?, ?)",
+                        {firma, QStringLiteral("Firma %1").arg(firma)});
         int id = 0;
         for (const char* t : {"0722000001", "0722000001", "0722 00000", "0212345678", "07220000011", "0733000002",
                               "0722-000-01", "07a2000001", ""})

@@ -23,6 +23,9 @@ protected:
             db.setConnectOptions("ISC_DPB_LC_CTYPE=UTF8");
             db.setDatabaseName(cale("doi.fdb"));
             ASSERT_TRUE(db.open());
+            // its firm 2 and the client 7 its sales to this firm name
+            bd::executa(db, "insert into furnizori(id,denumire) values(2,'Furnizor')");
+            bd::executa(db, "insert into clienti(id,denumire,idfurnizor) values(7,'Firma',2)");
         }
         ASSERT_TRUE(tabelsetari::VerificareStocIdFurnizor.scrieText("1"));
         ASSERT_TRUE(tabelsetari::VerificareStocIdClient.scrieText("7"));
