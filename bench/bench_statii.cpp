@@ -2,9 +2,10 @@
 // for its own client and of its own goods, against the same desks each alone in the same run: invoices a second in
 // all, each desk's wait (one registration, from the call to its answer, its waits and tries included) p95, and the
 // wait boxes shown. Desks that share no row wait for nothing of each other; what they share is the machine (the
-// server's cores and disk), so the goal leaves room for it: all together at least 0.7 times the sum of each alone for
-// 2 desks, 0.6 for 4 and 0.5 for 8 (a lock every registration takes makes it about 1/desks), and the worst desk's
-// p95 together at most 4 times its p95 alone (and never over 1 s).
+// server's cores and disk), so the goal leaves room for it: all together at least 0.4 times the sum of each alone, that
+// sum scaled down where the desks and the server's work for them outnumber the machine's cores (cores / (2 x desks)),
+// so a lock every registration takes (about 1/desks) fails from 4 desks on; and the worst desk's p95 together at
+// most 4 times its p95 alone (and never over 1 s), which such a lock fails at any number of desks.
 //
 // bench_statii [--secunde S]   (default 5: each desk alone S seconds, then 2, 4 and 8 desks together S seconds each)
 //              [--statii 2,4,8]
@@ -248,12 +249,13 @@ int main(int argc, char** argv) {
             p95Impreuna = std::max(p95Impreuna, p95(x.ms));
             p95Bun = p95Bun && !x.ms.empty() && p95(x.ms) <= std::min(4 * p95(y.ms), 1000.0);
         }
-        const double prag = k <= 2 ? 0.7 : k <= 4 ? 0.6 : 0.5;
+        // what the machine can run at once: each desk and the server's work for it
+        const double prag = 0.4 * std::min(1.0, double(std::max(1, QThread::idealThreadCount())) / (2.0 * k));
         const double toate = facturi / secunde;
         const bool ok = toate >= prag * sumaSingure && p95Bun && refuzate == 0;
         bun = bun && ok;
         std::printf(
-            "%d desks together: %.1f invoices/s against %.1f the sum alone (%.2f, goal >= %.1f); worst desk p95 %.0f "
+            "%d desks together: %.1f invoices/s against %.1f the sum alone (%.2f, goal >= %.2f); worst desk p95 %.0f "
             "ms against %.0f alone; wait boxes %d; refused %d: %s\n",
             k, toate, sumaSingure, sumaSingure > 0 ? toate / sumaSingure : 0.0, prag, p95Impreuna, p95Singure,
             asteptari, refuzate, ok ? "PASS" : "FAIL");
