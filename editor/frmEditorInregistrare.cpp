@@ -147,7 +147,7 @@ void frmEditor::cmdInregistreaza_Click() {
     c.cheie = &m_cheie;
     const auto [d, r] = editor::inregistreaza(m_antet.antet(), m_linii.document(), c);
     if (r.stare == socluri::RezultatInregistrare::Inregistrat)
-        m_cheie.scrisa();  // a next registration, even of the same content, is a new write
+        m_cheie.inregistrata();  // a next registration, even of the same content, is a new write
     if (r.stare == socluri::RezultatInregistrare::Inregistrat && r.dupaPierdere) {
         // stored before the connection broke: the editor goes on once the next action has the connection back
         mesaje::laSfarsitulActiunii([e = QPointer<frmEditor>(this), d, id = r.idFactura] {
