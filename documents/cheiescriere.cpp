@@ -523,6 +523,19 @@ QString Cheie::pentru(const QByteArray& continut) {
     return m_cheie;
 }
 
+void Cheie::inregistrata() {
+    if (!m_continut.isEmpty()) {
+        QSet<QString> spuse;
+        for (const Intrare& x : intrari())
+            if (x.n.continut == m_continut && x.raspuns && x.raspuns->stare == Raspuns::Nescrisa &&
+                !stare().spuseDeApelant.contains(x.n.cheie) && aceeasiBaza(x.n.baza))
+                spuse.insert(x.n.cheie);
+        stare().spuseDeApelant += spuse;
+        uitaSpuse(spuse);
+    }
+    scrisa();
+}
+
 void Cheie::scrisa() {
     m_cheie.clear();
     m_continut.clear();

@@ -27,6 +27,9 @@ public:
     QString pentru(const QByteArray& continut);
     // The write was stored (or is known not to matter any more): the next write, even of the same content, is new.
     void scrisa();
+    // This write was stored just now: as `scrisa`, and a pending write of the same content the journal answered as
+    // not stored (at the attach, before this repeat could ask) is answered by it, never told as one to repeat.
+    void inregistrata();
     // A break hid the outcome of a write with this key and the journal has not answered for it yet, or answered it
     // stored or no longer checkable and the operator was not told: its repeat asks first (`scrisaInainte`).
     bool necunoscuta() const;

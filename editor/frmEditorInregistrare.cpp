@@ -13,6 +13,7 @@
 #include "core/ceas.h"
 #include "core/coduri.h"
 #include "core/globale.h"
+#include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
 #include "core/sesiune.h"
@@ -120,7 +121,19 @@ QWidget* frmEditor::controlCamp(compus::Camp c) {
 }
 
 void frmEditor::cmdInregistreaza_Click() {
-    if (monedaDocumentuluiStearsa()) {
+    // the checks before the write read the database too: a break there is told as the write's own, the document kept
+    bool stearsa = false;
+    if (!modErrorHandling::incearca(
+            QStringLiteral("cmdInregistreaza"),
+            [&] {
+                stearsa = monedaDocumentuluiStearsa();
+                // a rate another desk saved or a download brought since the lines were priced is asked, never taken
+                // unseen
+                if (!stearsa && !m_inregistrareAutomata) cursuriSchimbate();
+            },
+            QStringLiteral("Eroare inregistrare document: "), mesaje::Icon::Implicit, QStringLiteral("frmEditor")))
+        return;
+    if (stearsa) {
         // its box is locked while lines hold prices in that currency, which no rate converts any more
         mesaje::arata(QStringLiteral("Moneda documentului a fost stearsa intre timp de pe alt calculator! Documentul "
                                      "nu a fost inregistrat.\r\nMoneda nu se poate schimba cat timp documentul are "
@@ -130,13 +143,11 @@ void frmEditor::cmdInregistreaza_Click() {
         m_linii.grdProduse->setFocus();
         return;
     }
-    // a rate another desk saved or a download brought since the lines were priced is asked, never taken unseen
-    if (!m_inregistrareAutomata) cursuriSchimbate();
     Compunere c = compunere();
     c.cheie = &m_cheie;
     const auto [d, r] = editor::inregistreaza(m_antet.antet(), m_linii.document(), c);
     if (r.stare == socluri::RezultatInregistrare::Inregistrat)
-        m_cheie.scrisa();  // a next registration, even of the same content, is a new write
+        m_cheie.inregistrata();  // a next registration, even of the same content, is a new write
     if (r.stare == socluri::RezultatInregistrare::Inregistrat && r.dupaPierdere) {
         // stored before the connection broke: the editor goes on once the next action has the connection back
         mesaje::laSfarsitulActiunii([e = QPointer<frmEditor>(this), d, id = r.idFactura] {

@@ -222,9 +222,12 @@ TEST_F(BazaVersiunea11, ActualizareaLaVersiuneaCurenta) {
                 {firma, plata});
     EXPECT_EQ(bd::scalar("select idplata from chitante where idfurnizor=?", {firma}).toInt(), plata);
     // the penalty run's claim holds one row per firm, client, currency and day
-    bd::executa("insert into penalizarizilnice(idfurnizor,idclient,idmoneda,data) values(1,2,1,'2024-03-11')");
-    EXPECT_ANY_THROW(
-        bd::executa("insert into penalizarizilnice(idfurnizor,idclient,idmoneda,data) values(1,2,1,'2024-03-11')"));
+    const QString zi =
+        "insert into penalizarizilnice(idfurnizor,idclient,idmoneda,data) values(?,?,(select "
+        "min(idmoneda) from monezi),'2024-03-11')";
+    const int client = randuri::client("Beta SRL", firma);
+    bd::executa(zi, {firma, client});
+    EXPECT_ANY_THROW(bd::executa(zi, {firma, client}));
 }
 
 // The stock cross-check on an upgraded database: its scratch table, made by the old release without the columns
