@@ -654,16 +654,18 @@ void frmNomenclator::cmdOK_Click() {
                 case modNomenclator::ProdusSalvat::Refuz::Cod:
                     return codLuat();
                 case modNomenclator::ProdusSalvat::Refuz::MonedaStearsa:
-                    refuz(QStringLiteral("Moneda produsului a fost stearsa intre timp de pe alt calculator! Produsul nu a "
-                                         "fost salvat: alegeti moneda din nou."),
+                    refuz(QStringLiteral(
+                              "Moneda produsului a fost stearsa intre timp de pe alt calculator! Produsul nu a "
+                              "fost salvat: alegeti moneda din nou."),
                           cmbMoneda, Icon::Critic);
                     refuzat = true;
                     return;
                 case modNomenclator::ProdusSalvat::Refuz::Schimbat:
-                    refuz(QStringLiteral("Produsul a fost modificat sau sters intre timp de pe alt calculator! "
-                                         "Modificarea nu a fost salvata. Lista va fi reincarcata: selectati produsul si "
-                                         "incercati din nou."),
-                          nullptr, Icon::Atentie);
+                    refuz(
+                        QStringLiteral("Produsul a fost modificat sau sters intre timp de pe alt calculator! "
+                                       "Modificarea nu a fost salvata. Lista va fi reincarcata: selectati produsul si "
+                                       "incercati din nou."),
+                        nullptr, Icon::Atentie);
                     refuzat = true;
                     schimbat = true;
                     return;

@@ -362,8 +362,8 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
                         QStringLiteral(
                             "insert into produse(denumire,um,pret,idmoneda,cotatva,cod,tip) values (?,?,?,?,?,?,?)"),
                         {rd.denumire, rd.um, *rd.pret,
-                         c.idMoneda > 0 ? QVariant(c.idMoneda) : QVariant(QMetaType(QMetaType::Int)), *rd.cota,
-                         rd.cod, rd.tip});
+                         c.idMoneda > 0 ? QVariant(c.idMoneda) : QVariant(QMetaType(QMetaType::Int)), *rd.cota, rd.cod,
+                         rd.tip});
                     ++r.importati;
                 }
                 pas = Pas::Commit;

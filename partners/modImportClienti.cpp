@@ -489,37 +489,38 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
             bd::dinNouLaConflictSauReferinta(
                 [&] {
                     bd::dinNouLaConflictSauCheie([&] {
-                    r.stersi = r.importati = r.sarite = 0;
-                    motivRand.reset();
-                    pas = Pas::Stergere;
-                    bd::Tranzactie t;
-                    if (c.sterge) r.stersi = stergeClientiNereferiti(c.idFurnizor);
-                    pas = Pas::Randuri;
-                    for (rand = randPrim; rand <= randUltim; ++rand) {
-                        // an empty row inside the range is no client
-                        if (randFaraNume(foaie, c.alegeri, rand)) {
-                            ++r.sarite;
-                            continue;
+                        r.stersi = r.importati = r.sarite = 0;
+                        motivRand.reset();
+                        pas = Pas::Stergere;
+                        bd::Tranzactie t;
+                        if (c.sterge) r.stersi = stergeClientiNereferiti(c.idFurnizor);
+                        pas = Pas::Randuri;
+                        for (rand = randPrim; rand <= randUltim; ++rand) {
+                            // an empty row inside the range is no client
+                            if (randFaraNume(foaie, c.alegeri, rand)) {
+                                ++r.sarite;
+                                continue;
+                            }
+                            QString motiv;
+                            std::optional<QVariantList> v = valoriRand(foaie, c.alegeri, rand, &motiv);
+                            if (!v) {
+                                const Eroare e(13, QStringLiteral("Valoare invalida pe randul ") +
+                                                       QString::number(rand) + QStringLiteral(": ") + motiv);
+                                jurnalizeaza(e);
+                                motivRand = motiv.isEmpty() ? e.descriere : motiv;
+                                return;
+                            }
+                            v->append(c.idFurnizor);
+                            // where the clients window's add of the same name or fiscal code meets it and then asks
+                            modClienti::tineCheiClient(v->at(index(Camp::Denumire)).toString(),
+                                                       {v->at(index(Camp::CIF)).toString()});
+                            bd::executa(sql,
+                                        *v);  // what the database says rises out of the write, which a cut runs again
+                            ++r.importati;
                         }
-                        QString motiv;
-                        std::optional<QVariantList> v = valoriRand(foaie, c.alegeri, rand, &motiv);
-                        if (!v) {
-                            const Eroare e(13, QStringLiteral("Valoare invalida pe randul ") + QString::number(rand) +
-                                                   QStringLiteral(": ") + motiv);
-                            jurnalizeaza(e);
-                            motivRand = motiv.isEmpty() ? e.descriere : motiv;
-                            return;
-                        }
-                        v->append(c.idFurnizor);
-                        // where the clients window's add of the same name or fiscal code meets it and then asks
-                        modClienti::tineCheiClient(v->at(index(Camp::Denumire)).toString(),
-                                                   {v->at(index(Camp::CIF)).toString()});
-                        bd::executa(sql, *v);  // what the database says rises out of the write, which a cut runs again
-                        ++r.importati;
-                    }
-                    pas = Pas::Commit;
-                    stocat = !inainteDeCommit || inainteDeCommit();
-                    if (stocat) t.commit();
+                        pas = Pas::Commit;
+                        stocat = !inainteDeCommit || inainteDeCommit();
+                        if (stocat) t.commit();
                     });
                 },
                 [](const QString&) {

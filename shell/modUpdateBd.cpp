@@ -537,7 +537,7 @@ void avertizeazaReferintePastrate() {
 
 const std::vector<AvertizarePornire>& avertizariPornire() {
     static const std::vector<AvertizarePornire> toate{{"DUBLURI", &avertizeazaDubluri},
-                                                               {"REFERINTE", &avertizeazaReferintePastrate}};
+                                                      {"REFERINTE", &avertizeazaReferintePastrate}};
     return toate;
 }
 

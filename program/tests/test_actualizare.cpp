@@ -165,7 +165,7 @@ struct Surse : MediuTest {
 TEST(FisierulUpdateDat, SeSchimbaNumaiCuVersiuneaSchemei) {
     // a release that changes "update.dat" raises the version (CMakeLists.txt and the last step) and records here
     // the version with the digest this test prints
-    const char* const inregistrat[] = {"1.12", "b09e307d8658bfa7e766fb52a58ee8c16a30648f6553a910f5ace18a0c94fb1e"};
+    const char* const inregistrat[] = {"1.13", "db0cb1574f521677e7082cb84c941149f028ec3d5197362af73e602900352915"};
     QFile f(QDir(Surse::surse()).filePath("sql/update.dat"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
     QStringList linii = modUpdateBd::imparteInLinii(f.readAll());
