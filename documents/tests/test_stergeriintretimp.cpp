@@ -16,6 +16,7 @@
 #include "partners/modClienti.h"
 #include "partners/modFurnizori.h"
 #include "partners/modSerii.h"
+#include "testsupport/inregistrarealtastatie.h"
 #include "testsupport/lainstructiune.h"
 #include "testsupport/randuri.h"
 #include "testsupport/statie.h"
@@ -23,31 +24,6 @@
 using namespace modInregistrare;
 
 namespace {
-
-// The other desk's write, on a thread and connection of its own, bounded as the program's are: its answer, or nothing
-// when it was cut at the bound (it waited on rows this desk's open transaction holds: nothing kept).
-template <class R>
-std::optional<R> peAltaStatie(const std::function<R(QSqlDatabase)>& scrie) {
-    const QSqlDatabase sursa = bd::conexiune();
-    std::optional<R> r;
-    std::exception_ptr eroare;
-    std::thread fir([&] {
-        StatieSecundara statie(QStringLiteral("inregistrareAltaStatie"), sursa);
-        if (!statie.deschisa()) {
-            eroare = std::make_exception_ptr(Eroare(0, QStringLiteral("statia nu s-a deschis")));
-            return;
-        }
-        try {
-            bd::scrieLimitat([&] { r = scrie(statie.db()); }, statie.db());
-        } catch (const std::exception& e) {
-            r.reset();
-            if (!bd::taiataLaAsteptare(e)) eroare = std::current_exception();
-        }
-    });
-    fir.join();
-    if (eroare) std::rethrow_exception(eroare);
-    return r;
-}
 
 // The registration of `d` on `db`, as the editor sends it without a new delegate.
 Scriere inregistrare(const compus::DocumentCompus& d, QSqlDatabase db) {
