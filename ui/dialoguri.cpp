@@ -305,7 +305,10 @@ private:
     // A text taller than the screen scrolls inside the box, whose buttons stay on the screen. Decided before the
     // box sizes itself to its content, which then holds the scrolled text at a fixed size.
     void incapePeEcran() {
-        auto* text = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        // the box's own label is the one showing its text (Qt keeps no accessor for it)
+        QLabel* text = nullptr;
+        for (QLabel* l : findChildren<QLabel*>())
+            if (!l->text().isEmpty() && l->text() == QMessageBox::text()) text = l;
         auto* grila = qobject_cast<QGridLayout*>(layout());
         QScreen* ecran = peste ? peste->screen() : screen();
         if (m_derulare || !text || !grila || !ecran || text->isHidden()) return;
@@ -326,13 +329,11 @@ private:
         int rand = 0, coloana = 0, randuri = 1, coloane = 1;
         grila->getItemPosition(idx, &rand, &coloana, &randuri, &coloane);
         auto* copie = new QLabel(text->text());
-        copie->setObjectName(QStringLiteral("lblTextDerulat"));
         copie->setTextFormat(text->textFormat());
         copie->setWordWrap(true);
         copie->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         copie->setTextInteractionFlags(text->textInteractionFlags());
         m_derulare = new QScrollArea(this);
-        m_derulare->setObjectName(QStringLiteral("derulareText"));
         m_derulare->setFrameShape(QFrame::NoFrame);
         m_derulare->setWidgetResizable(true);
         m_derulare->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -100,7 +100,7 @@ TEST_F(Dialoguri, CutiaNuEsteNiciodataMaiInaltaDecatEcranul) {
             cadru = box->frameGeometry();
             ecranLiber = box->screen()->availableGeometry();
             for (QAbstractButton* b : box->buttons()) butoane << QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
-            derulat = box->findChild<QScrollArea*>("derulareText") != nullptr;
+            derulat = !box->findChildren<QScrollArea*>().isEmpty();
             QTest::keyClick(box, Qt::Key_Return);
         });
         const mesaje::Raspuns r = mesaje::intreabaImplicitNu(c.text);
