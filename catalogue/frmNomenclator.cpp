@@ -626,11 +626,21 @@ void frmNomenclator::cmdOK_Click() {
             if (modProduse::existaProdusDuplicat(cod, modProduse::Coloana::Cod, idExclus)) return codLuat();
             const double cota = cmbCotaTVAProdus->currentIndex() >= 0 ? cmbCotaTVAProdus->currentText().toDouble()
                                                                       : m_cotaPastrata.value_or(0);
+            const auto monedaStearsa = [&](const QString& ce) {
+                refuz(QStringLiteral("Moneda produsului a fost stearsa intre timp de pe alt calculator! ") + ce +
+                          QStringLiteral(": alegeti moneda din nou."),
+                      nullptr, Icon::Critic);
+                // the box as the table is now: the currency gone is no longer offered
+                incarcaMonezi();
+                cmbMoneda->setFocus();
+                refuzat = true;
+            };
             if (preferential) {
                 // the client's own price, in the currency the box shows (the product's, or the one it was set in)
-                modPreturiPreferentiale::seteazaPret(idClientSelectat(), m_idModificat,
-                                                     modCursBNR::getIdMoneda(cmbMoneda->currentText()),
-                                                     pretNet(pret, cota));
+                if (!modPreturiPreferentiale::seteazaPret(idClientSelectat(), m_idModificat,
+                                                          modCursBNR::getIdMoneda(cmbMoneda->currentText()),
+                                                          pretNet(pret, cota)))
+                    monedaStearsa(QStringLiteral("Pretul nu a fost salvat"));
                 return;
             }
             p.id = m_idModificat;
@@ -654,12 +664,7 @@ void frmNomenclator::cmdOK_Click() {
                 case modNomenclator::ProdusSalvat::Refuz::Cod:
                     return codLuat();
                 case modNomenclator::ProdusSalvat::Refuz::MonedaStearsa:
-                    refuz(QStringLiteral(
-                              "Moneda produsului a fost stearsa intre timp de pe alt calculator! Produsul nu a "
-                              "fost salvat: alegeti moneda din nou."),
-                          cmbMoneda, Icon::Critic);
-                    refuzat = true;
-                    return;
+                    return monedaStearsa(QStringLiteral("Produsul nu a fost salvat"));
                 case modNomenclator::ProdusSalvat::Refuz::Schimbat:
                     refuz(
                         QStringLiteral("Produsul a fost modificat sau sters intre timp de pe alt calculator! "

@@ -68,9 +68,11 @@ static bool neschimbat(const Detalii& acum, const ProdusEditat& p) {
 
 // The product stored, or why not.
 static ProdusSalvat scrieProdus(const ProdusEditat& p) {
-    // 0 or no currency names no row
-    const QVariant moneda = p.idmoneda > 0 ? QVariant(p.idmoneda) : QVariant(QMetaType(QMetaType::Int));
     using R = ProdusSalvat::Refuz;
+    // a currency chosen that its window no longer found (deleted on another desk): refused, never stored as "none"
+    if (p.idmoneda < 0) return {std::nullopt, R::MonedaStearsa};
+    // 0 names no row
+    const QVariant moneda = p.idmoneda > 0 ? QVariant(p.idmoneda) : QVariant(QMetaType(QMetaType::Int));
     return bd::limitat([&] {
         // A registration takes the rows of its lines' codes, an add of the same name its meeting row: met as a conflict
         // (or a key another desk took), the save runs again in a snapshot that sees that desk's rows. Each try compares

@@ -56,17 +56,25 @@ std::optional<Pret> pretPreferential(int idProdus, int idClient) {
     return citestePret(q);
 }
 
-void seteazaPret(int idClient, int idProdus, int idMoneda, double pretNet) {
-    bd::limitat([&] {
-        bd::Tranzactie t;
-        bd::executa(QStringLiteral("delete from preturidiferentiate where idprodus=? and idclient=?"),
-                    {idProdus, idClient});
-        bd::executa(QStringLiteral("insert into preturidiferentiate (id, idclient, idprodus, idmoneda, pret) "
-                                   "values (gen_id(GEN_PRETURIDIFERENTIATE_ID, 1), ?, ?, ?, ?)"),
-                    {idClient, idProdus, idMoneda > 0 ? QVariant(idMoneda) : QVariant(QMetaType(QMetaType::Int)),
-                     std::round(pretNet * 1e6) / 1e6});
-        t.commit();
-    });
+bool seteazaPret(int idClient, int idProdus, int idMoneda, double pretNet) {
+    if (idMoneda < 0) return false;  // chosen, then gone: never stored as "none"
+    try {
+        bd::limitat([&] {
+            bd::Tranzactie t;
+            bd::executa(QStringLiteral("delete from preturidiferentiate where idprodus=? and idclient=?"),
+                        {idProdus, idClient});
+            bd::executa(QStringLiteral("insert into preturidiferentiate (id, idclient, idprodus, idmoneda, pret) "
+                                       "values (gen_id(GEN_PRETURIDIFERENTIATE_ID, 1), ?, ?, ?, ?)"),
+                        {idClient, idProdus, idMoneda > 0 ? QVariant(idMoneda) : QVariant(QMetaType(QMetaType::Int)),
+                         std::round(pretNet * 1e6) / 1e6});
+            t.commit();
+        });
+    } catch (const EroareBd& e) {
+        const auto k = bd::cheieStraina(e);
+        if (k && !k->stergere && k->cheie == QLatin1String("FK_PRETURI_MONEDA")) return false;
+        throw;
+    }
+    return true;
 }
 
 void stergePret(int idClient, int idProdus) {

@@ -28,8 +28,9 @@ QList<Pret> preturiClient(int idClient);
 // price stays in that currency even after the product's catalogue currency changed.
 std::optional<Pret> pretPreferential(int idProdus, int idClient);
 
-// Replaces the client's price of the product (one transaction): net, 6 decimals.
-void seteazaPret(int idClient, int idProdus, int idMoneda, double pretNet);
+// Replaces the client's price of the product (one transaction): net, 6 decimals. False, nothing stored, when the
+// currency chosen was not found (`idMoneda` below 0: deleted on another desk) or is deleted meanwhile (its key).
+bool seteazaPret(int idClient, int idProdus, int idMoneda, double pretNet);
 void stergePret(int idClient, int idProdus);
 
 // The catalogue by name into a one-sheet workbook: name, code, VAT rate, unit, net price, currency,

@@ -59,6 +59,13 @@ auto cuReincercare(F&& pas) {
 
 const QString nuSaInregistrat = QStringLiteral(" Documentul nu a fost inregistrat");
 
+// A series renamed or deleted on another desk since the window read it: `nuS` what was not stored, `cale` what to do.
+QString mesajSerieStearsa(const QString& serie, const QString& nuS, const QString& cale) {
+    return QStringLiteral("Seria ") + serie +
+           QStringLiteral(" nu mai exista pentru furnizorul de lucru (a fost redenumita sau stearsa intre timp)!") +
+           nuS + QStringLiteral(": ") + cale + QStringLiteral(".");
+}
+
 enum class Referinta { Furnizor, Client, Delegat, Moneda, Produs };
 // The box of a row the write names deleted on another desk; `nuS`: what was not stored (" Documentul nu a fost
 // inregistrat").
@@ -78,6 +85,8 @@ Refuz refuzReferinta(Referinta ce, const QString& nuS) {
                              QStringLiteral(": alegeti alt delegat."),
                          Icon::Critic, Camp::Delegat};
         case Referinta::Moneda:
+            // a document's currency box is locked while it has lines: the editor's own road
+            if (nuS == nuSaInregistrat) return Refuz{mesajMonedaDocumentuluiStearsa, Icon::Critic};
             return Refuz{QStringLiteral("Moneda documentului a fost stearsa intre timp de pe alt calculator!") + nuS +
                              QStringLiteral(": alegeti moneda din nou."),
                          Icon::Critic};
@@ -728,6 +737,19 @@ bool serieExistenta(QSqlDatabase db, int idFurnizor, const QString& serie, compu
                {idFurnizor, tipSerie, serie, idFurnizor, tipSerie, idFurnizor, serie, prefix, idModificat, serie})
         .isValid();
 }
+// A receipt series, by the same rule: a row of serii, the firm's current receipt series, one already numbering the
+// firm's receipts (a rename moves them all, a delete takes only an unused one), or any while the firm lists none.
+bool serieChitanteExistenta(QSqlDatabase db, int idFurnizor, const QString& serie) {
+    return bd::scalar(db,
+                      QStringLiteral("select 1 from rdb$database where "
+                                     "exists(select 1 from serii where idfurnizor=? and tipdocument=? and serie=?) "
+                                     "or not exists(select 1 from serii where idfurnizor=? and tipdocument=?) "
+                                     "or exists(select 1 from furnizori where id=? and seriechitante=?) "
+                                     "or exists(select 1 from chitante where idfurnizor=? and serie=?)"),
+                      {idFurnizor, CodTipSerie::Chitante, serie, idFurnizor, CodTipSerie::Chitante, idFurnizor, serie,
+                       idFurnizor, serie})
+        .isValid();
+}
 bool serieExistenta(QSqlDatabase db, const DocumentCompus& d, compus::FamilieNumerotare familie) {
     return serieExistenta(db, d.idFurnizor, d.serie, familie, d.mod == Mod::Modificare ? d.incarcat.id : 0);
 }
@@ -749,10 +771,7 @@ std::optional<Refuz> referintaStearsa(QSqlDatabase db, const DocumentCompus& d, 
     // one registration of this numbering at a time; a later one conflicts and starts again
     if (familie != F::Niciuna) blocheazaNumerotare(db, d.idFurnizor, int(familie), d.serie);
     if ((familie == F::Factura || familie == F::Proforma || familie == F::Aviz) && !serieExistenta(db, d, familie))
-        return Refuz{QStringLiteral("Seria ") + d.serie +
-                         QStringLiteral(" nu mai exista pentru furnizorul de lucru (a fost redenumita sau stearsa "
-                                        "intre timp)!") +
-                         nuSaInregistrat + QStringLiteral(": alegeti seria documentului din nou."),
+        return Refuz{mesajSerieStearsa(d.serie, nuSaInregistrat, QStringLiteral("alegeti seria documentului din nou")),
                      Icon::Critic};
     if (d.idClient > 0 && !exista(QStringLiteral("clienti"), QStringLiteral("id"), d.idClient))
         return refuzReferinta(Referinta::Client, nuSaInregistrat);
@@ -1190,11 +1209,8 @@ Conversie scrieConversieProforma(int idFactura, int idFurnizor, const QString& s
         // the series' delete and rename take the numbering row first: read after it, as the registration reads it
         if (!serieExistenta(db, idFurnizor, serie, compus::FamilieNumerotare::Factura, 0)) {
             r.stare = Conversie::SerieStearsa;
-            r.mesajSerie = QStringLiteral("Seria ") + serie +
-                           QStringLiteral(
-                               " nu mai exista pentru furnizorul de lucru (a fost redenumita sau stearsa "
-                               "intre timp)! Documentul nu a fost inregistrat: alegeti seria documentului "
-                               "din nou.");
+            r.mesajSerie =
+                mesajSerieStearsa(serie, nuSaInregistrat, QStringLiteral("alegeti seria documentului din nou"));
             return r;
         }
         QVariant numarProforma, dataProforma, text, gestiune;
@@ -1290,6 +1306,14 @@ int getNumarChitantaUrmator(int an, int idFurnizor, QSqlDatabase db) {
     return m >= 2147483647LL ? 1 : int(m + 1);
 }
 
+namespace {
+// what a collection's refusal says was not stored
+QString nuIncasare(const Incasare& inc) {
+    return inc.cuChitanta ? QStringLiteral(" Chitanta nu a fost inregistrata")
+                          : QStringLiteral(" Incasarea nu a fost inregistrata");
+}
+}  // namespace
+
 ScriereIncasare scrieIncasare(const Incasare& inc, QSqlDatabase db) {
     const auto scrieIn = [&](int) {
         ScriereIncasare r;
@@ -1303,11 +1327,27 @@ ScriereIncasare scrieIncasare(const Incasare& inc, QSqlDatabase db) {
             r.inainte = *scrisa;
             return r;
         }
+        // a currency the operator chose that its window no longer found (deleted on another desk): never "none"
+        if (inc.idMoneda < 0) {
+            r.stare = ScriereIncasare::ReferintaStearsa;
+            r.refuz = refuzReferinta(Referinta::Moneda, nuIncasare(inc));
+            return r;
+        }
         const QVariant data = dataSql(inc.data);
         if (inc.cuChitanta) {
             r.serie = inc.serie.isEmpty() ? modFacturi::getSerieCurenta(QStringLiteral("chitante"), inc.idFurnizor, db)
                                           : inc.serie;
             blocheazaNumerotare(db, inc.idFurnizor, CodTipSerie::Chitante, r.serie);
+            // the series' rename and delete take the numbering row first: read after it, as a document's registration
+            // reads its series; the roads hand over the series they read before their questions
+            if (!r.serie.isEmpty() && !serieChitanteExistenta(db, inc.idFurnizor, r.serie)) {
+                r.stare = ScriereIncasare::ReferintaStearsa;
+                r.refuz = Refuz{mesajSerieStearsa(r.serie, nuIncasare(inc),
+                                                  QStringLiteral("incercati din nou (chitanta primeste seria curenta "
+                                                                 "a furnizorului)")),
+                                mesaje::Icon::Critic};
+                return r;
+            }
             r.numarChitanta = inc.numarChitanta > 0 ? inc.numarChitanta
                                                     : getNumarChitantaUrmator(inc.data.year(), inc.idFurnizor, db);
             // cancelled receipts keep their numbers
@@ -1412,9 +1452,7 @@ ScriereIncasare scrieIncasare(const Incasare& inc, QSqlDatabase db) {
             return scrieIn(incercare);
         } catch (const EroareBd& e) {
             const auto k = bd::cheieStraina(e);
-            const QString nuS = inc.cuChitanta ? QStringLiteral(" Chitanta nu a fost inregistrata")
-                                               : QStringLiteral(" Incasarea nu a fost inregistrata");
-            const auto refuz = k ? refuzCheie(db, *k, nullptr, nuS) : std::nullopt;
+            const auto refuz = k ? refuzCheie(db, *k, nullptr, nuIncasare(inc)) : std::nullopt;
             if (!refuz) throw;
             ScriereIncasare r;
             r.stare = ScriereIncasare::ReferintaStearsa;

@@ -229,7 +229,7 @@ struct IncasareGasita {
 struct Incasare {
     int idFurnizor = 0;
     QDate data;
-    int idMoneda = 0;
+    int idMoneda = 0;  // 0: none; below 0: the currency chosen was not found (deleted meanwhile), refused
     double suma = 0;
     struct Alocare {
         int idFactura = 0;
@@ -262,7 +262,8 @@ struct Incasare {
 struct ScriereIncasare {
     // DejaScris: the key's collection was stored before (its answer lost); its ids, series and number
     // Dublura: a collection of the same content was stored in the last day under another key (`inainte`)
-    // ReferintaStearsa: its client, currency or firm deleted on another desk meanwhile (`refuz`)
+    // ReferintaStearsa: its client, currency or firm deleted on another desk meanwhile, or its receipt series renamed
+    // or deleted (checked after the numbering row), or a currency its window no longer found (`refuz`)
     enum Stare {
         Scris,
         NumarExistent,
@@ -298,6 +299,11 @@ bool scrieAnulare(int idFactura, bool anulare, QSqlDatabase db = bd::conexiune()
 bool esteConflict(const EroareBd& e);
 // What the operator is told when a command on a listed document or collection met another workstation's change
 // of it: nothing was done, the list is read again, and the operator checks it and tries again.
+// A document's currency deleted on another desk: its box is locked while the document has lines, so the way out.
+inline const QString mesajMonedaDocumentuluiStearsa = QStringLiteral(
+    "Moneda documentului a fost stearsa intre timp de pe alt calculator! Documentul nu a fost inregistrat.\r\nMoneda "
+    "nu se poate schimba cat timp documentul are linii: stergeti liniile, alegeti moneda din nou (clic pe moneda "
+    "curenta) si adaugati liniile din nou.");
 inline const QString mesajSchimbat = QStringLiteral(
     "Documentul a fost modificat intre timp de pe alt calculator! Operatia nu a fost facuta. Lista va fi "
     "reincarcata: verificati documentul si incercati din nou.");

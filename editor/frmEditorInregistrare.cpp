@@ -19,6 +19,7 @@
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
 #include "documents/modFacturi.h"
+#include "documents/modInregistrare.h"
 #include "documents/tipuri.h"
 #include "editor/frmEditor.h"
 #include "ui/txtdata.h"
@@ -135,11 +136,7 @@ void frmEditor::cmdInregistreaza_Click() {
         return;
     if (stearsa) {
         // its box is locked while lines hold prices in that currency, which no rate converts any more
-        mesaje::arata(QStringLiteral("Moneda documentului a fost stearsa intre timp de pe alt calculator! Documentul "
-                                     "nu a fost inregistrat.\r\nMoneda nu se poate schimba cat timp documentul are "
-                                     "linii: stergeti liniile, alegeti moneda din nou (clic pe moneda curenta) si "
-                                     "adaugati liniile din nou."),
-                      mesaje::Butoane::Ok, mesaje::Icon::Critic);
+        mesaje::arata(modInregistrare::mesajMonedaDocumentuluiStearsa, mesaje::Butoane::Ok, mesaje::Icon::Critic);
         m_linii.grdProduse->setFocus();
         return;
     }

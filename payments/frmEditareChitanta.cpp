@@ -115,8 +115,7 @@ frmEditareChitanta::frmEditareChitanta(QWidget* parinte) : QDialog(parinte) {
         QStringLiteral("Form_Load"),
         [&] {
             txtSerie->setText(modFacturi::getSerieCurenta(QStringLiteral("chitante"), idFirma));
-            for (const modGeneral::Moneda& m : modGeneral::monezi()) cmbMoneda->addItem(m.nume, m.id);
-            if (cmbMoneda->count() > 0) cmbMoneda->setCurrentIndex(0);
+            incarcaMonezi();
         },
         QStringLiteral("Eroare incarcare serie chitante si monede: "));
 
@@ -239,6 +238,13 @@ void frmEditareChitanta::txtSuma_LostFocus() {
     txtSuma->setText(modGeneral::formateazaNumar(modGeneral::numarDinInceput(text), 2));
 }
 
+void frmEditareChitanta::incarcaMonezi() {
+    const QSignalBlocker b(cmbMoneda);
+    cmbMoneda->clear();
+    for (const modGeneral::Moneda& m : modGeneral::monezi()) cmbMoneda->addItem(m.nume, m.id);
+    if (cmbMoneda->count() > 0) cmbMoneda->setCurrentIndex(0);
+}
+
 void frmEditareChitanta::cmbMoneda_Click() {
     if (txtSumaInLitere->text().isEmpty()) return;
     QString text = txtSuma->text();
@@ -319,9 +325,20 @@ void frmEditareChitanta::cmdInregistreaza_Click() {
         case Camp::Reprezentand:
             txtReprezentand->setFocus();
             break;
+        case Camp::Moneda:
+            incarcaMonezi();
+            cmbMoneda_Click();  // the amount's words in the currency now shown
+            cmbMoneda->setFocus();
+            break;
         case Camp::Niciunul:
             break;
     }
+    if (r.stare == modEditareChitanta::Rezultat::Refuzat)
+        // the firm's receipt series as it is now (renamed on another desk, say): the one the next try takes
+        modErrorHandling::incearca(
+            QStringLiteral("cmdInregistreaza"),
+            [&] { txtSerie->setText(modFacturi::getSerieCurenta(QStringLiteral("chitante"), c.idFurnizor)); },
+            QStringLiteral("Eroare incarcare serie chitante: "));
     if (r.stare != modEditareChitanta::Rezultat::Inregistrat) return;
     if (r.dupaPierdere) {
         // found stored after the connection broke: the preview and the next number wait for the next action's

@@ -170,8 +170,12 @@ Rezultat inregistreaza(const Cerere& c) {
                 return true;
             }
             if (s.stare == modInregistrare::ScriereIncasare::ReferintaStearsa) {
+                // the currency looked up by its name (-1, refused by the writer) or deleted since: its box again
+                const bool monedaStearsa = idMoneda < 0 || modCursBNR::getNumeMoneda(idMoneda).isEmpty();
                 gata = refuza(s.refuz.mesaj, s.refuz.icon,
-                              s.refuz.camp == compus::Camp::Client ? Camp::Client : Camp::Niciunul);
+                              s.refuz.camp == compus::Camp::Client ? Camp::Client
+                              : monedaStearsa                      ? Camp::Moneda
+                                                                   : Camp::Niciunul);
                 return true;
             }
             cheie.scrisa();

@@ -25,7 +25,8 @@ struct Cerere {
 };
 struct Rezultat {
     enum Stare { Inregistrat, Refuzat, Renuntat } stare = Refuzat;
-    enum class Camp { Niciunul, Numar, Data, Client, Suma, Reprezentand } camp = Camp::Niciunul;
+    // Moneda: the currency chosen is gone (deleted on another desk): the box is read again
+    enum class Camp { Niciunul, Numar, Data, Client, Suma, Reprezentand, Moneda } camp = Camp::Niciunul;
     int idChitanta = 0;
     bool dupaPierdere = false;  // found stored after the connection broke: the rest of this action has none
 };

@@ -9,6 +9,7 @@
 #include "catalogue/inregistrarecatalog.h"
 #include "catalogue/modCursBNR.h"
 #include "catalogue/modNomenclator.h"
+#include "catalogue/modPreturiPreferentiale.h"
 #include "catalogue/tests/catalog_comun.h"
 #include "core/bazadate.h"
 #include "core/cheiintalnire.h"
@@ -553,4 +554,41 @@ TEST_F(Nomenclator, ProdusulLuatDintrOListaVecheArataRandulStocat) {
     f.cmdOK->click();
     EXPECT_EQ(bd::scalar(QStringLiteral("select denumire from produse where id=?"), {id}).toString(), "Surub lung");
     EXPECT_EQ(bd::scalar(QStringLiteral("select pret from produse where id=?"), {id}).toDouble(), 3);
+}
+
+// The currency box holds codes, turned into an id at the save: a currency another desk deleted after the box was read
+// is refused in the window's words, nothing stored, and the box read again without it; never a product or a client's
+// price in no currency. A new product, a product changed to that currency, and (the writer alone, its window showing
+// the product's own currency, which its key keeps) a client's price.
+TEST_F(Nomenclator, MonedaStearsaDupaCitireaCaseteiNuEsteSalvata) {
+    const int id = ct::produs(QStringLiteral("Surub"), QStringLiteral("S1"));
+    const QString refuz = "Moneda produsului a fost stearsa intre timp de pe alt calculator! Produsul nu a fost "
+                          "salvat: alegeti moneda din nou.";
+    StatieSecundara a(QStringLiteral("altaStatie"));
+    ASSERT_TRUE(a.deschisa());
+    for (const bool modificare : {false, true}) {
+        SCOPED_TRACE(modificare ? "a product changed to the currency" : "a new product in the currency");
+        const QString cod = modificare ? QStringLiteral("GBP") : QStringLiteral("CHF");
+        const int moneda = ct::moneda(cod, 6);
+        frmNomenclator f;
+        f.seteazaModPret(true);
+        if (modificare) {
+            ia(f, "Surub");
+        } else {
+            completeaza(f, 1, "Piulita", "P1", "2");
+        }
+        f.cmbMoneda->setCurrentIndex(f.cmbMoneda->findText(cod));
+        ASSERT_EQ(f.cmbMoneda->currentText(), cod);
+        bd::executa(a.db(), QStringLiteral("delete from monezi where idmoneda=?"), {moneda});
+        raspunsuri->afisate.clear();
+        f.cmdOK->click();
+        EXPECT_EQ(raspunsuri->ultimulText(), refuz);
+        EXPECT_EQ(bd::scalar("select count(*) from produse where idmoneda is null").toInt(), 0);
+        EXPECT_EQ(bd::scalar("select count(*) from produse").toInt(), 1);
+        EXPECT_EQ(bd::scalar("select pret from produse where id=?", {id}).toDouble(), ct::Produs{}.pret);
+        EXPECT_EQ(f.cmbMoneda->findText(cod), -1) << "the box read again";
+    }
+    const int client = int(bd::insereaza("insert into clienti(denumire) values('Beta') returning id"));
+    EXPECT_FALSE(modPreturiPreferentiale::seteazaPret(client, id, -1, 5));
+    EXPECT_EQ(bd::scalar("select count(*) from preturidiferentiate").toInt(), 0);
 }

@@ -540,3 +540,77 @@ TEST_F(StergeriIntreTimp, InregistrareaSpuneClientulStersSiNuScrieNimic) {
     raspunsuri->raspuns(mesaje::Yes);
     EXPECT_EQ(inregistreaza(d, {}).stare, Rezultat::Inregistrat);
 }
+
+// A receipt in a series another desk renames or deletes (having made another one current), met at every statement of
+// either: the receipt stored in the series and then renamed with it (or the delete refused, the series used), or the
+// receipt refused in the invoices' words, nothing stored, no number spent; never a receipt under a name no list offers.
+TEST_F(StergeriIntreTimp, ChitantaInSeriaRedenumitaSauStearsa) {
+    randuri::serie(firma, QStringLiteral("CH"), CodTipSerie::Chitante);
+    const int ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
+    QString serie, noua;
+    int runda = 0;
+    const auto chitanta = [&](QSqlDatabase db) {
+        Incasare inc = chitantaLibera(firma, client, ron);
+        inc.serie = serie;
+        inc.numarChitanta = 1;
+        return scrieIncasare(inc, db);
+    };
+    const auto pregateste = [&] {
+        ++runda;
+        serie = QStringLiteral("R%1").arg(runda);
+        noua = QStringLiteral("N%1").arg(runda);
+        randuri::serie(firma, serie, CodTipSerie::Chitante);
+    };
+    const auto inSerie = [&](const QString& s) {
+        return numara("select count(*) from chitante where idfurnizor=? and serie=?", {firma, s});
+    };
+    const auto refuzata = [&](const ScriereIncasare& s) {
+        EXPECT_EQ(s.stare, ScriereIncasare::ReferintaStearsa);
+        EXPECT_EQ(s.refuz.mesaj, QStringLiteral("Seria ") + serie +
+                                     QStringLiteral(" nu mai exista pentru furnizorul de lucru (a fost redenumita sau "
+                                                    "stearsa intre timp)! Chitanta nu a fost inregistrata: incercati "
+                                                    "din nou (chitanta primeste seria curenta a furnizorului)."));
+        EXPECT_EQ(numara("select count(*) from chitante where numar=1", {}), 0);
+    };
+    {
+        SCOPED_TRACE("the rename");
+        inAmbeleOrdiniCu<ScriereIncasare>(
+            pregateste, chitanta,
+            [&]() -> std::optional<QString> {
+                if (modSerii::redenumesteSerie(firma, serie, noua, CodTipSerie::Chitante)) return std::nullopt;
+                return QStringLiteral("exista");
+            },
+            [&](const std::optional<QString>& refuz, const ScriereIncasare& s) {
+                EXPECT_FALSE(refuz);
+                EXPECT_EQ(inSerie(serie), 0);
+                if (s.stare == ScriereIncasare::Scris) {
+                    EXPECT_EQ(inSerie(noua), 1);
+                } else {
+                    refuzata(s);
+                    EXPECT_EQ(inSerie(noua), 0);
+                }
+                bd::executa("delete from chitante");
+            });
+    }
+    {
+        SCOPED_TRACE("the delete");
+        inAmbeleOrdiniCu<ScriereIncasare>(
+            pregateste, chitanta,
+            [&]() -> std::optional<QString> {
+                if (modSerii::stergeSerie(firma, serie, CodTipSerie::Chitante)) return std::nullopt;
+                return QStringLiteral("Seria este folosita in documente, nu se poate sterge!");
+            },
+            [&](const std::optional<QString>& refuz, const ScriereIncasare& s) {
+                const bool exista = numara("select count(*) from serii where idfurnizor=? and serie=?", {firma, serie});
+                if (exista) {
+                    EXPECT_EQ(s.stare, ScriereIncasare::Scris);
+                    EXPECT_EQ(inSerie(serie), 1);
+                    EXPECT_TRUE(refuz);
+                } else {
+                    refuzata(s);
+                    EXPECT_FALSE(refuz);
+                }
+                bd::executa("delete from chitante");
+            });
+    }
+}

@@ -2,8 +2,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <functional>
+#include <utility>
 #include "catalogue/frmMoneda.h"
 #include "catalogue/frmMonezi.h"
 #include "catalogue/modCursBNR.h"
@@ -332,4 +334,30 @@ TEST_F(MonedaDocumentului, MonedaStearsaDeAltaStatieSpuneCalea) {
     inregistreaza();
     ASSERT_GT(ultimaFactura(), ultima) << raspunsuri->ultimulText().toStdString();
     EXPECT_TRUE(stocat(ultimaFactura()).startsWith("USD|4.5|")) << stocat(ultimaFactura()).toStdString();
+}
+
+// The currency deleted on another desk while the registration's own questions are open (after the editor's check): the
+// writer refuses in the editor's own words, with the way out, nothing stored.
+TEST_F(MonedaDocumentului, MonedaStearsaCatIntrebarileInregistrariiSuntDeschiseSpuneCalea) {
+    facturaNouaEur();
+    struct LaPrimaIntrebare : mesaje::RaspunsScriptat {
+        std::function<void()> pas;
+        mesaje::Raspuns raspunde(const mesaje::Mesaj& m) override {
+            if (pas && m.butoane != mesaje::Butoane::Ok) std::exchange(pas, {})();
+            return mesaje::RaspunsScriptat::raspunde(m);
+        }
+    } r;
+    r.pas = [&] { ASSERT_TRUE(modMonezi::stergeMoneda(eur)); };  // the other desk's delete, committed
+    mesaje::instaleazaRaspunzator(&r);
+    const auto inapoi = qScopeGuard([&] { mesaje::instaleazaRaspunzator(raspunsuri.get()); });
+    const int ultima = ultimaFactura();
+    r.raspuns(mesaje::Yes).raspuns(mesaje::Yes).raspuns(mesaje::Yes);
+    ed().controale().cmdInregistreaza->click();
+    EXPECT_FALSE(r.pas) << "no question asked";
+    EXPECT_EQ(ultimaFactura(), ultima);
+    EXPECT_EQ(r.ultimulText(), modInregistrare::mesajMonedaDocumentuluiStearsa);
+    EXPECT_EQ(r.ultimulText(),
+              "Moneda documentului a fost stearsa intre timp de pe alt calculator! Documentul nu a fost inregistrat."
+              "\r\nMoneda nu se poate schimba cat timp documentul are linii: stergeti liniile, alegeti moneda din nou "
+              "(clic pe moneda curenta) si adaugati liniile din nou.");
 }

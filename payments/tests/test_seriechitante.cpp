@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+#include <QScopeGuard>
+#include <functional>
+#include <utility>
+#include "catalogue/modMonezi.h"
+#include "core/bazadate.h"
+#include "documents/modInregistrare.h"
+#include "partners/modSerii.h"
+#include "payments/modEditareChitanta.h"
+#include "payments/modGenerareChitanta.h"
+#include "payments/modPlati.h"
+#include "payments/tests/fixtura_incasari.h"
+
+namespace {
+
+// The scripted answers; at the first box whose text starts with `intrebare` the other desk's step runs, committed while
+// this desk's question is open (this desk holds no transaction there: its write begins after the answer).
+struct RaspunsCuPas : mesaje::RaspunsScriptat {
+    QString intrebare;
+    std::function<void()> pas;
+    mesaje::Raspuns raspunde(const mesaje::Mesaj& m) override {
+        if (pas && m.text.startsWith(intrebare)) {
+            EXPECT_FALSE(bd::tranzactieDeschisa(bd::conexiune()));
+            std::exchange(pas, {})();
+        }
+        return mesaje::RaspunsScriptat::raspunde(m);
+    }
+};
+
+}  // namespace
+
+// Every road that registers a receipt reads the firm's receipt series before its question; another desk renames that
+// series, or makes another current and deletes it, while the question is open. The receipt is refused in the words of
+// the invoices' writer, nothing stored, no number spent; sent again it takes the series that is current now.
+class SeriaChitantei : public IncasariTest {
+protected:
+    enum class Drum { Generare, Libera, Plata };
+    // the road's registration with the question answered "Da": its state, the receipt's series and number when stored
+    struct Iesire {
+        bool inregistrat = false;
+        int idChitanta = 0;
+    };
+    Iesire trimite(Drum drum, int idFactura) {
+        raspunsuri_.raspuns(mesaje::Yes);
+        switch (drum) {
+            case Drum::Generare: {
+                modGenerareChitanta::Cerere c;
+                c.idFurnizor = firma;
+                modGenerareChitanta::FiltruFacturi f;
+                f.idFurnizor = firma;
+                for (const auto& r : modGenerareChitanta::incarcaFacturi(f))
+                    if (r.id == idFactura) c.selectate.append(r);
+                c.numar = 1;
+                c.data = QDate(2024, 3, 5);
+                c.suma = 100;
+                const auto r = modGenerareChitanta::genereaza(c);
+                return {r.stare == modGenerareChitanta::Rezultat::Inregistrat, r.idChitanta};
+            }
+            case Drum::Libera: {
+                modEditareChitanta::Cerere c;
+                c.idFurnizor = firma;
+                c.numar = 1;
+                c.data = QDate(2024, 3, 5);
+                c.dela = QStringLiteral("Client Unu");
+                c.reprezentand = QStringLiteral("avans");
+                c.suma = 6000;  // over the cash limit: its question is the open one
+                c.idClient = client;
+                c.moneda = QStringLiteral("RON");
+                const auto r = modEditareChitanta::inregistreaza(c);
+                return {r.stare == modEditareChitanta::Rezultat::Inregistrat, r.idChitanta};
+            }
+            case Drum::Plata: {
+                modPlati::Cerere c;
+                c.idFurnizor = firma;
+                for (const auto& t : modPlati::tipuriPlata())
+                    if (t.denumire == modPlati::numeChitanta) c.tip = t;
+                c.numar = QStringLiteral("1");
+                c.data = QDate(2024, 3, 5);
+                c.suma = QStringLiteral("100");
+                c.idMoneda = ron;
+                c.idClient = client;
+                c.numeClient = QStringLiteral("Client Unu");
+                c.randuri = {{idFactura, QStringLiteral("A"), 1, client, QStringLiteral("100")}};
+                const auto r = modPlati::inregistreaza(c);
+                return {r.stare == modPlati::Rezultat::Inregistrat, r.idChitanta};
+            }
+        }
+        return {};
+    }
+    static QString intrebare(Drum drum) {
+        switch (drum) {
+            case Drum::Generare:
+                return QStringLiteral("Confirmati inregistrarea chitantei");
+            case Drum::Libera:
+                return QStringLiteral("Atentie! Conform legii incasarea in numerar");
+            case Drum::Plata:
+                return QStringLiteral("Ati operat urmatoarea incasare");
+        }
+        return {};
+    }
+    void SetUp() override {
+        IncasariTest::SetUp();
+        mesaje::instaleazaRaspunzator(&raspunsuri_);
+    }
+    void TearDown() override {
+        mesaje::instaleazaRaspunzator(raspunsuri.get());
+        IncasariTest::TearDown();
+    }
+    RaspunsCuPas raspunsuri_;
+};
+
+TEST_F(SeriaChitantei, RedenumitaSauStearsaCatIntrebareaEDeschisa) {
+    const QString refuz = QStringLiteral(
+        "Seria ABC nu mai exista pentru furnizorul de lucru (a fost redenumita sau stearsa intre timp)! Chitanta nu a "
+        "fost inregistrata: incercati din nou (chitanta primeste seria curenta a furnizorului).");
+    struct Caz {
+        const char* nume;
+        Drum drum;
+        bool stearsa;  // else renamed to CHX
+    } cazuri[] = {
+        {"Generare chitanta, renamed", Drum::Generare, false}, {"Generare chitanta, deleted", Drum::Generare, true},
+        {"free receipt, renamed", Drum::Libera, false},        {"free receipt, deleted", Drum::Libera, true},
+        {"cash receipt of a payment, renamed", Drum::Plata, false},
+        {"cash receipt of a payment, deleted", Drum::Plata, true},
+    };
+    for (const Caz& k : cazuri) {
+        SCOPED_TRACE(k.nume);
+        bd::executa("delete from serii where idfurnizor=? and tipdocument=0", {firma});
+        randuri::serie(firma, QStringLiteral("ABC"), CodTipSerie::Chitante);
+        bd::executa("update furnizori set seriechitante='ABC' where id=?", {firma});
+        const int f = factura(1, 100);
+        const QString noua = k.stearsa ? QStringLiteral("CHY") : QStringLiteral("CHX");
+        raspunsuri_.intrebare = intrebare(k.drum);
+        raspunsuri_.pas = [&] {
+            // the other desk, through the series store: a rename, or another series made current and this one deleted
+            if (k.stearsa) {
+                ASSERT_TRUE(modSerii::adaugaSerie(firma, noua, CodTipSerie::Chitante));
+                modSerii::seteazaSerieImplicita(firma, noua, CodTipSerie::Chitante);
+                ASSERT_TRUE(modSerii::stergeSerie(firma, QStringLiteral("ABC"), CodTipSerie::Chitante));
+            } else {
+                ASSERT_TRUE(modSerii::redenumesteSerie(firma, QStringLiteral("ABC"), noua, CodTipSerie::Chitante));
+            }
+        };
+        raspunsuri_.afisate.clear();
+        EXPECT_FALSE(trimite(k.drum, f).inregistrat);
+        EXPECT_FALSE(raspunsuri_.pas) << "the question was not asked";
+        EXPECT_EQ(raspunsuri_.ultimulText(), refuz);
+        EXPECT_EQ(randuri::numara("select count(*) from chitante"), 0);
+        EXPECT_EQ(randuri::numara("select count(*) from plati"), 0);
+        EXPECT_DOUBLE_EQ(incasat(f), 0);
+
+        // sent again: the series current now, from its first number
+        const Iesire din = trimite(k.drum, f);
+        EXPECT_TRUE(din.inregistrat) << raspunsuri_.ultimulText().toStdString();
+        EXPECT_EQ(bd::scalar("select serie || ' ' || numar from chitante where id=?", {din.idChitanta}).toString(),
+                  noua + QStringLiteral(" 1"));
+        bd::executa("delete from chitantefacturi");
+        bd::executa("delete from chitante");
+        bd::executa("delete from platifacturi");
+        bd::executa("delete from plati");
+        bd::executa("delete from facturi");
+    }
+}
+
+// The free receipt's currency is chosen by its code in the window's box: a currency another desk deleted since is
+// refused as the writer refuses one deleted meanwhile, nothing stored, and the box is read again; never a receipt in
+// no currency.
+TEST_F(SeriaChitantei, ChitantaLiberaInMonedaStearsa) {
+    const int gbp = int(bd::insereaza("insert into monezi(nume,curs) values('GBP',6) returning idmoneda"));
+    ASSERT_TRUE(modMonezi::stergeMoneda(gbp));  // the other desk's delete, before the save
+    modEditareChitanta::Cerere c;
+    c.idFurnizor = firma;
+    c.numar = 1;
+    c.data = QDate(2024, 3, 5);
+    c.dela = QStringLiteral("Client Unu");
+    c.reprezentand = QStringLiteral("avans");
+    c.suma = 50;
+    c.idClient = client;
+    c.moneda = QStringLiteral("GBP");
+    raspunsuri_.afisate.clear();
+    const auto r = modEditareChitanta::inregistreaza(c);
+    EXPECT_EQ(r.stare, modEditareChitanta::Rezultat::Refuzat);
+    EXPECT_EQ(r.camp, modEditareChitanta::Rezultat::Camp::Moneda);
+    EXPECT_EQ(raspunsuri_.ultimulText(),
+              "Moneda documentului a fost stearsa intre timp de pe alt calculator! Chitanta nu a fost inregistrata: "
+              "alegeti moneda din nou.");
+    EXPECT_EQ(randuri::numara("select count(*) from chitante"), 0);
+}
