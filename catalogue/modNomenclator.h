@@ -67,8 +67,9 @@ struct ProdusSalvat {
 // database also keeps one product per code): two desks saving one name meet there and the later is refused. Another
 // desk's commit met on a row (a registration taking the product, an add of the same name) makes it run again and check
 // anew; an update without `laSelectie` is then `Schimbat`. Its currency deleted on another desk is `MonedaStearsa`
-// (the product's foreign key; `idmoneda` below 0, a currency its window no longer found, the same, nothing tried). A code change reaches the lines and recipes carrying the old code only when there was
-// one: lines without a code belong to other products too.
+// (the product's foreign key; `idmoneda` below 0, a currency its window no longer found, the same, nothing tried). A
+// code change reaches the lines and recipes carrying the old code only when there was one: lines without a code belong
+// to other products too.
 ProdusSalvat salveazaProdus(const ProdusEditat& p);
 // Why a product is kept: its goods (by its code, else its name) are in the initial stock, on stock, or on documents.
 enum class ProdusFolosit { Nu, StocInitial, PeStoc, PeFacturi };

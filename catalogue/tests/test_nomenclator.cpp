@@ -562,8 +562,9 @@ TEST_F(Nomenclator, ProdusulLuatDintrOListaVecheArataRandulStocat) {
 // the product's own currency, which its key keeps) a client's price.
 TEST_F(Nomenclator, MonedaStearsaDupaCitireaCaseteiNuEsteSalvata) {
     const int id = ct::produs(QStringLiteral("Surub"), QStringLiteral("S1"));
-    const QString refuz = "Moneda produsului a fost stearsa intre timp de pe alt calculator! Produsul nu a fost "
-                          "salvat: alegeti moneda din nou.";
+    const QString refuz =
+        "Moneda produsului a fost stearsa intre timp de pe alt calculator! Produsul nu a fost "
+        "salvat: alegeti moneda din nou.";
     StatieSecundara a(QStringLiteral("altaStatie"));
     ASSERT_TRUE(a.deschisa());
     for (const bool modificare : {false, true}) {

@@ -601,7 +601,8 @@ TEST_F(StergeriIntreTimp, ChitantaInSeriaRedenumitaSauStearsa) {
                 return QStringLiteral("Seria este folosita in documente, nu se poate sterge!");
             },
             [&](const std::optional<QString>& refuz, const ScriereIncasare& s) {
-                const bool exista = numara("select count(*) from serii where idfurnizor=? and serie=?", {firma, serie});
+                const bool exista =
+                    numara("select count(*) from serii where idfurnizor=? and serie=?", {firma, serie}) == 1;
                 if (exista) {
                     EXPECT_EQ(s.stare, ScriereIncasare::Scris);
                     EXPECT_EQ(inSerie(serie), 1);

@@ -118,8 +118,10 @@ TEST_F(SeriaChitantei, RedenumitaSauStearsaCatIntrebareaEDeschisa) {
         Drum drum;
         bool stearsa;  // else renamed to CHX
     } cazuri[] = {
-        {"Generare chitanta, renamed", Drum::Generare, false}, {"Generare chitanta, deleted", Drum::Generare, true},
-        {"free receipt, renamed", Drum::Libera, false},        {"free receipt, deleted", Drum::Libera, true},
+        {"Generare chitanta, renamed", Drum::Generare, false},
+        {"Generare chitanta, deleted", Drum::Generare, true},
+        {"free receipt, renamed", Drum::Libera, false},
+        {"free receipt, deleted", Drum::Libera, true},
         {"cash receipt of a payment, renamed", Drum::Plata, false},
         {"cash receipt of a payment, deleted", Drum::Plata, true},
     };
