@@ -10,6 +10,8 @@
 #include "payments/modGenerareChitanta.h"
 #include "payments/modPlati.h"
 #include "payments/tests/fixtura_incasari.h"
+#include "testsupport/lainstructiune.h"
+#include "testsupport/statie.h"
 
 namespace {
 
@@ -29,9 +31,9 @@ struct RaspunsCuPas : mesaje::RaspunsScriptat {
 
 }  // namespace
 
-// Every road that registers a receipt reads the firm's receipt series before its question; another desk renames that
-// series, or makes another current and deletes it, while the question is open. The receipt is refused in the words of
-// the invoices' writer, nothing stored, no number spent; sent again it takes the series that is current now.
+// "Generare chitanta" and the free receipt read the firm's receipt series before their question; another desk renames
+// that series, or makes another current and deletes it, while the question is open. The receipt is refused in the words
+// of the invoices' writer, nothing stored, no number spent; sent again it takes the series that is current now.
 class SeriaChitantei : public IncasariTest {
 protected:
     enum class Drum { Generare, Libera, Plata };
@@ -106,13 +108,23 @@ protected:
         mesaje::instaleazaRaspunzator(raspunsuri.get());
         IncasariTest::TearDown();
     }
+    // the road's series as the firm has it now, each road from its first receipt
+    void dinNou(int& idFactura) {
+        for (const char* sql : {"delete from chitantefacturi", "delete from chitante", "delete from platifacturi",
+                                "delete from plati", "delete from facturi"})
+            bd::executa(QString::fromLatin1(sql));
+        bd::executa("delete from serii where idfurnizor=? and tipdocument=0", {firma});
+        randuri::serie(firma, QStringLiteral("ABC"), CodTipSerie::Chitante);
+        bd::executa("update furnizori set seriechitante='ABC' where id=?", {firma});
+        idFactura = factura(1, 100);
+    }
+    const QString refuz = QStringLiteral(
+        "Seria ABC nu mai exista pentru furnizorul de lucru (a fost redenumita sau stearsa intre timp)! Chitanta nu a "
+        "fost inregistrata: incercati din nou (chitanta primeste seria curenta a furnizorului).");
     RaspunsCuPas raspunsuri_;
 };
 
 TEST_F(SeriaChitantei, RedenumitaSauStearsaCatIntrebareaEDeschisa) {
-    const QString refuz = QStringLiteral(
-        "Seria ABC nu mai exista pentru furnizorul de lucru (a fost redenumita sau stearsa intre timp)! Chitanta nu a "
-        "fost inregistrata: incercati din nou (chitanta primeste seria curenta a furnizorului).");
     struct Caz {
         const char* nume;
         Drum drum;
@@ -122,15 +134,11 @@ TEST_F(SeriaChitantei, RedenumitaSauStearsaCatIntrebareaEDeschisa) {
         {"Generare chitanta, deleted", Drum::Generare, true},
         {"free receipt, renamed", Drum::Libera, false},
         {"free receipt, deleted", Drum::Libera, true},
-        {"cash receipt of a payment, renamed", Drum::Plata, false},
-        {"cash receipt of a payment, deleted", Drum::Plata, true},
     };
     for (const Caz& k : cazuri) {
         SCOPED_TRACE(k.nume);
-        bd::executa("delete from serii where idfurnizor=? and tipdocument=0", {firma});
-        randuri::serie(firma, QStringLiteral("ABC"), CodTipSerie::Chitante);
-        bd::executa("update furnizori set seriechitante='ABC' where id=?", {firma});
-        const int f = factura(1, 100);
+        int f = 0;
+        dinNou(f);
         const QString noua = k.stearsa ? QStringLiteral("CHY") : QStringLiteral("CHX");
         raspunsuri_.intrebare = intrebare(k.drum);
         raspunsuri_.pas = [&] {
@@ -156,11 +164,6 @@ TEST_F(SeriaChitantei, RedenumitaSauStearsaCatIntrebareaEDeschisa) {
         EXPECT_TRUE(din.inregistrat) << raspunsuri_.ultimulText().toStdString();
         EXPECT_EQ(bd::scalar("select serie || ' ' || numar from chitante where id=?", {din.idChitanta}).toString(),
                   noua + QStringLiteral(" 1"));
-        bd::executa("delete from chitantefacturi");
-        bd::executa("delete from chitante");
-        bd::executa("delete from platifacturi");
-        bd::executa("delete from plati");
-        bd::executa("delete from facturi");
     }
 }
 
@@ -187,4 +190,69 @@ TEST_F(SeriaChitantei, ChitantaLiberaInMonedaStearsa) {
               "Moneda documentului a fost stearsa intre timp de pe alt calculator! Chitanta nu a fost inregistrata: "
               "alegeti moneda din nou.");
     EXPECT_EQ(randuri::numara("select count(*) from chitante"), 0);
+}
+
+// Every road, the other desk's rename of the series (through its numbering row, as the series store renames) committed
+// before each statement of this desk's road in turn, the write's own included: the receipt stored and renamed with the
+// series, or refused in the invoices' words with nothing stored; never a receipt left under the old name.
+TEST_F(SeriaChitantei, RedenumitaLaFiecareInstructiuneADrumului) {
+    StatieSecundara alta(QStringLiteral("altaStatie"));
+    ASSERT_TRUE(alta.deschisa()) << alta.eroare().toStdString();
+    const LimiteStatii limite;
+    bool taiata = false;
+    const auto redenumeste = [&] {
+        const auto b = limite.pentruAlta();
+        try {
+            bd::scrieLimitat(
+                [&] {
+                    bd::Tranzactie t(alta.db());
+                    bd::executa(alta.db(),
+                                "update or insert into numerotare (idfurnizor, familie, serie) values (?, 0, 'ABC') "
+                                "matching (idfurnizor, familie, serie)",
+                                {firma});
+                    bd::executa(alta.db(), "update chitante set serie='CHX' where idfurnizor=? and serie='ABC'",
+                                {firma});
+                    bd::executa(alta.db(),
+                                "update serii set serie='CHX' where idfurnizor=? and tipdocument=0 and serie='ABC'",
+                                {firma});
+                    bd::executa(alta.db(), "update furnizori set seriechitante='CHX' where id=?", {firma});
+                    t.commit();
+                },
+                alta.db());
+        } catch (const std::exception& e) {
+            if (!bd::taiataLaAsteptare(e)) throw;
+            taiata = true;  // it met this desk's numbering row: it renames once this desk's write ends
+        }
+    };
+    for (const Drum drum : {Drum::Generare, Drum::Libera, Drum::Plata}) {
+        SCOPED_TRACE(int(drum));
+        int f = 0, stocate = 0, refuzate = 0;
+        Iesire iesire;
+        laFiecareInstructiune(
+            [&] {
+                dinNou(f);
+                taiata = false;
+                raspunsuri_.afisate.clear();
+                raspunsuri_.raspunsuri.clear();
+            },
+            [&] { iesire = trimite(drum, f); }, redenumeste,
+            [&](int, bool) {
+                if (taiata) redenumeste();
+                EXPECT_EQ(randuri::numara("select count(*) from chitante where serie='ABC'"), 0);
+                if (iesire.inregistrat) {
+                    ++stocate;
+                    EXPECT_EQ(bd::scalar("select serie from chitante where id=?", {iesire.idChitanta}).toString(),
+                              "CHX");
+                } else {
+                    ++refuzate;
+                    EXPECT_EQ(raspunsuri_.ultimulText(), refuz);
+                    EXPECT_EQ(randuri::numara("select count(*) from chitante"), 0);
+                    EXPECT_EQ(randuri::numara("select count(*) from plati"), 0);
+                    EXPECT_DOUBLE_EQ(incasat(f), 0);
+                }
+            });
+        // the rename met the road before its series was read, between that and the write, and inside the write
+        EXPECT_GT(stocate, 0);
+        EXPECT_GT(refuzate, 0);
+    }
 }
