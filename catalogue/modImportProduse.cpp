@@ -192,6 +192,14 @@ int stergeProduseNefolosite() {
     return bd::executa(QStringLiteral("delete from produse p where not ") + conditie);
 }
 
+QString mesajStergereDepasita(int deSters, int spuse) {
+    return QStringLiteral("Intre timp s-au adaugat produse in nomenclator: importul ar fi sters ") +
+           QString::number(deSters) + QStringLiteral(" produse, nu ") + QString::number(spuse) +
+           QStringLiteral(
+               " cat ati confirmat.\r\nNu s-a sters si nu s-a importat nimic. Reluati importul pentru a "
+               "confirma din nou.");
+}
+
 RezultatImport importa(const CerereImport& c, const std::function<bool()>& inainteDeCommit) {
     RezultatImport r;
     auto gata = [&r](Rezultat x) {
@@ -234,6 +242,7 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
         return gata(Rezultat::RanduriGresite);
     }
 
+    ProduseExistente spuse;  // what the question told the delete removes
     if (c.sterge) {
         if (!sesiune().permiteStergere()) {
             mesaje::arata(QStringLiteral("Atentie! Stergerea produselor nu este permisa. Debifati optiunea "
@@ -241,7 +250,7 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
                           Butoane::Ok, Icon::Atentie);
             return gata(Rezultat::StergereInterzisa);
         }
-        ProduseExistente n;
+        ProduseExistente& n = spuse;
         try {
             n = numaraProduseExistente();
         } catch (const std::exception& e) {
@@ -282,6 +291,7 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
         QString motiv;
     };
     std::optional<Oprire> oprire;
+    std::optional<int> depasite;  // the products the delete would have removed, more than the question told
     int nr = 0;
     Rand rd;
     bool stocat = true;
@@ -292,9 +302,15 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
             bd::dinNouLaConflictSauCheie([&] {
                 r.stersi = r.importati = r.sarite = 0;
                 oprire.reset();
+                depasite.reset();
                 pas = Pas::Stergere;
                 bd::Tranzactie t;
                 if (c.sterge) r.stersi = stergeProduseNefolosite();
+                // counted as it deletes: products added since the question are no one's to delete unasked
+                if (r.stersi > spuse.deSters) {
+                    depasite = r.stersi;
+                    return;
+                }
                 pas = Pas::Randuri;
                 for (nr = int(inceput); nr <= int(sfarsit); ++nr) {
                     rd = Rand{};
@@ -391,6 +407,10 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
         }
     }
     clepsidra.reset();
+    if (depasite) {
+        mesaje::arata(mesajStergereDepasita(*depasite, spuse.deSters), Butoane::Ok, Icon::Atentie);
+        return gata(Rezultat::StergereDepasita);
+    }
     if (oprire) {
         // the delete went back too
         r.randEroare = nr;

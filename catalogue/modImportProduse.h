@@ -52,6 +52,9 @@ struct ProduseExistente {
 };
 ProduseExistente numaraProduseExistente();
 int stergeProduseNefolosite();  // inside the caller's transaction, with their preferential prices
+// The refusal of an import whose delete, counted as it ran, would have removed `deSters` products where the question
+// told `spuse`.
+QString mesajStergereDepasita(int deSters, int spuse);
 
 struct CerereImport {
     bool csv = false;
@@ -74,6 +77,7 @@ enum class Rezultat {
     RanduriGresite,
     StergereInterzisa,
     StergereRefuzata,
+    StergereDepasita,  // the delete would have removed more products than the question told: nothing done
     EroareStergere,
     CotaInexistenta,
     RandRefuzat,  // no name, or goods without a code

@@ -230,7 +230,17 @@ Copie copiazaFactura(int idSursa, int idClient, const QString& serie, QSqlDataba
         } else {
             d.numar = modFurnizori::getNumarUrmator(s->idFurnizor, numerotare::familie(o.tipCopiat), serie, d.data, db);
         }
-        const modInregistrare::Scriere w = modInregistrare::scrieDocument(d, o, db);
+        modInregistrare::Scriere w;
+        try {
+            w = modInregistrare::scrieDocument(d, o, db);
+        } catch (const EroareBd& e) {
+            // inside this transaction the writer's key failure rises here: a client (or other row) deleted on another
+            // desk meanwhile is told in the writer's own words, as the editor tells it
+            const auto refuz = modInregistrare::refuzReferintaStearsa(db, e, d);
+            if (!refuz) throw;
+            w.stare = modInregistrare::Scriere::ReferintaStearsa;
+            w.refuz = *refuz;
+        }
         if (w.stare == modInregistrare::Scriere::DejaScris) {
             r.stare = Copie::Copiat;
             r.dejaScrisa = true;
@@ -244,7 +254,11 @@ Copie copiazaFactura(int idSursa, int idClient, const QString& serie, QSqlDataba
             r.mesaj = w.mesajStoc;
             return r;
         }
-        if (w.stare == modInregistrare::Scriere::ReferintaStearsa) throw Eroare(eroare::FaraNumar, w.refuz.mesaj);
+        if (w.stare == modInregistrare::Scriere::ReferintaStearsa) {
+            r.stare = Copie::Refuzat;
+            r.mesaj = w.refuz.mesaj;
+            return r;
+        }
         if (w.stare != modInregistrare::Scriere::Scris)
             throw Eroare(eroare::FaraNumar, QStringLiteral("Copia documentului nu a putut fi inregistrata"));
         t.commit();
@@ -299,7 +313,8 @@ Copiate copiazaLaClienti(int idSursa, const QList<int>& clienti, const QString& 
             r.legaturaPierduta = true;
             break;  // this action has no connection left for the next clients
         }
-        if (c.stare == Copie::StocInsuficient) mesaje::arata(c.mesaj, mesaje::Butoane::Ok, Icon::Critic);
+        if (c.stare == Copie::StocInsuficient || c.stare == Copie::Refuzat)
+            mesaje::arata(c.mesaj, mesaje::Butoane::Ok, Icon::Critic);
         if (c.stare == Copie::Anulat) {
             // every further copy would be refused alike
             mesaje::arata(c.mesaj, mesaje::Butoane::Ok, Icon::Atentie);

@@ -36,10 +36,12 @@ std::optional<Refuz> verificaCopiereStornare(const Rand& r);
 // With `cheie` the copy is journalled with it; one already stored with it is answered Copiat with what the journal
 // holds (`dejaScrisa`), nothing written again.
 struct Copie {
-    enum Stare { Copiat, Lipsa, StocInsuficient, Anulat } stare = Lipsa;
+    enum Stare { Copiat, Lipsa, StocInsuficient, Anulat, Refuzat } stare = Lipsa;
     int idFactura = 0;
     int numar = 0;
-    QString mesaj;  // StocInsuficient: the shortage message; Anulat: the list's refusal
+    // StocInsuficient: the shortage message; Anulat: the list's refusal; Refuzat: a row the copy names (its client)
+    // deleted on another desk, in the writer's words
+    QString mesaj;
     bool dejaScrisa = false;
 };
 Copie copiazaFactura(int idSursa, int idClient, const QString& serie, QSqlDatabase db = bd::conexiune(),

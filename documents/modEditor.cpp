@@ -1,9 +1,12 @@
 #include "documents/modEditor.h"
 #include <QHash>
+#include "catalogue/modProduse.h"
 #include "core/bazadate.h"
 #include "core/cautari.h"
+#include "core/cheiintalnire.h"
 #include "core/coduri.h"
 #include "core/numere.h"
+#include "core/reluareconflict.h"
 #include "core/scrierelimitata.h"
 
 namespace modEditor {
@@ -71,15 +74,24 @@ QList<Element> clienti(int idFurnizor, bool globali) {
     return l;
 }
 
-int adaugaProdus(const QString& denumire, const QString& um, double pretNet, int idMoneda, double cota,
-                 int idExplicatie) {
+std::optional<int> adaugaProdus(const QString& denumire, const QString& um, double pretNet, int idMoneda, double cota,
+                                int idExplicatie) {
     return bd::limitat([&] {
-        return int(
-            bd::insereaza(QStringLiteral("insert into produse (denumire,tip,um,pret,idmoneda,cotatva,idexplicatietva) "
-                                         "values(?,0,?,?,?,?,?) returning id"),
-                          {denumire, um, modGeneral::rotunjeste(pretNet, 6),
-                           idMoneda > 0 ? QVariant(idMoneda) : QVariant(QMetaType(QMetaType::Int)),
-                           modGeneral::rotunjeste(cota, 2), idExplicatie > 0 ? QVariant(idExplicatie) : QVariant()}));
+        // the name's meeting row first, as the catalogue's save takes it: two adds of one name meet there and the later
+        // one, run again, sees the other's product
+        return bd::dinNouLaConflictSauCheie([&]() -> std::optional<int> {
+            bd::Tranzactie t;
+            cheiintalnire::tine(cheiintalnire::DenumireProdus, denumire);
+            if (modProduse::existaProdusDuplicat(denumire, modProduse::Coloana::Denumire, -1)) return std::nullopt;
+            const int id = int(bd::insereaza(
+                QStringLiteral("insert into produse (denumire,tip,um,pret,idmoneda,cotatva,idexplicatietva) "
+                               "values(?,0,?,?,?,?,?) returning id"),
+                {denumire, um, modGeneral::rotunjeste(pretNet, 6),
+                 idMoneda > 0 ? QVariant(idMoneda) : QVariant(QMetaType(QMetaType::Int)),
+                 modGeneral::rotunjeste(cota, 2), idExplicatie > 0 ? QVariant(idExplicatie) : QVariant()}));
+            t.commit();
+            return id;
+        });
     });
 }
 

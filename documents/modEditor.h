@@ -31,10 +31,12 @@ QList<Element> monezi();         // code and id, by id
 QList<Element> clienti(int idFurnizor, bool globali);
 
 // A product typed into the entry row, stored as a service without code at its price without VAT in the
-// entry row's currency; `idExplicatie` 0 for none. Returns the new id. This write and the preparer's below wait a
-// bounded time on rows another operation holds (bd::limitat), then rise cut with nothing written.
-int adaugaProdus(const QString& denumire, const QString& um, double pretNet, int idMoneda, double cota,
-                 int idExplicatie);
+// entry row's currency; `idExplicatie` 0 for none. Returns the new id; nothing, and nothing stored, when the catalogue
+// holds a product of that name (stored meanwhile on another desk: the name's meeting row, as the catalogue's save).
+// This write and the preparer's below wait a bounded time on rows another operation holds (bd::limitat), then rise
+// cut with nothing written.
+std::optional<int> adaugaProdus(const QString& denumire, const QString& um, double pretNet, int idMoneda, double cota,
+                                int idExplicatie);
 
 // The prepared-by person stored on the firm; nothing when the firm is missing, a null column stays unset.
 struct Intocmitor {

@@ -1194,6 +1194,11 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
     return cuReincercare(scrie);
 }
 
+std::optional<Refuz> refuzReferintaStearsa(QSqlDatabase db, const std::exception& e, const DocumentCompus& d) {
+    const auto k = bd::cheieStraina(e);
+    return k ? refuzCheie(db, *k, &d, nuSaInregistrat) : std::nullopt;
+}
+
 Conversie scrieConversieProforma(int idFactura, int idFurnizor, const QString& serie, const QDate& data,
                                  const std::function<QString(const QString&)>& alteInfo, const QString& cheie) {
     QSqlDatabase db = bd::conexiune();  // the stock helpers work on the program's connection

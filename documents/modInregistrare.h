@@ -189,6 +189,10 @@ QString mesajBlocareExpirata();
 // another workstation's registration conflicts with it: numbering, the row (INSERT ... RETURNING),
 // its lines, consumed lots, stock, a paid document's payment. Stock moves on `db` too.
 Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o = {}, QSqlDatabase db = bd::conexiune());
+// The box scrieDocument gives, in its own transaction, for `e`: a foreign key met by a row `d` names deleted on another
+// desk after the transaction's view began (its ReferintaStearsa words); nothing for any other failure. For a caller
+// that runs the writer inside a transaction of its own, where the failure rises to it.
+std::optional<Refuz> refuzReferintaStearsa(QSqlDatabase db, const std::exception& e, const DocumentCompus& d);
 
 // A proforma turned in place into an invoice made from a proforma (kind 4), on the program's connection,
 // in one transaction (joined when the caller holds one): the row claimed by an update that must still

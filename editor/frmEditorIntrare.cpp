@@ -340,9 +340,14 @@ void RandIntrare::adauga() {
                 QStringLiteral("Produsul introdus nu se regaseste in nomenclator. Doriti sa memorati acest produs?"),
                 mesaje::Butoane::YesNo, mesaje::Icon::Intrebare) == mesaje::Yes) {
             const bool cuExplicatie = c == 0 && explicatieAleasa;
-            modEditor::adaugaProdus(cmbProdus->currentText().trimmed(), txtUM->text().trimmed(), net, idMonedaLinie, c,
-                                    cuExplicatie ? cmbExplicatieTVA->currentData().toInt() : 0);
-            produsMemorat = true;
+            const QString denumire = cmbProdus->currentText().trimmed();
+            if (!modEditor::adaugaProdus(denumire, txtUM->text().trimmed(), net, idMonedaLinie, c,
+                                         cuExplicatie ? cmbExplicatieTVA->currentData().toInt() : 0))
+                spune(QStringLiteral("Produsul '") + denumire +
+                          QStringLiteral("' a fost adaugat intre timp in nomenclator de pe alt calculator. Nu a fost "
+                                         "memorat a doua oara; linia se adauga pe document asa cum ati scris-o."),
+                      mesaje::Icon::Informatie);
+            produsMemorat = true;  // in either case the catalogue holds it now
         }
     }
 

@@ -282,22 +282,24 @@ void frmFurnizori::cmdSterge_Click() {
         if (!confirma(QStringLiteral("Confirmati stergerea furnizorului '") + nume + QStringLiteral("' ?"),
                       mesaje::Icon::Intrebare))
             return;
+        // read once: the questions show it and the delete removes no more than it
+        const modFurnizori::ContinutFurnizor spus = modFurnizori::continut(id);
         const QString prefix = QStringLiteral("Furnizorul '") + nume + QStringLiteral("' are ");
-        if (const int n = modFurnizori::numarDocumente(id);
+        if (const auto n = spus.documente.size();
             n > 0 && !confirma(prefix + QString::number(n) +
                                    QStringLiteral(
                                        " facturi emise. \r\nToate aceste facturi vor fi sterse definitiv la stergerea "
                                        "furnizorului. Confirmati stergerea?"),
                                mesaje::Icon::Critic))
             return;
-        if (const int n = modFurnizori::numarClienti(id);
+        if (const int n = spus.clienti;
             n > 0 && !confirma(prefix + QString::number(n) +
                                    QStringLiteral(
                                        " clienti inregistrati. \r\nToti clientii vor fi stersi definitiv la stergerea "
                                        "furnizorului. Confirmati stergerea?"),
                                mesaje::Icon::Critic))
             return;
-        if (const auto n = modFurnizori::numarGestiuni(id);
+        if (const auto n = spus.gestiuni;
             n && *n > 0 &&
             !confirma(
                 prefix + QString::number(*n) +
@@ -306,7 +308,13 @@ void frmFurnizori::cmdSterge_Click() {
                 mesaje::Icon::Critic))
             return;
         const Clepsidra clepsidra;
-        modFurnizori::stergeFurnizor(id);
+        modFurnizori::stergeFurnizor(id, spus);
+    } catch (const modFurnizori::StergereNespusa& e) {
+        // nothing deleted: the list shows what came meanwhile
+        mesaje::arata(e.descriere, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+        incarcaFurnizori();
+        selecteazaRandFurnizor(id);
+        return;
     } catch (const std::exception& e) {
         modErrorHandling::raporteaza(QStringLiteral("Eroare stergere furnizor: "), e, QStringLiteral("sterge furnizor"),
                                      QStringLiteral("id furnizor: ") + QString::number(id));

@@ -2,8 +2,10 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 #include "core/bazadate.h"
 #include "core/blocari.h"
@@ -397,6 +399,96 @@ std::optional<int> numarGestiuni(int idFurnizor) {
 }
 
 namespace {
+QList<int> iduri(const QString& sql, int idFurnizor) {
+    QList<int> l;
+    bd::Interogare q(sql, {idFurnizor});
+    while (q.next()) l.append(int(q.intreg(QStringLiteral("id"))));
+    return l;
+}
+}  // namespace
+
+ContinutFurnizor continut(int idFurnizor) {
+    ContinutFurnizor c;
+    c.documente = iduri(QStringLiteral("select id from facturi where idfurnizor=?"), idFurnizor);
+    c.chitante = iduri(QStringLiteral("select id from chitante where idfurnizor=?"), idFurnizor);
+    c.plati = iduri(QStringLiteral("select id from plati where idfurnizor=?"), idFurnizor);
+    c.clienti = numarClienti(idFurnizor);
+    c.gestiuni = numarGestiuni(idFurnizor);
+    return c;
+}
+
+namespace {
+QString felDocument(int tip) {
+    switch (tip) {
+        case CodTipAct::Proforma:
+            return QStringLiteral("Proforma");
+        case CodTipAct::Aviz:
+            return QStringLiteral("Avizul");
+        case CodTipAct::FacturaPeriodica:
+            return QStringLiteral("Factura periodica");
+        case CodTipAct::BonFiscal:
+            return QStringLiteral("Bonul fiscal");
+        default:
+            return QStringLiteral("Factura");
+    }
+}
+
+// "Factura AB nr. 3 din 05/02/2024", without a series when it has none
+QString numeDocument(const QString& fel, const QString& serie, const QString& numar, const QDate& data) {
+    const QString s = serie.trimmed();
+    return fel + QLatin1Char(' ') + (s.isEmpty() ? QString() : s + QLatin1Char(' ')) + QStringLiteral("nr. ") + numar +
+           (data.isValid() ? QStringLiteral(" din ") + data.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+}
+
+// The lines naming the rows of `sql` (id, fel, serie, numar, data) not among `spuse`: at most a few, then how many
+// more.
+void adaugaNespuse(QStringList& linii, int& inPlus, const QString& sql, int idFurnizor, const QList<int>& spuse,
+                   const std::function<QString(const bd::Interogare&)>& nume) {
+    const QSet<int> stiute(spuse.cbegin(), spuse.cend());
+    bd::Interogare q(sql, {idFurnizor});
+    while (q.next()) {
+        if (stiute.contains(int(q.intreg(QStringLiteral("id"))))) continue;
+        if (linii.size() < 10)
+            linii.append(QStringLiteral("- ") + nume(q));
+        else
+            ++inPlus;
+    }
+}
+
+// Counted again in the delete's transaction, after the firm's row: what it would remove beyond what its questions
+// showed, told in a box; nothing when it removes no more.
+std::optional<QString> nespus(int idFurnizor, const ContinutFurnizor& spus) {
+    QStringList linii;
+    int inPlus = 0;
+    adaugaNespuse(
+        linii, inPlus, QStringLiteral("select id, tip, serie, numar, data from facturi where idfurnizor=? order by id"),
+        idFurnizor, spus.documente, [](const bd::Interogare& q) {
+            return numeDocument(felDocument(int(q.intreg(QStringLiteral("tip")))), q.text(QStringLiteral("serie")),
+                                q.text(QStringLiteral("numar")), q.valoare(QStringLiteral("data")).toDate());
+        });
+    adaugaNespuse(linii, inPlus,
+                  QStringLiteral("select id, serie, numar, data from chitante where idfurnizor=? order by id"),
+                  idFurnizor, spus.chitante, [](const bd::Interogare& q) {
+                      return numeDocument(QStringLiteral("Chitanta"), q.text(QStringLiteral("serie")),
+                                          q.text(QStringLiteral("numar")), q.valoare(QStringLiteral("data")).toDate());
+                  });
+    adaugaNespuse(linii, inPlus, QStringLiteral("select id, numar, data from plati where idfurnizor=? order by id"),
+                  idFurnizor, spus.plati, [](const bd::Interogare& q) {
+                      return numeDocument(QStringLiteral("Incasarea"), {}, q.text(QStringLiteral("numar")),
+                                          q.valoare(QStringLiteral("data")).toDate());
+                  });
+    if (inPlus > 0) linii.append(QStringLiteral("- si inca %1 documente").arg(inPlus));
+    const ContinutFurnizor acum = continut(idFurnizor);
+    if (const int n = acum.clienti - spus.clienti; n > 0)
+        linii.append(n == 1 ? QStringLiteral("- 1 client nou") : QStringLiteral("- %1 clienti noi").arg(n));
+    if (const int n = acum.gestiuni.value_or(0) - spus.gestiuni.value_or(0); n > 0)
+        linii.append(n == 1 ? QStringLiteral("- 1 gestiune noua") : QStringLiteral("- %1 gestiuni noi").arg(n));
+    if (linii.isEmpty()) return std::nullopt;
+    return QStringLiteral("Intre timp s-au adaugat date ale furnizorului '") + getDenumireFurnizor(idFurnizor) +
+           QStringLiteral("' despre care nu ati fost intrebat:\r\n") + linii.join(QStringLiteral("\r\n")) +
+           QStringLiteral("\r\nNu s-a sters nimic. Reluati stergerea furnizorului pentru a confirma si aceste date.");
+}
+
 std::optional<QString> mesajBlocare(int idFurnizor) {
     if (const auto cine = blocari::verificaBlocare(idFurnizor, CodOperatieBlocare::Furnizor))
         return QStringLiteral("Furnizorul este in curs de modificare de catre ") + blocari::textDetinator(*cine) +
@@ -475,10 +567,10 @@ QStringList ordineStergere() {
     return rez;
 }
 
-QStringList stergeFurnizor(int idFurnizor) {
+QStringList stergeFurnizor(int idFurnizor, const ContinutFurnizor& spus) {
     return bd::limitat([&] {
         // a document, receipt or payment of the firm committed since this view began fails a delete on its key:
-        // the run again deletes it too
+        // the run again sees it and refuses
         return bd::dinNouLaConflictSauReferinta(
             [&] {
                 QStringList rulate;
@@ -494,6 +586,9 @@ QStringList stergeFurnizor(int idFurnizor) {
                 }
                 // a lock taken since the operator's confirmation still stops the delete
                 if (const auto m = mesajBlocare(idFurnizor)) throw Eroare(0, *m);
+                // what it removes, counted again after the row: a document registered since the questions is no
+                // one's to delete unasked
+                if (const auto m = nespus(idFurnizor, spus)) throw StergereNespusa(*m);
                 transferaClientiComuni(idFurnizor);
                 QHash<QString, bool> exista;
                 auto areTabela = [&](const QString& tabela) {

@@ -124,9 +124,23 @@ std::optional<int> numarGestiuni(int idFurnizor);
 std::optional<QString> blocareStergere(int idFurnizor);
 // The tables in the order the delete goes through them.
 QStringList ordineStergere();
+// What the delete's questions tell the operator it removes, read once before them: the firm's documents of every
+// kind, receipts and payments by id, its clients and warehouses by number (no warehouse table: none).
+struct ContinutFurnizor {
+    QList<int> documente, chitante, plati;
+    int clienti = 0;
+    std::optional<int> gestiuni;
+};
+ContinutFurnizor continut(int idFurnizor);
+// The delete refused because, holding the firm's row, it found more to remove than its operator was told: the
+// description names what came meanwhile and asks for the delete again. Nothing changed.
+struct StergereNespusa : Eroare {
+    explicit StergereNespusa(const QString& d) : Eroare(eroare::FaraNumar, d) {}
+};
 // Deletes the firm with all its data in one transaction, the move of its shared clients included;
 // tables missing from the database are skipped. Returns the tables whose statements ran, in order.
-// Throws (nothing changed) on a failure or when an edit lock appeared meanwhile.
-QStringList stergeFurnizor(int idFurnizor);
+// Throws (nothing changed) on a failure, when an edit lock appeared meanwhile, and StergereNespusa when what it would
+// remove, counted again once it holds the firm's row, is more than `spus` (what the questions showed).
+QStringList stergeFurnizor(int idFurnizor, const ContinutFurnizor& spus);
 
 }  // namespace modFurnizori

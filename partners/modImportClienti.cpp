@@ -383,6 +383,14 @@ int stergeClientiNereferiti(int idFurnizor) {
                        {idFurnizor});
 }
 
+QString mesajStergereDepasita(int deSters, int spusi) {
+    return QStringLiteral("Intre timp furnizorul de lucru a primit clienti noi: importul ar fi sters ") +
+           QString::number(deSters) + QStringLiteral(" clienti, nu ") + QString::number(spusi) +
+           QStringLiteral(
+               " cat ati confirmat.\r\nNu s-a sters si nu s-a importat nimic. Reluati importul pentru a "
+               "confirma din nou.");
+}
+
 RezultatImport importa(const CerereImport& c, const std::function<bool()>& inainteDeCommit) {
     using mesaje::Butoane;
     using mesaje::Icon;
@@ -436,6 +444,7 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
     const int randUltim = int(std::max(sfarsit, 0.0));
     const int randPrim = inceput < 0 ? 0 : int(std::nearbyint(inceput));
 
+    ClientiExistenti spusi;  // what the question told the delete removes
     if (c.sterge) {
         if (!sesiune().permiteStergere()) {
             mesaje::arata(QStringLiteral("Atentie! Stergerea clientilor nu este permisa. Debifati optiunea "
@@ -443,7 +452,7 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
                           Butoane::Ok, Icon::Atentie);
             return gata(Rezultat::StergereInterzisa);
         }
-        ClientiExistenti n;
+        ClientiExistenti& n = spusi;
         try {
             n = numaraClientiExistenti(c.idFurnizor);
         } catch (const std::exception& e) {
@@ -479,6 +488,7 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
     const QString sql = sqlInsert();
     enum class Pas { Stergere, Randuri, Commit } pas = Pas::Stergere;
     std::optional<QString> motivRand;  // the row that stopped the run, and why ("" when the database said it)
+    std::optional<int> depasiti;       // the clients the delete would have removed, more than the question told
     int rand = 0;
     bool stocat = true;
     try {
@@ -491,9 +501,15 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
                     bd::dinNouLaConflictSauCheie([&] {
                         r.stersi = r.importati = r.sarite = 0;
                         motivRand.reset();
+                        depasiti.reset();
                         pas = Pas::Stergere;
                         bd::Tranzactie t;
                         if (c.sterge) r.stersi = stergeClientiNereferiti(c.idFurnizor);
+                        // counted as it deletes: clients added since the question are no one's to delete unasked
+                        if (r.stersi > spusi.deSters) {
+                            depasiti = r.stersi;
+                            return;
+                        }
                         pas = Pas::Randuri;
                         for (rand = randPrim; rand <= randUltim; ++rand) {
                             // an empty row inside the range is no client
@@ -554,6 +570,10 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
         }
     }
     clepsidra.reset();
+    if (depasiti) {
+        mesaje::arata(mesajStergereDepasita(*depasiti, spusi.deSters), Butoane::Ok, Icon::Atentie);
+        return gata(Rezultat::StergereDepasita);
+    }
     if (motivRand) {
         // the delete went back too
         r.randEroare = rand;

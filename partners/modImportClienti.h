@@ -131,6 +131,9 @@ ClientiExistenti numaraClientiExistenti(int idFurnizor);
 // Inside the caller's transaction: deletes the firm's clients that nothing refers to, with their
 // delegates and preferential prices. Returns the number of clients deleted. Errors rise.
 int stergeClientiNereferiti(int idFurnizor);
+// The refusal of an import whose delete, counted as it ran, would have removed `deSters` clients where the question
+// told `spusi`.
+QString mesajStergereDepasita(int deSters, int spusi);
 
 struct CerereImport {
     int idFurnizor = 0;  // the working firm, 0 when none
@@ -152,6 +155,7 @@ enum class Rezultat {
     RanduriGresite,
     StergereInterzisa,
     StergereRefuzata,  // the operator answered No to the delete question
+    StergereDepasita,  // the delete would have removed more clients than the question told: nothing done
     EroareStergere,
     EroareImport,
 };

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <functional>
 #include "catalogue/frmImportNomenclator.h"
 #include "catalogue/modImportProduse.h"
 #include "catalogue/tests/catalog_comun.h"
@@ -207,6 +208,38 @@ TEST_F(ImportProduse, StergereaIntreabaSiPastreazaProduseleFolosite) {
     EXPECT_EQ(r.stersi, 1);
     EXPECT_EQ(produse().size(), 2);
     EXPECT_EQ(bd::scalar("select count(*) from produse where id=?", {pe}).toInt(), 1);
+}
+
+// Another desk adds a product while the delete's question is open: the import's delete, counted as it runs, would
+// take more than the question told, so it is refused and nothing is deleted or imported.
+TEST_F(ImportProduse, StergereaNuIaProduseleAdaugateDupaIntrebare) {
+    struct RaspunsCuActiune : mesaje::RaspunsScriptat {
+        std::function<void()> actiune;
+        mesaje::Raspuns raspunde(const mesaje::Mesaj& m) override {
+            if (actiune && m.text.contains(QStringLiteral("Continuati importul?"))) std::exchange(actiune, nullptr)();
+            return RaspunsScriptat::raspunde(m);
+        }
+    };
+    auto* r = new RaspunsCuActiune;
+    raspunsuri.reset(r);  // installed as it is made
+    ct::produs("Liber", "L1", 1);
+    const QString xlsx = registru("s.xlsx", {{"Nou", "N1", "5", "19", "Marfa"}});
+    CerereImport c = cerere(xlsx, 1, 1);
+    c.sterge = true;
+    r->actiune = [] {
+        StatieSecundara alta(QStringLiteral("altaStatie"));
+        ASSERT_TRUE(alta.deschisa());
+        bd::executa(alta.db(),
+                    "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) "
+                    "values('Adaugat intre timp','A1',1,'buc',1,1,19)");
+    };
+    r->raspuns(mesaje::Yes);
+    EXPECT_EQ(importa(c).rezultat, Rezultat::StergereDepasita);
+    EXPECT_EQ(r->ultimulText(),
+              "Intre timp s-au adaugat produse in nomenclator: importul ar fi sters 2 produse, nu 1 cat ati "
+              "confirmat.\r\nNu s-a sters si nu s-a importat nimic. Reluati importul pentru a confirma din nou.");
+    EXPECT_EQ(bd::scalar("select count(*) from produse where denumire in ('Liber', 'Adaugat intre timp')").toInt(), 2);
+    EXPECT_EQ(bd::scalar("select count(*) from produse").toInt(), 2) << "nothing imported";
 }
 
 // The delete of unused products meets one another desk holds: the import (delete, rows, commit) waits a bounded time

@@ -17,6 +17,7 @@
 #include "core/scrierelimitata.h"
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
+#include "documents/modEditor.h"
 #include "testsupport/ferestre.h"
 #include "testsupport/lainstructiune.h"
 #include "testsupport/mediutest.h"
@@ -218,6 +219,30 @@ TEST_F(Nomenclator, DouaStatiiCuAceeasiDenumireUnSingurProdus) {
                 EXPECT_LE(raspunsuri->afisate.size(), 1) << raspunsuri->ultimulText().toStdString();
             });
     }
+}
+
+// The editor's quick add of a typed product and the other desk's save of one of the same name, that save committed
+// before each statement of the add in turn (and after it): exactly one product has the name, and the add stores
+// nothing exactly when the other desk's came first.
+TEST_F(Nomenclator, AdaugareaRapidaDinEditorIntalnesteSalvareaAceluiasiNume) {
+    const LimiteStatii limite;
+    std::optional<int> adaugat;
+    bool aAltei = false;
+    laFiecareInstructiune(
+        [&] {
+            bd::executa("delete from produse");
+            adaugat.reset();
+            aAltei = false;
+        },
+        [&] { adaugat = modEditor::adaugaProdus("Acelasi", "buc", 10, 1, 19, 0); },
+        [&] {
+            const auto b = limite.pentruAlta();
+            aAltei = adaugaPeAltaStatie("Acelasi");
+        },
+        [&](int, bool) {
+            EXPECT_EQ(bd::scalar("select count(*) from produse where denumire='Acelasi'").toInt(), 1);
+            EXPECT_NE(adaugat.has_value(), aAltei);
+        });
 }
 
 TEST_F(Nomenclator, PretCuTVASalvatNet) {

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QSqlError>
 #include <atomic>
+#include <memory>
+#include <optional>
 #include <thread>
 #include "core/blocari.h"
 #include "core/ceas.h"
@@ -23,6 +25,8 @@
 #include "documents/tests/fixtura_documente.h"
 #include "testsupport/documenttest.h"
 #include "testsupport/ferestre.h"
+#include "testsupport/inregistrarealtastatie.h"
+#include "testsupport/lainstructiune.h"
 
 using modComenziLista::Dupa;
 using modComenziLista::Rand;
@@ -267,6 +271,63 @@ TEST_F(CopiereTest, CopiaEsuataEsteAratataSiRulareaMergeMaiDeparte) {
     EXPECT_EQ(randuri::numara(QStringLiteral("select count(*) from facturi where idclient=?"), {client2}), 0);
     EXPECT_EQ(randuri::numara(QStringLiteral("select count(*) from facturi where idclient=?"), {client3}), 1);
     EXPECT_EQ(stoc(surub, gestiune), stocInainte - 6) << "the failed copy took no stock";
+}
+
+// The client a copy goes to deleted on another desk at each statement of the copy in turn (and after it): the copy is
+// stored (the delete then kept out by its key), or nothing is and the box says so in the client's own words, the
+// editor's, never the generic words of a key.
+TEST_F(CopiereTest, ClientulStersIntreTimpEsteSpusInCuvinteleLui) {
+    compus::DocumentCompus d = factura();
+    d.linii = {linie(QStringLiteral("Montaj"), -1, CodTipProdus::Serviciu, 1, 100)};
+    totaluri(d);
+    d.gestiuneActiva = false;
+    d.idGestiune = -1;
+    const int sursa = inregistreaza(d);
+    const QString sters = QStringLiteral(
+        "Clientul a fost sters intre timp de pe alt calculator! Documentul nu a fost inregistrat: alegeti alt client.");
+    const LimiteStatii limite;
+    int idClient = 0, runda = 0;
+    std::unique_ptr<frmCopiereSablon> f;
+    std::optional<int> sterse;
+    laFiecareInstructiune(
+        [&] {
+            idClient = randuri::client(QStringLiteral("Client sters %1").arg(++runda), firma);
+            f = std::make_unique<frmCopiereSablon>(sursa);
+            for (int i = 0; i < f->lstClienti->count(); ++i)
+                f->lstClienti->item(i)->setCheckState(
+                    f->lstClienti->item(i)->data(Qt::UserRole).toInt() == idClient ? Qt::Checked : Qt::Unchecked);
+            raspunsuri->afisate.clear();
+            sterse.reset();
+        },
+        [&] { f->cmdCopiaza_Click(); },
+        [&] {
+            const auto b = limite.pentruAlta();
+            try {
+                sterse = peAltaStatie<int>([&](QSqlDatabase db) {
+                    bd::Tranzactie t(db);
+                    const int n = bd::executa(db, "delete from clienti where id=?", {idClient});
+                    t.commit();
+                    return n;
+                });
+            } catch (const EroareBd&) {
+                sterse = 0;  // the copy named it first
+            }
+        },
+        [&](int, bool) {
+            const int copii =
+                randuri::numara(QStringLiteral("select count(*) from facturi where idclient=?"), {idClient});
+            QStringList texte;
+            for (const auto& m : raspunsuri->afisate) texte << m.text;
+            if (copii == 1) {
+                EXPECT_EQ(f->copiate(), 1);
+                EXPECT_EQ(texte, QStringList{QStringLiteral("S-a copiat 1 document!")});
+            } else {
+                EXPECT_EQ(copii, 0);
+                EXPECT_EQ(sterse, 1);
+                EXPECT_EQ(f->copiate(), 0);
+                EXPECT_EQ(texte, QStringList({sters, QStringLiteral("S-au copiat 0 documente!")}));
+            }
+        });
 }
 
 TEST_F(CopiereTest, SerieNeoferitaSiNiciunClientBifat) {

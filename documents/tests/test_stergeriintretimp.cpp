@@ -487,32 +487,52 @@ TEST_F(StergeriIntreTimp, SeriaRedenumitaIaSiDocumentulSauIlRefuza) {
         });
 }
 
-// A firm deleted: a document registered before goes with it, one after is refused; nothing of the firm is left.
-TEST_F(StergeriIntreTimp, FirmaStearsaNuLasaDocumente) {
+// A firm deleted whose questions counted no document, and another desk's registration of its first invoice: the delete
+// counts again once it holds the firm's row, so either the delete is refused naming the invoice (firm and invoice
+// kept), or the firm is gone and the registration refused; never an invoice registered and then deleted unasked.
+TEST_F(StergeriIntreTimp, FirmaStearsaNuIaDocumenteNespuse) {
     int idFirma = 0;
     int runda = 0;
+    modFurnizori::ContinutFurnizor spus;
     inAmbeleOrdini(
-        [&] { idFirma = randuri::firma(QStringLiteral("Firma%1").arg(++runda)); },
+        [&] {
+            idFirma = randuri::firma(QStringLiteral("Firma%1").arg(++runda));
+            spus = modFurnizori::continut(idFirma);
+        },
         [&] {
             compus::DocumentCompus d = document(1);
             d.idFurnizor = idFirma;
             return d;
         },
         [&]() -> std::optional<QString> {
-            modFurnizori::stergeFurnizor(idFirma);
+            try {
+                modFurnizori::stergeFurnizor(idFirma, spus);
+            } catch (const modFurnizori::StergereNespusa& e) {
+                return e.descriere;
+            }
             return std::nullopt;
         },
-        [&](const std::optional<QString>&, const Scriere& s) {
-            EXPECT_EQ(numara("select count(*) from furnizori where id=?", {idFirma}), 0);
-            EXPECT_EQ(numara("select count(*) from facturi where idfurnizor=?", {idFirma}), 0);
+        [&](const std::optional<QString>& refuz, const Scriere& s) {
+            const int firme = numara("select count(*) from furnizori where id=?", {idFirma});
+            const int facturi = numara("select count(*) from facturi where idfurnizor=?", {idFirma});
+            if (s.stare == Scriere::Scris) {
+                EXPECT_EQ(firme, 1);
+                EXPECT_EQ(facturi, 1) << "the registered invoice was deleted unasked";
+                ASSERT_TRUE(refuz);
+                EXPECT_TRUE(refuz->startsWith(QStringLiteral("Intre timp s-au adaugat date ale furnizorului 'Firma")))
+                    << refuz->toStdString();
+                EXPECT_TRUE(refuz->contains(QStringLiteral("- Factura AB nr. 1 din "))) << refuz->toStdString();
+            } else {
+                EXPECT_EQ(s.stare, Scriere::ReferintaStearsa);
+                EXPECT_TRUE(s.refuz.mesaj.startsWith(QStringLiteral("Furnizorul a fost sters intre timp")));
+                EXPECT_FALSE(refuz);
+                EXPECT_EQ(firme, 0);
+                EXPECT_EQ(facturi, 0);
+            }
             EXPECT_EQ(numara("select count(*) from facturiproduse p where not exists(select 1 from facturi f where "
                              "f.id=p.idfactura)",
                              {}),
                       0);
-            if (s.stare != Scriere::Scris) {
-                EXPECT_EQ(s.stare, Scriere::ReferintaStearsa);
-                EXPECT_TRUE(s.refuz.mesaj.startsWith(QStringLiteral("Furnizorul a fost sters intre timp")));
-            }
         });
 }
 

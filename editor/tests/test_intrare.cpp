@@ -27,7 +27,8 @@ protected:
         antet_.cmbGestiune->addItem(QStringLiteral("Depozit"), 2);
         antet_.selecteazaGestiune(2);
         masa_ = modEditor::adaugaProdus(QStringLiteral("Masa"), QStringLiteral("buc"), 100, sesiune_.idMonedaCurenta(),
-                                        19, 0);
+                                        19, 0)
+                    .value_or(0);
         rand_.incarcaCote();
         rand_.incarcaMonezi();
         rand_.cmbProdus->addItem(QStringLiteral("Masa"), masa_);

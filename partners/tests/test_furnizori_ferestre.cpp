@@ -28,6 +28,7 @@
 #include "partners/modSerii.h"
 #include "partners/tests/test_furnizori_fixture.h"
 #include "testsupport/ferestre.h"
+#include "testsupport/inregistrarealtastatie.h"
 #include "testsupport/statie.h"
 #include "ui/comenzi.h"
 
@@ -391,6 +392,53 @@ TEST_F(FereastraFurnizori, StergereDinLista) {
     EXPECT_EQ(raspunsuri->afisate.size(), 1);
     EXPECT_EQ(numara("select count(*) from furnizori where id=?", {gol}), 0);
     EXPECT_EQ(f.grdFurnizori->rowCount(), 2);
+}
+
+// Another desk registers the firm's first invoice while the delete's clients question is open: the delete, counting
+// again once it holds the firm's row, refuses naming the invoice and deletes nothing; begun again, it asks about it.
+TEST_F(FereastraFurnizori, StergereaNuIaFacturaInregistrataInTimpulIntrebarilor) {
+    struct RaspunsCuActiune : mesaje::RaspunsScriptat {
+        std::function<void()> actiune;
+        mesaje::Raspuns raspunde(const mesaje::Mesaj& m) override {
+            if (actiune && m.text.contains(QStringLiteral("clienti inregistrati"))) std::exchange(actiune, nullptr)();
+            return RaspunsScriptat::raspunde(m);
+        }
+    };
+    auto* r = new RaspunsCuActiune;
+    raspunsuri.reset(r);  // installed as it is made
+    const int activ = firma("Activ");
+    const int tinta = firma("Tinta");
+    const int idClient = client(tinta, "Client");
+    faFirmaDeLucru(activ);
+    frmFurnizori f;
+    ASSERT_TRUE(f.selecteazaRandFurnizor(tinta));
+    std::optional<modInregistrare::Scriere> s;
+    r->actiune = [&] {
+        s = inregistreazaPeAltaStatie(
+            documenttest::Document{.idFurnizor = tinta, .idClient = idClient, .serie = "FS4", .numar = 1}.compus());
+    };
+    r->raspuns(mesaje::Yes).raspuns(mesaje::Yes);
+    f.cmdSterge_Click();
+    ASSERT_TRUE(s && s->stare == modInregistrare::Scriere::Scris);
+    ASSERT_EQ(r->afisate.size(), 3);
+    EXPECT_EQ(r->afisate[2].text,
+              "Intre timp s-au adaugat date ale furnizorului 'Tinta' despre care nu ati fost intrebat:\r\n"
+              "- Factura FS4 nr. 1 din 15/01/2024\r\n"
+              "Nu s-a sters nimic. Reluati stergerea furnizorului pentru a confirma si aceste date.");
+    EXPECT_EQ(r->afisate[2].icon, mesaje::Icon::Atentie);
+    EXPECT_EQ(numara("select count(*) from furnizori where id=?", {tinta}), 1);
+    EXPECT_EQ(numara("select count(*) from facturi where idfurnizor=?", {tinta}), 1);
+    EXPECT_EQ(numara("select count(*) from clienti where id=?", {idClient}), 1);
+    EXPECT_EQ(f.idFurnizorSelectat(), tinta);
+
+    // begun again, the invoice is asked about and goes with the firm
+    r->afisate.clear();
+    r->raspuns(mesaje::Yes).raspuns(mesaje::Yes).raspuns(mesaje::Yes);
+    f.cmdSterge_Click();
+    ASSERT_EQ(r->afisate.size(), 3);
+    EXPECT_TRUE(r->afisate[1].text.startsWith("Furnizorul 'Tinta' are 1 facturi emise."));
+    EXPECT_EQ(numara("select count(*) from furnizori where id=?", {tinta}), 0);
+    EXPECT_EQ(numara("select count(*) from facturi where idfurnizor=?", {tinta}), 0);
 }
 
 // The editor's state guards the working firm.

@@ -1,3 +1,4 @@
+#include <functional>
 #include "core/blocari.h"
 #include "core/ceas.h"
 #include "core/coduri.h"
@@ -120,7 +121,7 @@ protected:
         QStringList asteptat = modFurnizori::ordineStergere();
         if (!cuGestiune)
             for (const QString& t : tabeleGestiune) asteptat.removeAll(t);
-        EXPECT_EQ(modFurnizori::stergeFurnizor(d.a), asteptat);
+        EXPECT_EQ(modFurnizori::stergeFurnizor(d.a, modFurnizori::continut(d.a)), asteptat);
 
         EXPECT_EQ(randuriRamase(d.a, cuGestiune), 0);
         EXPECT_EQ(numara("select count(*) from facturiperiodiceemise where idfactura is null"), 0);
@@ -200,7 +201,7 @@ TEST_F(StergereFurnizor, EsecLaMijlocLasaTotCaInainte) {
     const int inainte = totalRanduri(toate);
     bd::executa("create exception e_test 'oprit'");
     bd::executa("create trigger t_test for serii before delete as begin exception e_test; end");
-    EXPECT_THROW(modFurnizori::stergeFurnizor(d.a), EroareBd);
+    EXPECT_THROW(modFurnizori::stergeFurnizor(d.a, modFurnizori::continut(d.a)), EroareBd);
     EXPECT_EQ(totalRanduri(toate), inainte);
     // the shared client was not moved either
     EXPECT_EQ(numara("select idfurnizor from clienti where id=?", {d.clientComun}), d.a);
@@ -218,7 +219,7 @@ TEST_F(StergereFurnizor, RefuzataCatTimpAltaStatieTineBlocari) {
     auto m = modFurnizori::blocareStergere(d.a);
     ASSERT_TRUE(m.has_value());
     EXPECT_TRUE(m->contains("utilizatorul ana")) << m->toStdString();
-    EXPECT_THROW(modFurnizori::stergeFurnizor(d.a), Eroare);
+    EXPECT_THROW(modFurnizori::stergeFurnizor(d.a, modFurnizori::continut(d.a)), Eroare);
     blocari::stergeBlocare(ana, d.a, CodOperatieBlocare::Furnizor);
 
     ASSERT_TRUE(blocari::adaugaBlocare(ana, fa, CodOperatieBlocare::Document));
@@ -231,6 +232,57 @@ TEST_F(StergereFurnizor, RefuzataCatTimpAltaStatieTineBlocari) {
     // a lock left unrenewed lapses
     ceas::avanseaza(31);
     EXPECT_FALSE(modFurnizori::blocareStergere(d.a).has_value());
-    modFurnizori::stergeFurnizor(d.a);
+    modFurnizori::stergeFurnizor(d.a, modFurnizori::continut(d.a));
     EXPECT_EQ(numara("select count(*) from furnizori where id=?", {d.a}), 0);
+}
+
+// What the delete removes counted again once it holds the firm's row: a row of the firm added after its questions
+// counted (another desk's document, receipt, payment, client or warehouse) refuses the delete, naming it; nothing goes.
+TEST_F(StergereFurnizor, CeEsteAdaugatDupaIntrebariOpresteStergerea) {
+    struct Caz {
+        const char* nume;
+        std::function<void(int firma)> adauga;
+        QString linie;
+    };
+    const QList<Caz> cazuri = {
+        {"a document", [](int f) { document(f, CodTipAct::Factura, "AB", 2, QDate(2024, 2, 5)); },
+         "- Factura AB nr. 2 din 05/02/2024"},
+        {"a proforma", [](int f) { document(f, CodTipAct::Proforma, "ABP", 7, QDate(2024, 2, 5)); },
+         "- Proforma ABP nr. 7 din 05/02/2024"},
+        {"a receipt", [](int f) { chitanta(f, "CH", 9); }, "- Chitanta CH nr. 9 din 01/01/2024"},
+        {"a payment",
+         [](int f) {
+             bd::executa("insert into plati(id,idfurnizor,suma,numar,data) values (gen_id(gen_plati_id,1),?,1,'12',?)",
+                         {f, QDate(2024, 3, 1)});
+         },
+         "- Incasarea nr. 12 din 01/03/2024"},
+        {"a client", [](int f) { client(f, "Nou"); }, "- 1 client nou"},
+        {"a warehouse",
+         [](int f) { bd::executa("insert into gestiuni(id,denumire,idfurnizor) values (9001,'G nou',?)", {f}); },
+         "- 1 gestiune noua"},
+    };
+    const Date d = construieste(true);
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        const modFurnizori::ContinutFurnizor spus = modFurnizori::continut(d.a);
+        const int inainte = randuriRamase(d.a, true);
+        c.adauga(d.a);
+        try {
+            modFurnizori::stergeFurnizor(d.a, spus);
+            ADD_FAILURE() << "deleted what its questions did not count";
+        } catch (const modFurnizori::StergereNespusa& e) {
+            EXPECT_EQ(e.descriere,
+                      "Intre timp s-au adaugat date ale furnizorului 'Alfa' despre care nu ati fost "
+                      "intrebat:\r\n" +
+                          c.linie +
+                          "\r\nNu s-a sters nimic. Reluati stergerea furnizorului pentru a confirma si "
+                          "aceste date.");
+        }
+        EXPECT_GT(randuriRamase(d.a, true), inainte);
+        EXPECT_EQ(numara("select count(*) from furnizori where id=?", {d.a}), 1);
+        EXPECT_EQ(numara("select idfurnizor from clienti where id=?", {d.clientComun}), d.a) << "no client moved";
+    }
+    // asked again, it goes with all of them
+    modFurnizori::stergeFurnizor(d.a, modFurnizori::continut(d.a));
+    EXPECT_EQ(randuriRamase(d.a, true), 0);
 }

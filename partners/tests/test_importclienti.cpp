@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <functional>
 #include <thread>
 #include "core/bazadate.h"
 #include "core/globale.h"
@@ -21,6 +22,7 @@
 #include "testsupport/documenttest.h"
 #include "testsupport/lainstructiune.h"
 #include "testsupport/mediutest.h"
+#include "testsupport/statie.h"
 #include "ui/comenzi.h"
 
 // partners/tests/date/clienti.xls was made once from clienti.csv beside it with LibreOffice:
@@ -538,6 +540,38 @@ TEST_F(ImportClienti, StergereaClientilorExistentiCuIntrebare) {
     EXPECT_EQ(importa(z).rezultat, Rezultat::Importat);
     ASSERT_EQ(raspunsuri->afisate.size(), 1);
     EXPECT_EQ(raspunsuri->afisate[0].butoane, mesaje::Butoane::Ok);
+}
+
+// Another desk adds a client of the firm while the delete's question is open: the import's delete, counted as it runs,
+// would take more than the question told, so it is refused and nothing is deleted or imported.
+TEST_F(ImportClienti, StergereaNuIaClientiiAdaugatiDupaIntrebare) {
+    struct RaspunsCuActiune : mesaje::RaspunsScriptat {
+        std::function<void()> actiune;
+        mesaje::Raspuns raspunde(const mesaje::Mesaj& m) override {
+            if (actiune && m.text.contains(QStringLiteral("Continuati importul?"))) std::exchange(actiune, nullptr)();
+            return RaspunsScriptat::raspunde(m);
+        }
+    };
+    auto* r = new RaspunsCuActiune;
+    raspunsuri.reset(r);  // installed as it is made
+    client("Liber");
+    const QString c = registru("nou.xlsx", {rand("Nou SRL", "9", 0.0, 1.0)});
+    CerereImport z = cerere(c, 1, 1);
+    z.sterge = true;
+    r->actiune = [] {
+        StatieSecundara alta(QStringLiteral("altaStatie"));
+        ASSERT_TRUE(alta.deschisa());
+        bd::executa(alta.db(), "insert into clienti(denumire,idfurnizor) values('Adaugat intre timp',?)", {firma});
+    };
+    r->raspuns(mesaje::Yes);
+    EXPECT_EQ(importa(z).rezultat, Rezultat::StergereDepasita);
+    EXPECT_EQ(r->ultimulText(),
+              "Intre timp furnizorul de lucru a primit clienti noi: importul ar fi sters 2 clienti, nu 1 cat ati "
+              "confirmat.\r\nNu s-a sters si nu s-a importat nimic. Reluati importul pentru a confirma din nou.");
+    EXPECT_TRUE(camp("Liber", "id").isValid());
+    EXPECT_TRUE(camp("Adaugat intre timp", "id").isValid());
+    EXPECT_FALSE(camp("Nou SRL", "id").isValid());
+    EXPECT_EQ(clienti(), 2);
 }
 
 TEST_F(ImportClienti, StergereaRespectaDreptulDeStergere) {

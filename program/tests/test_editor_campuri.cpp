@@ -496,6 +496,44 @@ TEST_F(CampuriInMain, BonFiscalSiProdusNouInNomenclator) {
     EXPECT_GE(ed().controale().cmbProdus->findText("Serviciu nou"), 0) << "the pick list holds it";
 }
 
+// The product typed is stored by another desk while the question to store it is open: answered Yes, the editor's add
+// meets that product under the name's row and stores no second one; the operator is told and the line goes on.
+TEST_F(CampuriInMain, ProdusulMemoratIntreTimpPeAltaStatieNuSeDubleaza) {
+    struct RaspunsCuActiune : mesaje::RaspunsScriptat {
+        std::function<void()> actiune;
+        mesaje::Raspuns raspunde(const mesaje::Mesaj& m) override {
+            if (actiune && m.text.contains(QStringLiteral("Doriti sa memorati acest produs")))
+                std::exchange(actiune, nullptr)();
+            return RaspunsScriptat::raspunde(m);
+        }
+    };
+    setari::scrie("NomenclatorProduse", "True");
+    porneste();
+    auto* r = new RaspunsCuActiune;
+    raspunsuri.reset(r);  // installed as it is made
+    r->actiune = [] {
+        StatieSecundara alta(QStringLiteral("altaStatie"));
+        ASSERT_TRUE(alta.deschisa());
+        bd::executa(alta.db(),
+                    "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) "
+                    "values('Serviciu nou','ALTA',0,'ora',50,1,19)");
+    };
+    r->raspuns(mesaje::Yes);
+    ed().controale().cmbProdus->setEditText("Serviciu nou");
+    ed().controale().txtUM->setText("buc");
+    ed().controale().txtCantitate->setText("1");
+    ed().controale().txtPret->setText("20");
+    ed().controale().cmdAdauga->click();
+    ASSERT_EQ(r->afisate.size(), 2);
+    EXPECT_EQ(r->afisate[1].text,
+              "Produsul 'Serviciu nou' a fost adaugat intre timp in nomenclator de pe alt calculator. Nu a fost "
+              "memorat a doua oara; linia se adauga pe document asa cum ati scris-o.");
+    EXPECT_EQ(bd::scalar("select count(*) from produse where denumire='Serviciu nou'").toInt(), 1);
+    EXPECT_EQ(bd::scalar("select cod from produse where denumire='Serviciu nou'").toString(), "ALTA");
+    ASSERT_EQ(ed().linii().document().numar(), 1);
+    EXPECT_EQ(ed().linii().document().linie(0).produs, "Serviciu nou");
+}
+
 TEST_F(CampuriInMain, AlteInformatiiInFereastraSiInFisier) {
     porneste();
     QFile::remove(frmAlteInfo::caleFisier());
