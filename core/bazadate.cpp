@@ -741,9 +741,15 @@ bool esteConflictActualizare(const std::exception& e) {
 bool esteCheieLuata(const std::exception& e) {
     const auto* b = dynamic_cast<const EroareBd*>(&e);
     if (!b || dynamic_cast<const EroareNefacuta*>(&e) || dynamic_cast<const EroareConexiune*>(&e)) return false;
-    const QString t = b->descriere.toLower();
-    return b->numar == -803 || t.contains(QStringLiteral("primary or unique")) ||
-           t.contains(QStringLiteral("unique key"));
+    // -803 is the SQL code of both; a status read natively carries the engine's code itself
+    return b->numar == -803 || b->numar == isc_unique_key_violation || b->numar == isc_no_dup ||
+           areCodText(b->descriere, {isc_unique_key_violation, isc_no_dup});
+}
+
+bool areCodMotor(const QString& textMotor, std::initializer_list<long> coduri) {
+    for (long c : coduri)
+        if (tiparCod(static_cast<ISC_STATUS>(c)).match(textMotor).hasMatch()) return true;
+    return false;
 }
 
 std::optional<CheieStraina> cheieStraina(const std::exception& e) {

@@ -18,12 +18,7 @@ namespace blocari {
 namespace {
 
 // Another transaction wrote the lock's first row at the same moment (or holds it uncommitted).
-bool esteColiziune(const EroareBd& e) {
-    const QString t = e.descriere.toLower();
-    return e.numar == -803 || e.numar == -913 || t.contains(QLatin1String("duplicate value")) ||
-           t.contains(QLatin1String("lock conflict")) || t.contains(QLatin1String("deadlock")) ||
-           t.contains(QLatin1String("update conflicts"));
-}
+bool esteColiziune(const EroareBd& e) { return bd::esteCheieLuata(e) || bd::esteConflictActualizare(e); }
 
 const QString sqlRanduri =
     QStringLiteral("select idutilizator, data, id from blocari where idoperand=? and idoperatie=? order by data, id");

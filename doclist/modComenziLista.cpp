@@ -155,7 +155,9 @@ std::optional<Refuz> verificaStareAnulare(const Rand& r, bool anulare, QSqlDatab
     if (anulare) {
         if (const auto c = chitantaFactura(r.id, db))
             return refuzChitanta(r, *c, QStringLiteral("anula"), QStringLiteral("Factura/avizul"));
-        if (modFacturi::getIncasat(r.id, db) > 0) return refuzIncasata(r, QStringLiteral("anula"));
+        // reversed is read from the reversals: one of value 0 leaves the amount collected as it was
+        if (modFacturi::getIncasat(r.id, db) > 0 || modFacturi::esteStornata(r.id, db))
+            return refuzIncasata(r, QStringLiteral("anula"));
     } else if (modFacturi::esteStorno(r.id, db)) {
         return refuz(QStringLiteral("Nu se poate reinregistra o factura storno anulata!"), Icon::Critic);
     }
@@ -307,7 +309,8 @@ std::optional<Refuz> verificaStergereInceput(const Rand& curent) {
 std::optional<Refuz> verificaStergere(const Rand& r, QSqlDatabase db) {
     if (const auto c = chitantaFactura(r.id, db))
         return refuzChitanta(r, *c, QStringLiteral("sterge"), QStringLiteral("Factura"));
-    if (modFacturi::getIncasat(r.id, db) > 0) return refuzIncasata(r, QStringLiteral("sterge"));
+    if (modFacturi::getIncasat(r.id, db) > 0 || modFacturi::esteStornata(r.id, db))
+        return refuzIncasata(r, QStringLiteral("sterge"));
     if (modFacturi::existaNIRFactura(r.id, db))
         return refuzAviz(r, QStringLiteral("Avizul cu seria "), nir, QStringLiteral("sterge"));
     if (modFacturi::suntAvizeFacturate({r.id}, db))

@@ -26,11 +26,7 @@
 namespace modInregistrare {
 
 // Another workstation's registration got in the way: the whole transaction is tried again.
-bool esteConflict(const EroareBd& e) {
-    const QString t = e.descriere.toLower();
-    return bd::esteConflictActualizare(e) || e.numar == -803 || t.contains(QStringLiteral("unique key")) ||
-           t.contains(QStringLiteral("primary or unique"));
-}
+bool esteConflict(const EroareBd& e) { return bd::esteConflictActualizare(e) || bd::esteCheieLuata(e); }
 
 namespace {
 
@@ -859,11 +855,14 @@ QList<QString> tineProduse(QSqlDatabase db, const DocumentCompus& d) {
     return scrise;
 }
 
-// The reversed invoice: the recorded id, else the origin's own series, number and year.
+// The reversed invoice: the recorded id; else, for a loaded reversal, idOriginalFaraLegatura; else the origin's own
+// series, number and year.
 int idOrigine(QSqlDatabase db, const DocumentCompus& d) {
     const compus::Origine& o = d.incarcat.origine;
     if (o.idProvenienta > 0) return o.idProvenienta;
     if (!o.are()) return 0;
+    if (d.incarcat.stornoCuOrigine && d.incarcat.id > 0)
+        return modFacturi::idOriginalFaraLegatura(d.idFurnizor, o.serie, o.numar, o.data, d.incarcat.id, db);
     return modFacturi::getIdDocument(o.serie, o.numar, o.data.year(), d.idFurnizor, db);
 }
 

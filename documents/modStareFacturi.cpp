@@ -42,15 +42,28 @@ bool esteStorno(int idFactura, QSqlDatabase db) {
 bool esteStornata(int idFactura, QSqlDatabase db) {
     bd::Interogare f(db, QStringLiteral("select idfurnizor,serie,numar,data from facturi where id=?"), {idFactura});
     if (!f.next()) return false;
-    // a reversal is an invoice of the same firm: the firm's index, not the whole table
+    // a reversal is an invoice of the same firm: the firm's index, not the whole table. Without its link it names
+    // only a document stored before it (ids only grow): one given the number of an original deleted since is another.
     return primul(db,
                   QStringLiteral("select first 1 1 from facturi s where s.idfurnizor=? and ") +
                       numerotare::conditie(numerotare::Familie::Factura, QStringLiteral("s.tip")) +
                       QStringLiteral(" and coalesce(s.anulat,0)=0 and s.nrprovenienta is not null and "
                                      "s.totalvaloare<=0 and s.id<>? and (s.idprovenienta=? or (s.idprovenienta is "
-                                     "null and s.serie=? and s.nrprovenienta=? and s.dataprovenienta=?))"),
-                  {f.valoare(0), idFactura, idFactura, f.valoare(1), f.valoare(2), f.valoare(3)})
+                                     "null and s.id>? and s.serie=? and s.nrprovenienta=? and s.dataprovenienta=?))"),
+                  {f.valoare(0), idFactura, idFactura, idFactura, f.valoare(1), f.valoare(2), f.valoare(3)})
         .isValid();
+}
+
+int idOriginalFaraLegatura(int idFurnizor, const QString& serie, int numar, const QDate& data, int idStorno,
+                           QSqlDatabase db) {
+    if (!data.isValid()) return 0;
+    const QString factura = numerotare::conditie(numerotare::Familie::Factura);
+    return primul(db,
+                  QStringLiteral("select first 1 id from facturi where idfurnizor=? and serie=? and numar=? and "
+                                 "data=? and ") +
+                      factura + QStringLiteral(" and id<? order by id"),
+                  {idFurnizor, serie, numar, data, idStorno})
+        .toInt();
 }
 
 bool esteFacturaDinAvize(int idFactura, QSqlDatabase db) {
@@ -93,15 +106,10 @@ void corecteazaIncasatOriginal(int idFactura, QSqlDatabase db) {
         // stored before the reversal kept the id: the series says nothing sure when the reversal was
         // numbered in another one, so only an exact match of an invoice proper counts
         if (q.esteNull(QStringLiteral("dataprovenienta"))) return;
-        const QString factura = numerotare::conditie(numerotare::Familie::Factura);
-        idOriginal = primul(db,
-                            QStringLiteral("select first 1 id from facturi where idfurnizor=? and serie=? and "
-                                           "numar=? and data=? and ") +
-                                factura + QStringLiteral(" and id<>? order by id"),
-                            {q.valoare(QStringLiteral("idfurnizor")), q.valoare(QStringLiteral("serie")),
-                             q.valoare(QStringLiteral("nrprovenienta")), q.valoare(QStringLiteral("dataprovenienta")),
-                             idFactura})
-                         .toInt();
+        idOriginal =
+            idOriginalFaraLegatura(int(q.intreg(QStringLiteral("idfurnizor"))), q.text(QStringLiteral("serie")),
+                                   int(q.intreg(QStringLiteral("nrprovenienta"))),
+                                   q.valoare(QStringLiteral("dataprovenienta")).toDate(), idFactura, db);
     }
     if (idOriginal <= 0) return;
     modInregistrare::schimbaIncasat(idOriginal, q.numar(QStringLiteral("total")), db);

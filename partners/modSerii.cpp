@@ -34,11 +34,7 @@ QString coloanaCurenta(int tip) {
 
 // The unique key of serii refused the row: another workstation stored the same series first (or is
 // storing it right now).
-bool esteSerieDublata(const EroareBd& e) {
-    const QString t = e.descriere.toLower();
-    return e.numar == -803 || e.numar == -913 || t.contains(QLatin1String("duplicate value")) ||
-           t.contains(QLatin1String("lock conflict")) || t.contains(QLatin1String("ux_serii_furnizor_tip_serie"));
-}
+bool esteSerieDublata(const EroareBd& e) { return bd::esteCheieLuata(e) || bd::esteConflictActualizare(e); }
 
 // The numbering row of the series (the row each registration in it updates first), taken before anything of the
 // series is read: a registration committed since this transaction began makes it fail as a conflict (run again, the
@@ -51,7 +47,7 @@ void tineNumerotare(int idFurnizor, int tip, const QString& serie) {
                     {idFurnizor, familie, serie});
     } catch (const EroareBd& e) {
         // a first registration of the series inserted the row meanwhile: met, as a conflict
-        if (e.numar != -803 && !e.descriere.contains(QLatin1String("unique key"), Qt::CaseInsensitive)) throw;
+        if (!bd::esteCheieLuata(e)) throw;
         throw EroareBd(-913, QStringLiteral("update conflicts with concurrent update: numerotare"), e.sql);
     }
 }

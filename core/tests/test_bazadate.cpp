@@ -10,9 +10,11 @@
 #include <utility>
 #include "core/bazadate.h"
 #include "core/coduri.h"
+#include "core/eroare.h"
 #include "core/folderprogram.h"
 #include "core/instalare.h"
 #include "core/mesaje.h"
+#include "core/motivdeschidere.h"
 #include "core/observatorbd.h"
 #include "core/setari.h"
 #include "core/tabelsetari.h"
@@ -297,6 +299,38 @@ TEST_F(Baza, CheiDateDeBazaSiReturning) {
     // a value that would break a concatenated statement finds nothing and harms nothing
     EXPECT_FALSE(bd::scalar("select id from clienti where denumire = ?", {"x' or '1'='1"}).isValid());
     EXPECT_EQ(modBazaDate::numaraInregistrari("clienti"), 2);
+}
+
+// The engine's failures are known by its codes: the SQL code, or the engine's own message of its status code in the
+// driver's text, whatever SQL code came with it. A text that merely holds the English words (a schema exception's, an
+// operator's) is none of them.
+TEST_F(Baza, RefuzurileMotoruluiSeCunoscDupaCod) {
+    try {
+        bd::executa("insert into monezi(idmoneda, nume, curs) values (1, 'XYZ', 1)");
+        ADD_FAILURE() << "a second row under a key";
+    } catch (const EroareBd& e) {
+        EXPECT_TRUE(bd::esteCheieLuata(e)) << e.what();
+        EXPECT_FALSE(bd::esteConflictActualizare(e));
+        EXPECT_FALSE(bd::cheieStraina(e));
+        EXPECT_EQ(modBazaDate::cauzaMotor(e.descriere), "exista deja o inregistrare cu aceeasi valoare");
+        EXPECT_TRUE(bd::esteCheieLuata(EroareBd(eroare::FaraNumar, e.descriere, {})));
+    }
+    try {
+        bd::executa("insert into delegati(nume, idclient) values ('Ion', 999999)");
+        ADD_FAILURE() << "a row naming a client that is not there";
+    } catch (const EroareBd& e) {
+        EXPECT_FALSE(bd::esteCheieLuata(e)) << e.what();
+        EXPECT_TRUE(bd::cheieStraina(e));
+        EXPECT_EQ(modBazaDate::cauzaMotor(e.descriere),
+                  "datele sunt legate de alte inregistrari, sau lipseste inregistrarea de care depind");
+    }
+    for (const QString& cuvinte : {QStringLiteral("exception 7 - E_REGULA - the primary or unique key of the contract"),
+                                   QStringLiteral("Seria a fost refuzata: unique key, duplicate value")}) {
+        EXPECT_FALSE(bd::esteCheieLuata(EroareBd(-836, cuvinte, {}))) << cuvinte.toStdString();
+        EXPECT_FALSE(bd::esteConflictActualizare(EroareBd(-836, cuvinte, {}))) << cuvinte.toStdString();
+    }
+    EXPECT_EQ(modBazaDate::cauzaMotor(QStringLiteral("Nota operatorului: deadlock, lock conflict, update conflicts")),
+              "motorul bazei de date a refuzat operatia (detaliile sunt scrise in error.log)");
 }
 
 TEST_F(Baza, TranzactieAbandonataSeAnuleaza) {

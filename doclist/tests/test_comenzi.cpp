@@ -290,6 +290,59 @@ TEST_F(ComenziTest, AnulareaUneiProformeSiAUnuiStorno) {
     EXPECT_EQ(verificaAnulare(rand(storno), false)->mesaj, "Nu se poate reinregistra o factura storno anulata!");
 }
 
+// An invoice whose only reversal is of value 0 (its amount collected left at 0) is reversed all the same: the list's
+// cancel and delete refuse it before their question and again inside their own transaction, and its lots are not
+// given back a second time.
+TEST_F(ComenziTest, FacturaStornataCuValoare0NuSeAnuleazaSiNuSeSterge) {
+    const int id = inregistreazaDocument(0, 5, {linie(QStringLiteral("Surub"), surub, CodTipProdus::Marfa, 2, 0)});
+    ASSERT_EQ(stoc(surub, gestiune), 18);
+    compus::DocumentCompus d = factura(0);
+    d.mod = compus::Mod::Stornare;
+    d.automat = true;
+    d.numar = 90;
+    d.data = ceas::azi();
+    d.scadenta = d.data;
+    d.linii = {linie(QStringLiteral("Surub"), surub, CodTipProdus::Marfa, -2, 0)};
+    totaluri(d);
+    d.incarcat.id = id;
+    d.incarcat.loturi = modStoc::getLoturiFactura(id);
+    d.incarcat.origine = {QStringLiteral("AB"), 5, QDate(2024, 3, 10), id};
+    ASSERT_EQ(modInregistrare::scrieDocument(d).stare, modInregistrare::Scriere::Scris);
+    ASSERT_EQ(stoc(surub, gestiune), 20);
+    ASSERT_DOUBLE_EQ(camp(id, "incasat").toDouble(), 0) << "a reversal of value 0 leaves the amount collected";
+    const QString refuz = QStringLiteral(
+        "Factura cu seria AB nr. 5 din 10/03/2024 a fost incasata (total sau partial) sau a fost stornata! Nu se "
+        "poate %1 factura!");
+    const auto neschimbata = [&] {
+        EXPECT_TRUE(existaDocument(id));
+        EXPECT_EQ(camp(id, "anulat").toInt(), 0);
+        EXPECT_EQ(stoc(surub, gestiune), 20) << "the lots went back once, with the reversal";
+        EXPECT_EQ(blocariRamase(), 0);
+    };
+
+    // the checks before the question, and the units of work on the row they hold
+    const auto inainte = verificaAnulare(rand(id), true);
+    EXPECT_EQ(inainte ? inainte->mesaj : QString(), refuz.arg(QStringLiteral("anula")));
+    const auto inainteStergere = verificaStergere(rand(id));
+    EXPECT_EQ(inainteStergere ? inainteStergere->mesaj : QString(), refuz.arg(QStringLiteral("sterge")));
+    const auto anulare = anuleaza(rand(id), true);
+    EXPECT_EQ(anulare ? anulare->mesaj : QString(), refuz.arg(QStringLiteral("anula")));
+    neschimbata();
+    const auto stergere = sterge(rand(id));
+    EXPECT_EQ(stergere ? stergere->mesaj : QString(), refuz.arg(QStringLiteral("sterge")));
+    neschimbata();
+
+    // through the window
+    frmFacturi f;
+    alege(f, id);
+    f.cmdAnuleaza_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(), refuz.arg(QStringLiteral("anula")));
+    raspunsuri->raspuns(mesaje::Yes);
+    f.cmdSterge_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(), refuz.arg(QStringLiteral("sterge")));
+    neschimbata();
+}
+
 TEST_F(ComenziTest, ModificareaRefuzataNuLasaBlocareIarCeaAcceptataPredaEditorului) {
     const int id = inregistreazaDocument(0, 5, {suruburi(3)});
     const int incasata = inregistreazaDocument(0, 6, {montaj()});
@@ -543,4 +596,33 @@ TEST_F(ComenziTest, AvizeleBloculuiMixtSauCuClientiDiferiti) {
     EXPECT_EQ(verificaAvize({rand(a1)}, ids, dif)->mesaj,
               "Avizul seria ABA, nr. 1 a fost folosit pentru generarea unei facturi!\r\nUn aviz nu poate fi folosit "
               "pentru mai multe facturi!");
+}
+
+// A delivery note open for modification on another desk would be stored again by its modification, unlinked from the
+// invoice: the list's "Genereaza factura" refuses it naming the holder and hands the editor nothing; the writer refuses
+// an invoice of it all the same (a lock taken after the list's check), stores nothing and leaves the note unbilled.
+TEST_F(ComenziTest, AvizulInModificareRefuzatDeListaSiDeScriitor) {
+    const int aviz = inregistreazaDocument(2, 1, {suruburi(1)});
+    ASSERT_TRUE(blocari::adaugaBlocare(randuri::utilizator(QStringLiteral("ana")), aviz, CodOperatieBlocare::Document));
+    const QString refuz = QStringLiteral(
+        "Factura/avizul cu seria ABA nr. 1 din 10/03/2024 este in curs de modificare de catre utilizatorul ana!!!\r\n"
+        "Va rugam sa asteptati pana cand utilizatorul termina de modificat factura!");
+    frmFacturi f;
+    alege(f, aviz);
+    ASSERT_EQ(f.cmdStornare->text(), "Genereaza factura");
+    f.cmdStornare_Click();
+    EXPECT_EQ(raspunsuri->ultimulText(), refuz);
+    EXPECT_TRUE(editor.avize.isEmpty());
+
+    compus::DocumentCompus d = factura(0);
+    d.numar = 20;
+    d.linii = {suruburi(1)};
+    totaluri(d);
+    d.incarcat.dinAvize = true;
+    d.incarcat.avize = {aviz};
+    const modInregistrare::Scriere s = modInregistrare::scrieDocument(d);
+    EXPECT_EQ(s.stare, modInregistrare::Scriere::AvizFacturat);
+    EXPECT_EQ(s.refuz.mesaj, refuz);
+    EXPECT_EQ(randuri::numara(QStringLiteral("select count(*) from facturi where numar=20")), 0);
+    EXPECT_EQ(camp(aviz, "avizfacturat").toInt(), 0);
 }

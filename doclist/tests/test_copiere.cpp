@@ -716,6 +716,46 @@ TEST_F(CopiereTest, LipsaEsecSauBlocareNuLasaNimic) {
     EXPECT_EQ(blocari(), 1) << "the other user's lock stays";
 }
 
+// "Copiaza" holds its source's row from the start of its transaction: another desk's cancel of the source, committed
+// before any statement of the copy, is seen (the copy refused in the list's words, nothing stored), or waits on the
+// held row and is cut at its bound (the source stays registered); never a copy stored of a source cancelled before
+// the copy's commit. The source has no goods: no stock row of the copy meets the cancel in its place.
+TEST_F(CopiereTest, CopiaTineSursaCandAltaStatieOAnuleaza) {
+    const LimiteStatii limite;
+    int runda = 0, sursa = 0;
+    modCopiere::Copie c;
+    laFiecareInstructiune(
+        [&] {
+            compus::DocumentCompus d = factura();
+            d.numar = 100 + ++runda;
+            d.linii = {linie(QStringLiteral("Montaj"), -1, CodTipProdus::Serviciu, 1, 100)};
+            totaluri(d);
+            sursa = inregistreaza(d);
+            c = {};
+        },
+        [&] { c = modCopiere::copiazaFactura(sursa, client2, QStringLiteral("ZZ")); },
+        [&] {
+            const auto b = limite.pentruAlta();
+            const Rand r = rand(sursa);
+            peAltaStatie<bool>([&](QSqlDatabase db) { return !modComenziLista::anuleaza(r, true, db); });
+        },
+        [&](int k, bool inainte) {
+            SCOPED_TRACE(k);
+            const bool anulata = camp(sursa, "anulat").toInt() != 0;
+            const int copii = randuri::numara(QStringLiteral("select count(*) from facturi where idclient=? and id>?"),
+                                              {client2, sursa});
+            if (c.stare == modCopiere::Copie::Copiat) {
+                EXPECT_FALSE(inainte && anulata) << "a copy stored of a source cancelled before its commit";
+                EXPECT_EQ(copii, 1);
+            } else {
+                EXPECT_EQ(c.stare, modCopiere::Copie::Anulat);
+                EXPECT_TRUE(anulata);
+                EXPECT_EQ(c.mesaj, QStringLiteral("Documentul a fost anulat! Nu se poate copia!"));
+                EXPECT_EQ(copii, 0);
+            }
+        });
+}
+
 TEST_F(CopiereTest, FereastraStornoOferaSeriileFacturilor) {
     const int id = inregistreaza(factura());
     frmCopiereStornareSablon f(id);

@@ -192,6 +192,25 @@ protected:
         i.numarPlata = QStringLiteral("OP1");
         ASSERT_EQ(modInregistrare::scrieIncasare(i, statia2->db()).stare, modInregistrare::ScriereIncasare::Scris);
     }
+    // A reversal of value 0 of the invoice (its screws back at price 0), written by the other workstation: the
+    // invoice's amount collected stays 0.
+    void stornareZero(int id) {
+        compus::DocumentCompus d = compune(CodTipAct::Factura, 900 + id, 1);
+        d.mod = compus::Mod::Stornare;
+        d.data = QDate(2024, 6, 15);
+        d.scadenta = d.data;
+        d.linii[0].cantitate = -1;
+        d.linii[0].pret = 0;
+        d.linii[0].valoare = 0;
+        d.linii[0].tva = 0;
+        d.linii[0].tvaUnitar = 0;
+        d.incarcat.id = id;
+        d.incarcat.loturi = modStoc::getLoturiFactura(id, statia2->db());
+        d.incarcat.origine = {QStringLiteral("AB"), int(camp(id, "numar").toInt()), QDate(2024, 6, 1), id};
+        modInregistrare::OptiuniScriere o;
+        o.cuDelegatNou = false;
+        ASSERT_EQ(modInregistrare::scrieDocument(d, o, statia2->db()).stare, Scriere::Scris);
+    }
     // The list's row of the document, as the other workstation's list shows it.
     Rand rand(int id) {
         frmFacturi f;
@@ -272,6 +291,12 @@ TEST_F(DouaStatii, CeaVerificatInainteDeIntrebareSeVerificaDinNouDupaDa) {
          [this](int id) { incasare(id, true); }, "Nu se poate sterge factura!"},
         {"stergere dupa plata", CodTipAct::Factura, &frmFacturi::cmdSterge_Click, "Confirmati stergerea",
          [this](int id) { incasare(id, false); }, "a fost incasata (total sau partial) sau a fost stornata!"},
+        {"anulare dupa stornare de valoare 0", CodTipAct::Factura, &frmFacturi::cmdAnuleaza_Click,
+         "Confirmati anularea", [this](int id) { stornareZero(id); },
+         "a fost incasata (total sau partial) sau a fost stornata! Nu se poate anula factura!"},
+        {"stergere dupa stornare de valoare 0", CodTipAct::Factura, &frmFacturi::cmdSterge_Click,
+         "Confirmati stergerea", [this](int id) { stornareZero(id); },
+         "a fost incasata (total sau partial) sau a fost stornata! Nu se poate sterge factura!"},
         {"transformare dupa anulare", CodTipAct::Proforma, &frmFacturi::cmdStornare_Click, "Confirmati transformarea",
          [this](int id) { EXPECT_FALSE(anuleaza(rand(id), true, statia2->db())); },
          "Documentul a fost anulat! Nu se poate transforma!"},

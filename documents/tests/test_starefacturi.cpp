@@ -110,3 +110,27 @@ TEST_F(StareFacturi, IncasatulFacturiiStornate) {
     modFacturi::corecteazaIncasatOriginal(999999);
     EXPECT_DOUBLE_EQ(incasat(a12), 119);
 }
+
+// A reversal without its link (stored before the link was kept, or its original deleted since: the key then empties
+// it) names only the document of that number stored before it. The next invoice given the freed number on the same
+// date is not read as reversed, and its collected amount is not the reversal's to correct.
+TEST_F(StareFacturi, StornareaFaraLegaturaNuNumesteDocumentulDatUlteriorNumarului) {
+    const int vechi = doc(1, "AB", 101, "2024-03-01", client);
+    const int stornoVechi = doc(1, "AB", 200, "2024-03-05", client, -100, 101, "2024-03-01");
+    EXPECT_TRUE(modFacturi::esteStornata(vechi)) << "an older release's reversal still names its invoice";
+    EXPECT_EQ(modFacturi::idOriginalFaraLegatura(firma, "AB", 101, QDate(2024, 3, 1), stornoVechi), vechi);
+
+    const int original = doc(1, "AB", 102, "2024-03-10", client, 0);
+    const int storno = doc(1, "AB", 201, "2024-03-11", client, 0, 102, "2024-03-10", original);
+    ASSERT_TRUE(modFacturi::esteStornata(original));
+    bd::executa("delete from facturi where id=?", {original});
+    ASSERT_TRUE(bd::scalar("select idprovenienta from facturi where id=?", {storno}).isNull())
+        << "the key leaves the reversal without its link";
+    const int nou = doc(1, "AB", 102, "2024-03-10", client);
+    bd::executa("update facturi set incasat=119 where id=?", {nou});
+    EXPECT_FALSE(modFacturi::esteStornata(nou));
+    EXPECT_EQ(modFacturi::idOriginalFaraLegatura(firma, "AB", 102, QDate(2024, 3, 10), storno), 0);
+    bd::executa("update facturi set totalvaloare=-10 where id=?", {storno});
+    modFacturi::corecteazaIncasatOriginal(storno);
+    EXPECT_DOUBLE_EQ(incasat(nou), 119) << "the reversal's cancel gives nothing to a later document";
+}

@@ -25,16 +25,19 @@ protected:
         FurnizoriTest::TearDown();
     }
 
-    // `salveaza(k)` is the save of round k, `judeca(k)` checks it stored.
+    // `salveaza(k)` is the save of round k, `judeca(k)` checks it stored; the other desk registers a document of
+    // `tip` numbered on.
     void laFiecareInstructiuneASalvarii(const std::function<void(int)>& salveaza,
-                                        const std::function<void(int)>& judeca) {
+                                        const std::function<void(int)>& judeca,
+                                        compus::Tip tip = compus::Tip::Factura) {
         const LimiteStatii limite;  // the registration's time, inside the save, is not the save's
         int runda = 0, numar = 0;
         std::optional<modInregistrare::Scriere> scriere;
         const auto inregistreaza = [&] {
             const auto b = limite.pentruAlta();
             scriere = inregistreazaPeAltaStatie(
-                documenttest::Document{.idFurnizor = idFirma_, .idClient = idClient_, .numar = ++numar}.compus());
+                documenttest::Document{.tip = tip, .idFurnizor = idFirma_, .idClient = idClient_, .numar = ++numar}
+                    .compus());
         };
         laFiecareInstructiune(
             [&] {
@@ -81,4 +84,22 @@ TEST_F(SalvariIntreTimp, ClientSalvatCandOInregistrareIiScrieRandul) {
             EXPECT_EQ(bd::scalar("select telefon from clienti where id=?", {idClient_}).toString(),
                       QStringLiteral("07%1").arg(runda));
         });
+}
+
+// A proforma numbered above the firm's highest writes the firm's row: committed inside the save's transaction, after
+// its view began, it meets the save's update as a conflict, and the save runs again in a new view.
+TEST_F(SalvariIntreTimp, FirmaSalvataCandOProformaIiRidicaContorul) {
+    laFiecareInstructiuneASalvarii(
+        [&](int runda) {
+            modFurnizori::DateFurnizor d = *modFurnizori::citesteFurnizor(idFirma_);
+            d.sediu = QStringLiteral("Sediu %1").arg(runda);
+            modFurnizori::salveazaFurnizor(idFirma_, d, {}, {});
+        },
+        [&](int runda) {
+            EXPECT_EQ(bd::scalar("select sediu from furnizori where id=?", {idFirma_}).toString(),
+                      QStringLiteral("Sediu %1").arg(runda));
+            EXPECT_EQ(bd::scalar("select nrmaxproforma from furnizori where id=?", {idFirma_}).toInt(),
+                      bd::scalar("select max(numar) from facturi where idfurnizor=?", {idFirma_}).toInt());
+        },
+        compus::Tip::Proforma);
 }

@@ -15,7 +15,9 @@
 #include "core/coduri.h"
 #include "doclist/frmFacturi.h"
 #include "partners/frmClienti.h"
+#include "partners/frmDelegati.h"
 #include "partners/frmSeriiDocumente.h"
+#include "partners/modClienti.h"
 #include "partners/modSerii.h"
 #include "program/tests/facturaserviciu.h"
 #include "testsupport/documenttest.h"
@@ -56,6 +58,7 @@ protected:
 TEST_F(IntrebariImplicitNu, EnterPastreazaDateleLaStergeriAnulariSiRedenumiri) {
     const int ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
     const int beta = randuri::client("Beta SRL", idFirma);
+    const int delegat = modClienti::adaugaDelegat(beta, DateDelegat{.nume = QStringLiteral("Ion Pop")});
     const int produs = catalogtest::produs("Serviciu", "", 0);
     bd::executa("insert into monezi(idmoneda, nume, curs) values (99, 'CHF', 5.1)");
     modSerii::adaugaSerie(idFirma, "AB", CodTipSerie::Facturi);
@@ -112,6 +115,15 @@ TEST_F(IntrebariImplicitNu, EnterPastreazaDateleLaStergeriAnulariSiRedenumiri) {
              f.cmdOK_Click();
          },
          [&] { return bd::scalar("select serie from facturi where id=?", {factura}).toString() == "AB"; }},
+        {"stergerea delegatului",
+         [&] {
+             frmDelegati f;
+             alegeRand(f.grdClienti, "Beta SRL");
+             alegeRand(f.grdDelegati, "Ion Pop");
+             f.grdDelegati_Click();
+             f.cmdSterge_Click();
+         },
+         [&] { return randuri::numara("select count(*) from delegati where id=?", {delegat}) == 1; }},
         {"stergerea facturii", [&] { lista([](frmFacturi& f) { f.cmdSterge_Click(); }); },
          [&] { return randuri::numara("select count(*) from facturi where id=?", {factura}) == 1; }},
         {"anularea facturii", [&] { lista([](frmFacturi& f) { f.cmdAnuleaza_Click(); }); },
