@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QThread>
 #include <QTimer>
@@ -393,19 +394,57 @@ void recalculeazaNrMaxProforma() {
     }
 }
 
-bool esteActualizareNecesara() {
+std::optional<int> comparaVersiuni(const QString& a, const QString& b) {
+    // major "." minor, each a plain decimal number: 1.9 < 1.13 < 1.14
+    static const QRegularExpression forma(QStringLiteral("^([0-9]{1,9})\\.([0-9]{1,9})$"));
+    const QRegularExpressionMatch x = forma.match(a.trimmed()), y = forma.match(b.trimmed());
+    if (!x.hasMatch() || !y.hasMatch()) return std::nullopt;
+    const auto parti = [](const QRegularExpressionMatch& m) {
+        return std::pair{m.captured(1).toLongLong(), m.captured(2).toLongLong()};
+    };
+    const auto p = parti(x), q = parti(y);
+    return p < q ? -1 : (p == q ? 0 : 1);
+}
+
+std::optional<QString> versiuneBd() {
     try {
         const QVariant n =
             bd::scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 and "
                                       "RDB$RELATION_NAME = 'SOFTWARE'"));
         if (n.toLongLong() > 0) {
             const QVariant v = bd::scalar(QStringLiteral("select first 1 versiunebd from software"));
-            if (v.isValid() && !v.isNull() && v.toString() == globale::versiuneProgram) return false;
+            if (v.isValid() && !v.isNull()) return v.toString();
         }
     } catch (const std::exception&) {
-        // unreadable version: the upgrade runs
+        // unreadable version: as none
     }
-    return true;
+    return std::nullopt;
+}
+
+bool esteActualizareNecesara() {
+    const std::optional<QString> v = versiuneBd();
+    return !v || *v != globale::versiuneProgram;
+}
+
+std::optional<QString> versiuneMaiNoua() {
+    const std::optional<QString> v = versiuneBd();
+    if (!v) return std::nullopt;
+    const std::optional<int> c = comparaVersiuni(*v, globale::versiuneProgram);
+    if (c && *c > 0) return v->trimmed();
+    return std::nullopt;
+}
+
+QString textBazaMaiNoua(const QString& versiuneBaza) {
+    return QStringLiteral(
+               "Baza de date a fost actualizata de o versiune mai noua a programului: baza de date este la versiunea "
+               "%1, iar programul de pe acest calculator este versiunea %2. Ca sa nu strice datele, programul nu "
+               "lucreaza cu o baza de date mai noua decat el si nu a modificat nimic in ea.")
+               .arg(versiuneBaza, globale::versiuneProgram) +
+           crlf + crlf +
+           QStringLiteral(
+               "Actualizati programul de pe acest calculator la versiunea %1 sau mai noua (kitul de instalare al "
+               "versiunii cu care lucreaza celelalte calculatoare), apoi porniti-l din nou. Programul se inchide.")
+               .arg(versiuneBaza);
 }
 
 void avertizeazaDocumenteNetiparibile() {
@@ -528,16 +567,66 @@ void avertizeazaReferintePastrate() {
             "acum baza de date nu mai primeste un rand care numeste o inregistrare stearsa:") +
         crlf + randuri.join(crlf) + crlf +
         QStringLiteral(
-            "Verificati randurile care le folosesc (documentele si chitantele apar la furnizorul \"(sters) "
-            "furnizorul randurilor pierdute\"); dati inregistrarilor refacute datele corecte sau stergeti-le dupa "
-            "ce nu mai sunt folosite.");
+            "Unde le gasiti: clientii refacuti in Lista Clienti, la \"Clienti globali\" (nu apartin niciunui "
+            "furnizor); furnizorii in Lista Furnizori; produsele si explicatiile TVA in Nomenclator produse; monedele "
+            "in Curs Valutar; delegatii refacuti doar pe documentele care ii folosesc; documentele, chitantele si "
+            "platile pierdute la furnizorul \"(sters) furnizorul randurilor pierdute\". Verificati randurile care le "
+            "folosesc; dati inregistrarilor refacute datele corecte sau stergeti-le dupa ce nu mai sunt folosite. "
+            "Lista este scrisa si in fisierul error.log.");
     modErrorHandling::scrieEroare(QStringLiteral("0"), text, QStringLiteral("verificaVersiuneBd()"),
                                   QStringLiteral("referinte pastrate dupa actualizarea BD"));
+    mesaje::arata(text, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+}
+
+void avertizeazaMonedaCompletata() {
+    constexpr int maxim = 50;
+    QStringList randuri;
+    {
+        bd::Interogare q(
+            QStringLiteral("select first %1 m.tabel, m.id, p.denumire, c.serie, c.numar, c.data, "
+                           "(select nume from monezi where idmoneda = coalesce(p.idmoneda, c.idmoneda)) as moneda "
+                           "from monedacompletata m left join produse p on m.tabel = 'PRODUSE' and p.id = m.id "
+                           "left join chitante c on m.tabel = 'CHITANTE' and c.id = m.id order by m.tabel desc, m.id")
+                .arg(maxim + 1));
+        for (int n = 1; q.next(); ++n) {
+            if (n > maxim) {
+                randuri << QStringLiteral("...");
+                break;
+            }
+            const QString id = q.valoare(QStringLiteral("id")).toString();
+            const QString moneda = q.text(QStringLiteral("moneda"));
+            if (q.text(QStringLiteral("tabel")).trimmed() == QLatin1String("PRODUSE"))
+                randuri << QStringLiteral("Produsul \"%1\" (id %2): moneda %3")
+                               .arg(q.text(QStringLiteral("denumire")), id, moneda);
+            else
+                randuri << QStringLiteral("Chitanta %1 nr. %2 din %3 (id %4): moneda %5")
+                               .arg(q.text(QStringLiteral("serie")).trimmed(),
+                                    q.valoare(QStringLiteral("numar")).toString(),
+                                    q.valoare(QStringLiteral("data")).toDate().toString(QStringLiteral("dd.MM.yyyy")),
+                                    id, moneda);
+        }
+    }
+    // given with the warning's commit: the next start owes nothing
+    bd::executa(QStringLiteral("delete from monedacompletata"));
+    if (randuri.isEmpty()) return;
+    const QString text =
+        QStringLiteral(
+            "Produsele si chitantele urmatoare nu aveau moneda, primite asa de o versiune anterioara a programului. "
+            "Programul nu mai primeste un produs sau o chitanta fara moneda, asa ca actualizarea le-a dat moneda "
+            "de baza (RON):") +
+        crlf + randuri.join(crlf) + crlf +
+        QStringLiteral(
+            "Verificati-le: un produs cu alta moneda se corecteaza in Nomenclator produse; o chitanta emisa in alta "
+            "moneda se anuleaza si se emite din nou in moneda corecta. Lista este scrisa si in fisierul error.log.");
+    modErrorHandling::scrieEroare(QStringLiteral("0"), text, QStringLiteral("verificaVersiuneBd()"),
+                                  QStringLiteral("moneda completata dupa actualizarea BD"));
+    mesaje::arata(text, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
 }
 
 const std::vector<AvertizarePornire>& avertizariPornire() {
     static const std::vector<AvertizarePornire> toate{{"DUBLURI", &avertizeazaDubluri},
-                                                      {"REFERINTE", &avertizeazaReferintePastrate}};
+                                                      {"REFERINTE", &avertizeazaReferintePastrate},
+                                                      {"MONEDA", &avertizeazaMonedaCompletata}};
     return toate;
 }
 
@@ -568,6 +657,14 @@ void daAvertizarileDatorate() {
 }
 
 void verificaVersiuneBd() {
+    // a database a newer release upgraded: refused before anything is written (no copy, no step, no warning taken)
+    if (const std::optional<QString> maiNoua = versiuneMaiNoua()) {
+        const QString text = textBazaMaiNoua(*maiNoua);
+        modErrorHandling::scrieEroare(QStringLiteral("0"), text, QStringLiteral("verificaVersiuneBd()"),
+                                      QStringLiteral("baza de date mai noua decat programul"));
+        mesaje::arata(text, mesaje::Butoane::Ok, mesaje::Icon::Critic);
+        iesire::terminaProgram(1);
+    }
     if (esteActualizareNecesara()) {
         // at the start, before the program is up: nobody else works on the database yet
         const bd::ScriereNelimitata actualizare;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The schema upgrade from the operations file "update.dat" of the program folder, run at start-up
@@ -66,9 +67,12 @@ void avertizeazaDocumenteNetiparibile();
 // code or name, and what to do; nothing when none.
 void avertizeazaDubluri();
 // The stand-in rows the upgrade made for rows an older release left naming a deleted client, firm, delegate,
-// currency, product, VAT explanation, document, payment or receipt (kept under them): named in the error log, with what
-// to do; nothing when none.
+// currency, product, VAT explanation, document, payment or receipt (kept under them): named in a box and in the error
+// log, with where each kind is found and what to do; nothing when none.
 void avertizeazaReferintePastrate();
+// The products and receipts an older release stored with no currency, given the base currency by the upgrade (listed
+// by it in table monedacompletata): named in a box and in the error log, with what to do; the list is emptied.
+void avertizeazaMonedaCompletata();
 // The warnings an upgrade owes the operator about rows it kept against a rule. The step that keeps them writes the
 // warning's code into table avertizaripornire in its own transaction; every start takes each code's row (deletes it in
 // a transaction), gives its warning and commits, so a start killed after the step and before that commit leaves it to
@@ -82,10 +86,19 @@ struct AvertizarePornire {
 const std::vector<AvertizarePornire>& avertizariPornire();
 // Gives every warning owed (codes of avertizaripornire), each recorded as given with it.
 void daAvertizarileDatorate();
+// Two versions "major.minor" compared as numbers (1.9 < 1.13 < 1.14): -1, 0 or 1; none when either is no such text.
+std::optional<int> comparaVersiuni(const QString& a, const QString& b);
+// The stored schema version, or none (no table, no row, NULL, unreadable).
+std::optional<QString> versiuneBd();
 // True when the stored schema version differs from the program's (or cannot be read).
 bool esteActualizareNecesara();
-// The start-up check: when an upgrade is due, faUpdateBd, recalculeazaNrMaxProforma and
-// avertizeazaDocumenteNetiparibile; then, at every start, daAvertizarileDatorate.
+// The stored schema version when it is newer than the program's (a newer release upgraded the database), else none.
+std::optional<QString> versiuneMaiNoua();
+// The box that refuses a database at `versiuneBaza`, newer than the program: both versions and what to do.
+QString textBazaMaiNoua(const QString& versiuneBaza);
+// The start-up check: a database newer than the program is refused (its box, the program ends) before anything is
+// written; when an upgrade is due, faUpdateBd, recalculeazaNrMaxProforma and avertizeazaDocumenteNetiparibile; then,
+// at every start, daAvertizarileDatorate.
 void verificaVersiuneBd();
 
 // The folder the safety copy goes to (modGeneral::folderSalvari): the setting DestinatieSalvari, or the program folder

@@ -212,7 +212,8 @@ CREATE TABLE chitante (
   reprezentand VARCHAR(8191) DEFAULT '',
   idfurnizor INTEGER NOT NULL,
   anulat SMALLINT DEFAULT 0,
-  idmoneda INTEGER,
+  -- never "none": a receipt is in a currency (a row written without it takes 1, a new database's RON)
+  idmoneda INTEGER DEFAULT 1 NOT NULL,
   serie VARCHAR(20) DEFAULT '',
   idplata INTEGER
 );
@@ -317,6 +318,13 @@ CREATE TABLE cheiclienti (
 CREATE TABLE avertizaripornire (
   cod VARCHAR(31) NOT NULL PRIMARY KEY
 );
+-- The products and receipts an older release stored with no currency, given the base currency by the upgrade: named
+-- by the start that gives the warning "MONEDA", which empties the list (modUpdateBd::avertizeazaMonedaCompletata).
+CREATE TABLE monedacompletata (
+  tabel VARCHAR(10) NOT NULL,
+  id INTEGER NOT NULL,
+  PRIMARY KEY (tabel, id)
+);
 
 CREATE TABLE furnizori (
   id INTEGER NOT NULL PRIMARY KEY,
@@ -367,7 +375,8 @@ CREATE TABLE produse (
   cod VARCHAR(50),
   um VARCHAR(20) DEFAULT '',
   pret NUMERIC(18,6) DEFAULT 0,
-  idmoneda INTEGER,
+  -- never "none": a product is priced in a currency (a row written without it takes 1, a new database's RON)
+  idmoneda INTEGER DEFAULT 1 NOT NULL,
   cotatva NUMERIC(9,2) DEFAULT 0,
   idexplicatietva INTEGER,
   cont VARCHAR(30) DEFAULT '',

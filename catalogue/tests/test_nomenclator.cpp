@@ -13,6 +13,7 @@
 #include "catalogue/tests/catalog_comun.h"
 #include "core/bazadate.h"
 #include "core/cheiintalnire.h"
+#include "core/eroare.h"
 #include "core/reluareconflict.h"
 #include "core/scrierelimitata.h"
 #include "core/sesiune.h"
@@ -342,15 +343,20 @@ TEST_F(Nomenclator, SchimbareaCoduluiAjungeInDocumente) {
     EXPECT_EQ(bd::scalar("select count(*) from facturiproduse where codprodus='N1'").toInt(), 0);
 }
 
-TEST_F(Nomenclator, ProdusFaraMonedaApareInLista) {
+// A product is never without a currency: the database refuses "none" on every road, and the list shows the currency.
+TEST_F(Nomenclator, ProdusulNuRamaneFaraMoneda) {
     ct::Produs p;
     p.denumire = "Orfan";
     p.cod = "O";
-    bd::executa("update produse set idmoneda=null where id=?", {ct::produs(p)});
+    const int id = ct::produs(p);
+    EXPECT_THROW(bd::executa("update produse set idmoneda=null where id=?", {id}), EroareBd);
     frmNomenclator f;
     const int r = rand(f, "Orfan");
     ASSERT_GE(r, 0);
-    EXPECT_EQ(ferestre::celula(f.grdProduse, r, 5), "");
+    EXPECT_EQ(ferestre::celula(f.grdProduse, r, 5), bd::scalar("select m.nume from produse p join monezi m on "
+                                                               "m.idmoneda=p.idmoneda where p.id=?",
+                                                               {id})
+                                                        .toString());
     EXPECT_EQ(ferestre::celula(f.grdProduse, r, 6), "Marfa");
 }
 

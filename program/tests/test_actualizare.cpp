@@ -323,9 +323,10 @@ TEST_F(BazaVersiunea12, ActualizareaAduceIndexulNumerelorListei) {
     EXPECT_EQ(gasite, QStringList({"2024-01-10", "2023-05-02"})) << "the firm's number 7, newest first";
 }
 
-// A database of the last release (program/tests/fixtures/release-1.12) or of an earlier one (release-1.11,
-// release-1.10, release-1.9, release-1.8, release-1.7, release-1.6, release-1.3): its scripts, and the steps its first
-// start ran, brought up to this build by the shipped "update.dat", has the schema of a database this build makes new.
+// A database of the last release (program/tests/fixtures/release-1.13) or of an earlier one (release-1.12,
+// release-1.11, release-1.10, release-1.9, release-1.8, release-1.7, release-1.6, release-1.3): its scripts, and the
+// steps its first start ran, brought up to this build by the shipped "update.dat", has the schema of a database this
+// build makes new.
 class BazaUltimaVersiune : public BazaReleaseAnterior, public ::testing::WithParamInterface<const char*> {
 protected:
     QString release() const override { return QString::fromLatin1(GetParam()); }
@@ -430,7 +431,8 @@ TEST_P(BazaUltimaVersiune, ActualizareaIndexeazaClientiiSiProduseleExistente) {
 // one of any of them is refused, products without a code still are not, and an old twin given a code of its own comes
 // under the rule.
 TEST_P(BazaUltimaVersiune, ActualizareaPastreazaSiNumesteDublurileIarRefuzaAltele) {
-    if (release() == "release-1.12") GTEST_SKIP() << "1.12 kept one code and one name itself: nothing stored twice";
+    if (release() == "release-1.12" || release() == "release-1.13")
+        GTEST_SKIP() << "1.12 and later kept one code and one name themselves: nothing stored twice";
     const QString produs = "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) values(?,?,1,'buc',1,1,19)";
     const QString moneda = "insert into monezi(nume,curs) values(?,5)";
     const QString utilizator =
@@ -474,8 +476,8 @@ TEST_P(BazaUltimaVersiune, ActualizareaPastreazaSiNumesteDublurileIarRefuzaAltel
 }
 
 INSTANTIATE_TEST_SUITE_P(Release, BazaUltimaVersiune,
-                         ::testing::Values("release-1.12", "release-1.11", "release-1.10", "release-1.9", "release-1.8",
-                                           "release-1.7", "release-1.6", "release-1.3"));
+                         ::testing::Values("release-1.13", "release-1.12", "release-1.11", "release-1.10",
+                                           "release-1.9", "release-1.8", "release-1.7", "release-1.6", "release-1.3"));
 
 // What an older release left naming a deleted row (a document's client and currency, a line of a deleted document, a
 // stock row of a deleted product, a receipt's payment, a delegate's client) is kept by the upgrade under a stand-in row
@@ -504,7 +506,19 @@ TEST_P(BazaCuReferintePierdute, ActualizareaPastreazaRandurileSiNumesteInlocuito
         j.open(QIODevice::ReadOnly);
         FAIL() << raspunsuri->ultimulText().toStdString() << j.readAll().toStdString();
     }
-    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    // told on screen once: the receipt and the stand-in product had no currency, then the stand-ins and where they are
+    ASSERT_EQ(raspunsuri->afisate.size(), 2) << raspunsuri->ultimulText().toStdString();
+    for (const char* parte : {"Chitanta C nr. 1 din 10.01.2024 (id 8101): moneda RON",
+                              "Produsul \"(sters) produs 9003\" (id 9003): moneda RON"})
+        EXPECT_TRUE(raspunsuri->afisate[0].text.contains(QString::fromUtf8(parte)))
+            << parte << "\n"
+            << raspunsuri->afisate[0].text.toStdString();
+    for (const char* parte :
+         {"clientul \"(sters) client 9001\" (id 9001)", "clientii refacuti in Lista Clienti, la \"Clienti globali\"",
+          "la furnizorul \"(sters) furnizorul randurilor pierdute\""})
+        EXPECT_TRUE(raspunsuri->afisate[1].text.contains(QString::fromUtf8(parte)))
+            << parte << "\n"
+            << raspunsuri->afisate[1].text.toStdString();
     EXPECT_EQ(bd::scalar("select versiunebd from software").toString(), TARVELO_VERSIUNE);
     // every row kept, each naming the row it named
     EXPECT_EQ(bd::scalar("select idclient || '/' || idmoneda || '/' || coalesce(iddelegat, 'n') || '/' || "
@@ -536,9 +550,72 @@ TEST_P(BazaCuReferintePierdute, ActualizareaPastreazaRandurileSiNumesteInlocuito
     // the keys hold from now on
     EXPECT_THROW(bd::executa("insert into stoc(id,idprodus,cantitate) values(8002,9999,1)"), EroareBd);
     EXPECT_THROW(bd::executa("delete from clienti where id=9001"), EroareBd);
+    // the next start owes nothing
+    raspunsuri->afisate.clear();
+    modUpdateBd::verificaVersiuneBd();
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Release, BazaCuReferintePierdute, ::testing::Values("release-1.12"));
+
+// A product or a receipt an older release stored with no currency gets the base currency, RON (made when the database
+// has none), and the start that upgraded names each on screen once; from then on the column refuses "none" on every
+// road, as a new database's does.
+struct CazMonedaLipsa {
+    const char* release;
+    bool cuRon;
+};
+
+class BazaFaraMoneda : public BazaReleaseAnterior, public ::testing::WithParamInterface<CazMonedaLipsa> {
+protected:
+    QString release() const override { return QString::fromLatin1(GetParam().release); }
+};
+
+TEST_P(BazaFaraMoneda, ActualizareaDaMonedaDeBazaSiOSpuneOData) {
+    const int firma = randuri::firma("Alfa");
+    if (!GetParam().cuRon) bd::executa("update monezi set nume='LEI' where nume='RON'");
+    bd::executa("insert into monezi(nume,curs) values('EUR',5)");
+    const int eur = bd::scalar("select idmoneda from monezi where nume='EUR'").toInt();
+    bd::executa("insert into produse(id,denumire,tip,idmoneda) values(8301,'Fara moneda',0,null)");
+    bd::executa("insert into produse(id,denumire,tip,idmoneda) values(8302,'In euro',0,?)", {eur});
+    bd::executa("insert into chitante(id,idfurnizor,numar,data,serie,idmoneda) values(8401,?,3,'2024-02-05','CH',null)",
+                {firma});
+    bd::executa("insert into chitante(id,idfurnizor,numar,data,serie,idmoneda) values(8402,?,4,'2024-02-05','CH',?)",
+                {firma, eur});
+
+    modUpdateBd::verificaVersiuneBd();
+    const QVariant ron = bd::scalar("select idmoneda from monezi where nume='RON'");
+    ASSERT_TRUE(ron.isValid()) << "the base currency, made when missing";
+    EXPECT_EQ(bd::scalar("select list(id || ':' || idmoneda, ' ') from (select id, idmoneda from produse where id in "
+                         "(8301, 8302) order by id)")
+                  .toString(),
+              QString("8301:%1 8302:%2").arg(ron.toInt()).arg(eur));
+    EXPECT_EQ(bd::scalar("select list(id || ':' || idmoneda, ' ') from (select id, idmoneda from chitante where id in "
+                         "(8401, 8402) order by id)")
+                  .toString(),
+              QString("8401:%1 8402:%2").arg(ron.toInt()).arg(eur));
+    ASSERT_EQ(raspunsuri->afisate.size(), 1) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(
+        raspunsuri->afisate[0].text,
+        "Produsele si chitantele urmatoare nu aveau moneda, primite asa de o versiune anterioara a programului. "
+        "Programul nu mai primeste un produs sau o chitanta fara moneda, asa ca actualizarea le-a dat moneda de "
+        "baza (RON):\r\nProdusul \"Fara moneda\" (id 8301): moneda RON\r\nChitanta CH nr. 3 din 05.02.2024 "
+        "(id 8401): moneda RON\r\nVerificati-le: un produs cu alta moneda se corecteaza in Nomenclator produse; o "
+        "chitanta emisa in alta moneda se anuleaza si se emite din nou in moneda corecta. Lista este scrisa si in "
+        "fisierul error.log.");
+    // "none" is refused from now on, on every road
+    EXPECT_THROW(bd::executa("update produse set idmoneda=null where id=8302"), EroareBd);
+    EXPECT_THROW(bd::executa("update chitante set idmoneda=null where id=8402"), EroareBd);
+    // told once
+    raspunsuri->afisate.clear();
+    modUpdateBd::verificaVersiuneBd();
+    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(bd::scalar("select count(*) from monedacompletata").toInt(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Release, BazaFaraMoneda,
+                         ::testing::Values(CazMonedaLipsa{"release-1.13", true}, CazMonedaLipsa{"release-1.13", false},
+                                           CazMonedaLipsa{"release-1.12", true}));
 
 // The check for a write of the same content reads the journal by the fingerprint's index on an upgraded database as
 // on a new one with the same rows. Release 1.8 wrote no fingerprints: its upgrade made the index over rows whose

@@ -2,11 +2,14 @@
 #include <QHash>
 #include <QRegularExpression>
 #include "core/bazadate.h"
+#include "core/eroare.h"
 #include "testsupport/mediutest.h"
 
 // Every column of a new database that names another table's row has its keeper: a foreign key (sql/schema.sql), which
-// the engine checks against every transaction's work, or a line below saying why a key cannot serve. A column named
-// like a reference (id<something>, or one of the others named below) added without either fails here.
+// the engine checks against every transaction's work, or a line below naming what keeps it instead, or why nothing
+// need. A reference by id is a column named id<something> (a primary key's column too: a claim row's client names a
+// client as much as a document's does); a reference by text is a series (serie, serie<kind>) or a line's product code
+// (codprodus). One added without either fails here.
 class CheiStraine : public BazaTest {};
 
 namespace {
@@ -20,6 +23,7 @@ const char* const gestiunea =
 
 // table.column: why it has no foreign key
 const QHash<QString, const char*> faraCheie = {
+    {"MONEZI.IDMONEDA", "the currency's own primary key: it names no other row"},
     {"FACTURI.IDIMPORT", importul},
     {"FACTURIPRODUSE.IDIMPORT", importul},
     {"CLIENTI.IDIMPORT", importul},
@@ -28,6 +32,7 @@ const QHash<QString, const char*> faraCheie = {
     {"SCRIERICONFIRMATE.IDFACTURA", jurnalul},
     {"SCRIERICONFIRMATE.IDCHITANTA", jurnalul},
     {"SCRIERICONFIRMATE.IDPLATA", jurnalul},
+    {"SCRIERICONFIRMATE.SERIE", jurnalul},
     {"CLIENTICAUTARE.IDFURNIZOR", copia},
     {"CLIENTICAUTARETRIGRAME.IDFURNIZOR", copia},
     {"BLOCARI.IDOPERAND", "the locked record of any kind (idoperatie says which table's): no one key can name it"},
@@ -41,9 +46,39 @@ const QHash<QString, const char*> faraCheie = {
     {"PLATI.DOCUMENT",
      "the payment's kind (CodDocumentPlata); tipuridocplati only names the kinds and is never "
      "changed by the program"},
+    // by text
+    {"SERII.SERIE", "the series itself: the row the other series columns name"},
+    {"FACTURI.SERIE",
+     "kept by the one writer: it takes the numbering row of the series and checks the series after it "
+     "(modInregistrare::referintaStearsa), and the series' rename and delete take that row first (modSerii); "
+     "StergeriIntreTimp.SeriaStearsaSauPrimulEiDocument"},
+    {"CHITANTE.SERIE",
+     "kept by the one writer: it takes the numbering row of the series and checks the series after it "
+     "(modInregistrare::scrieIncasare), and the series' rename and delete take that row first (modSerii)"},
+    {"NUMEROTARE.SERIE",
+     "the numbering row of a series, made by the writer under the document it numbers and taken first by the "
+     "series' rename and delete; it holds no data"},
+    {"FURNIZORI.SERIEFACTURI",
+     "the firm's current series of a kind, the editor's default: the series' rename moves "
+     "it (modSerii::redenumesteSerie), and a document in a series gone is refused by its "
+     "writer (FACTURI.SERIE, CHITANTE.SERIE)"},
+    {"FURNIZORI.SERIEPROFORME", "as FURNIZORI.SERIEFACTURI"},
+    {"FURNIZORI.SERIEAVIZE", "as FURNIZORI.SERIEFACTURI"},
+    {"FURNIZORI.SERIECHITANTE", "as FURNIZORI.SERIEFACTURI"},
+    {"FACTURIPRODUSE.CODPRODUS",
+     "the line's own copy of its product's code (the line keeps name, unit, price and VAT itself, and a service "
+     "invoiced may be deleted from the catalogue); a goods line names its catalogue row through its lots' key "
+     "(facturiprodusestoc.idprodus), and a code change moves the lines with it (modNomenclator::salveazaProdus)"},
 };
-// the references whose name does not start with "id"
+// the references by id whose name does not start with "id"
 const QStringList altele = {"FACTURI.AVIZFACTURAT", "PLATI.DOCUMENT"};
+
+// Whether a column, by its name, names another table's row.
+bool esteReferinta(const QString& tabel, const QString& coloana) {
+    if (coloana.startsWith("ID") && coloana.size() > 2) return true;         // by id
+    if (coloana.startsWith("SERIE") || coloana == "CODPRODUS") return true;  // by text
+    return altele.contains(tabel + '.' + coloana);
+}
 
 // The tables of the separate stock program (`sql/gestiune.sql` of the source tree `surse`): kept by that program.
 QStringList tabeleGestiune(const QString& surse) {
@@ -58,23 +93,24 @@ QStringList tabeleGestiune(const QString& surse) {
 
 }  // namespace
 
-TEST_F(CheiStraine, FiecareReferintaAreCheiaSauMotivulEi) {
-    const QStringList gestiune = tabeleGestiune(surse());
-    ASSERT_TRUE(gestiune.contains("GESTIUNI"));
-    QStringList referinte, cuCheie;
+namespace {
+
+// The columns of the database open that name another row (by their names, see esteReferinta), and of them those with
+// neither a foreign key nor a line in faraCheie.
+struct Referinte {
+    QStringList toate, cuCheie, faraPaza;
+};
+
+Referinte citesteReferinte(const QStringList& gestiune) {
+    Referinte r;
     {
-        // a table's own key (monezi.idmoneda) names no other row
         bd::Interogare q(
             "select trim(rf.rdb$relation_name) t, trim(rf.rdb$field_name) c from rdb$relation_fields rf "
             "join rdb$relations r on r.rdb$relation_name = rf.rdb$relation_name "
-            "where coalesce(r.rdb$system_flag, 0) = 0 and r.rdb$view_blr is null and not exists ("
-            "select 1 from rdb$relation_constraints k join rdb$index_segments s on s.rdb$index_name = k.rdb$index_name "
-            "where k.rdb$relation_name = rf.rdb$relation_name and k.rdb$constraint_type = 'PRIMARY KEY' "
-            "and s.rdb$field_name = rf.rdb$field_name)");
+            "where coalesce(r.rdb$system_flag, 0) = 0 and r.rdb$view_blr is null");
         while (q.next()) {
-            const QString t = q.text("t"), c = q.text("c"), x = t + '.' + c;
-            if (gestiune.contains(t)) continue;
-            if ((c.startsWith("ID") && c.size() > 2) || altele.contains(x)) referinte << x;
+            const QString t = q.text("t"), c = q.text("c");
+            if (!gestiune.contains(t) && esteReferinta(t, c)) r.toate << t + '.' + c;
         }
     }
     {
@@ -82,17 +118,59 @@ TEST_F(CheiStraine, FiecareReferintaAreCheiaSauMotivulEi) {
             "select trim(k.rdb$relation_name) t, trim(s.rdb$field_name) c from rdb$relation_constraints k "
             "join rdb$index_segments s on s.rdb$index_name = k.rdb$index_name "
             "where k.rdb$constraint_type = 'FOREIGN KEY'");
-        while (q.next()) cuCheie << q.text("t") + '.' + q.text("c");
+        while (q.next()) r.cuCheie << q.text("t") + '.' + q.text("c");
     }
-    ASSERT_GT(referinte.size(), 40);
-    QStringList faraPaza;
-    for (const QString& x : referinte)
-        if (!cuCheie.contains(x) && !faraCheie.contains(x)) faraPaza << x;
-    EXPECT_TRUE(faraPaza.isEmpty()) << "columns naming another row with neither a foreign key nor a reason here:\n"
-                                    << faraPaza.join('\n').toStdString();
+    for (const QString& x : std::as_const(r.toate))
+        if (!r.cuCheie.contains(x) && !faraCheie.contains(x)) r.faraPaza << x;
+    return r;
+}
+
+}  // namespace
+
+TEST_F(CheiStraine, FiecareReferintaAreCheiaSauMotivulEi) {
+    const QStringList gestiune = tabeleGestiune(surse());
+    ASSERT_TRUE(gestiune.contains("GESTIUNI"));
+    const Referinte r = citesteReferinte(gestiune);
+    ASSERT_GT(r.toate.size(), 50);
+    EXPECT_TRUE(r.faraPaza.isEmpty()) << "columns naming another row with neither a foreign key nor a reason here:\n"
+                                      << r.faraPaza.join('\n').toStdString();
     // an exemption stays true: its column is there and still has no key
     for (auto it = faraCheie.cbegin(); it != faraCheie.cend(); ++it) {
-        EXPECT_TRUE(referinte.contains(it.key())) << it.key().toStdString() << " is no column of a new database";
-        EXPECT_FALSE(cuCheie.contains(it.key())) << it.key().toStdString() << " has a key: drop its exemption";
+        EXPECT_TRUE(r.toate.contains(it.key())) << it.key().toStdString() << " is no column of a new database";
+        EXPECT_FALSE(r.cuCheie.contains(it.key())) << it.key().toStdString() << " has a key: drop its exemption";
+    }
+    // what it catches: a key dropped from a primary key's column, a new series or product code without a keeper
+    const struct {
+        const char* schimbare;
+        const char* prinsa;
+    } cazuri[] = {
+        {"alter table penalizarizilnice drop constraint fk_penzilnice_client", "PENALIZARIZILNICE.IDCLIENT"},
+        {"alter table facturiproduse drop constraint fk_fproduse_factura", "FACTURIPRODUSE.IDFACTURA"},
+        {"alter table plati add serie varchar(20)", "PLATI.SERIE"},
+        {"alter table stoc add codprodus varchar(50)", "STOC.CODPRODUS"},
+    };
+    for (const auto& c : cazuri) {
+        bd::executa(QString::fromLatin1(c.schimbare));
+        EXPECT_TRUE(citesteReferinte(gestiune).faraPaza.contains(QString::fromLatin1(c.prinsa))) << c.schimbare;
+    }
+}
+
+// Where the program never stores "none" the column refuses it, whatever road writes: a product's and a receipt's
+// currency. A row written without the column takes 1, a new database's RON.
+TEST_F(CheiStraine, MonedaProdusuluiSiAChitanteiNuLipsesteNiciodata) {
+    bd::executa("insert into furnizori(id,denumire) values(77,'Alfa')");
+    const struct {
+        const char *cuNimic, *faraColoana, *citeste;
+    } cazuri[] = {
+        {"insert into produse(id,denumire,idmoneda) values(1,'P',null)",
+         "insert into produse(id,denumire) values(2,'Q')", "select idmoneda from produse where id=2"},
+        {"insert into chitante(id,idfurnizor,numar,idmoneda) values(1,77,1,null)",
+         "insert into chitante(id,idfurnizor,numar) values(2,77,2)", "select idmoneda from chitante where id=2"},
+    };
+    for (const auto& c : cazuri) {
+        EXPECT_THROW(bd::executa(QString::fromLatin1(c.cuNimic)), EroareBd) << c.cuNimic;
+        bd::executa(QString::fromLatin1(c.faraColoana));
+        EXPECT_EQ(bd::scalar(QString::fromLatin1(c.citeste)).toInt(), 1) << c.faraColoana;
+        EXPECT_EQ(bd::scalar("select nume from monezi where idmoneda=1").toString(), "RON");
     }
 }

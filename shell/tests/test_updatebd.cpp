@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 #include "core/bazadate.h"
 #include "core/eroare.h"
 #include "core/folderprogram.h"
@@ -357,6 +358,62 @@ TEST_F(ActualizareBd, FisierulLivratAduceBazaLaVersiuneaProgramului) {
     // run again on an up-to-date database, every condition says no
     modUpdateBd::faUpdateBd();
     EXPECT_EQ(bd::scalar("select count(*) from software").toInt(), 1);
+}
+
+// Versions are numbers, major then minor: 1.9 is older than 1.13.
+TEST(VersiuniBd, SeComparaCaNumere) {
+    struct Caz {
+        const char *a, *b;
+        std::optional<int> rezultat;
+    } cazuri[] = {
+        {"1.9", "1.13", -1},  {"1.13", "1.14", -1},   {"1.14", "1.14", 0}, {"2.0", "1.99", 1},  {"1.10", "1.9", 1},
+        {"1.14 ", "1.14", 0}, {"1.14.1", "1.14", {}}, {"", "1.14", {}},    {"x.1", "1.14", {}},
+    };
+    for (const Caz& c : cazuri) EXPECT_EQ(modUpdateBd::comparaVersiuni(c.a, c.b), c.rezultat) << c.a << " " << c.b;
+}
+
+// A database a newer release upgraded is refused before anything is written: no safety copy, no step, no version
+// written back, no owed warning taken; its box names both versions and what to do, and the program ends.
+TEST_F(ActualizareBd, BazaMaiNouaEsteRefuzataFaraSaSchimbeCeva) {
+    const auto [major, minor] = [] {
+        const QStringList p = versiune.split('.');
+        return std::pair{p[0].toInt(), p[1].toInt()};
+    }();
+    const auto starea = [] {
+        QStringList s;
+        for (const char* sql :
+             {"select trim(rdb$relation_name) || '.' || trim(rdb$field_name) || ' ' || coalesce(rdb$null_flag, 0) "
+              "from rdb$relation_fields where coalesce(rdb$system_flag, 0) = 0",
+              "select trim(rdb$index_name) from rdb$indices where coalesce(rdb$system_flag, 0) = 0",
+              "select trim(rdb$constraint_name) from rdb$relation_constraints where rdb$constraint_name not starting "
+              "with 'INTEG_'",
+              "select trim(rdb$trigger_name) from rdb$triggers where coalesce(rdb$system_flag, 0) = 0",
+              "select 'versiune ' || versiunebd from software", "select 'datorat ' || cod from avertizaripornire"}) {
+            bd::Interogare q(QString::fromLatin1(sql));
+            while (q.next()) s << q.valoare(0).toString();
+        }
+        s.sort();
+        return s;
+    };
+    ASSERT_TRUE(QFile::copy(cale("sql/update.dat"), cale("update.dat")));
+    bd::executa("insert into avertizaripornire(cod) values('REFERINTE')");
+    for (const QString& maiNoua : {QString("%1.%2").arg(major).arg(minor + 1), QString("%1.0").arg(major + 1),
+                                   QString("%1.%2").arg(major).arg(minor + 10)}) {
+        raspunsuri->afisate.clear();
+        bd::executa("update software set versiunebd=?", {maiNoua});
+        const QStringList inainte = starea();
+        EXPECT_THROW(modUpdateBd::verificaVersiuneBd(), iesire::ProgramTerminat) << maiNoua.toStdString();
+        ASSERT_EQ(raspunsuri->afisate.size(), 1) << maiNoua.toStdString();
+        EXPECT_EQ(raspunsuri->afisate[0].icon, mesaje::Icon::Critic);
+        const QString text = raspunsuri->afisate[0].text;
+        EXPECT_EQ(text, modUpdateBd::textBazaMaiNoua(maiNoua));
+        for (const QString& parte : {"baza de date este la versiunea " + maiNoua,
+                                     "programul de pe acest calculator este versiunea " + versiune,
+                                     "Actualizati programul de pe acest calculator la versiunea " + maiNoua})
+            EXPECT_TRUE(text.contains(parte)) << parte.toStdString() << "\n" << text.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(arhiva())) << "no safety copy";
+        EXPECT_EQ(starea(), inainte) << "nothing written";
+    }
 }
 
 TEST_F(ActualizareBd, FisierGolRecalculeazaProformele) {
