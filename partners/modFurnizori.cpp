@@ -385,10 +385,6 @@ QString textNumar(double valoare, int zecimale) {
 
 // ---- Delete ----
 
-int numarDocumente(int idFurnizor) {
-    return bd::scalar(QStringLiteral("select count(*) from facturi where idfurnizor=?"), {idFurnizor}).toInt();
-}
-
 int numarClienti(int idFurnizor) {
     return bd::scalar(QStringLiteral("select count(*) from clienti where idfurnizor=?"), {idFurnizor}).toInt();
 }

@@ -115,7 +115,6 @@ std::optional<double> citesteNumar(const QString& text);
 QString textNumar(double valoare, int zecimale);
 
 // ---- Delete of a firm with all its data ----
-int numarDocumente(int idFurnizor);
 int numarClienti(int idFurnizor);
 // Nothing when the database has no warehouse table.
 std::optional<int> numarGestiuni(int idFurnizor);

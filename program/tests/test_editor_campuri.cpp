@@ -514,9 +514,13 @@ TEST_F(CampuriInMain, ProdusulMemoratIntreTimpPeAltaStatieNuSeDubleaza) {
     r->actiune = [] {
         StatieSecundara alta(QStringLiteral("altaStatie"));
         ASSERT_TRUE(alta.deschisa());
-        bd::executa(alta.db(),
-                    "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) "
-                    "values('Serviciu nou','ALTA',0,'ora',50,1,19)");
+        bd::scrieLimitat(
+            [&] {
+                bd::executa(alta.db(),
+                            "insert into produse(denumire,cod,tip,um,pret,idmoneda,cotatva) "
+                            "values('Serviciu nou','ALTA',0,'ora',50,1,19)");
+            },
+            alta.db());
     };
     r->raspuns(mesaje::Yes);
     ed().controale().cmbProdus->setEditText("Serviciu nou");
