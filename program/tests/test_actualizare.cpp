@@ -165,7 +165,7 @@ struct Surse : MediuTest {
 TEST(FisierulUpdateDat, SeSchimbaNumaiCuVersiuneaSchemei) {
     // a release that changes "update.dat" raises the version (CMakeLists.txt and the last step) and records here
     // the version with the digest this test prints
-    const char* const inregistrat[] = {"1.13", "db0cb1574f521677e7082cb84c941149f028ec3d5197362af73e602900352915"};
+    const char* const inregistrat[] = {"1.14", "a6c848a58b324cae34775667575d00fbef830d3b8deae2cedbf8419aed662d15"};
     QFile f(QDir(Surse::surse()).filePath("sql/update.dat"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
     QStringList linii = modUpdateBd::imparteInLinii(f.readAll());
