@@ -128,6 +128,8 @@ TEST_F(BazaVersiuneaAnterioara, SeriileStocateDeDouaOriRamanOData) {
                             {107, 1, 1, QVariant(QMetaType(QMetaType::QString)), true},
                             {108, 1, 1, QVariant(QMetaType(QMetaType::QString)), false},
                             {109, 1, 1, "A", false}};
+    for (const int f : {1, 2})
+        bd::executa("insert into furnizori(id,denumire) values(?,?)", {f, QString("Firma %1").arg(f)});
     for (const Rand& r : randuri) bd::executa(serie, {r.id, r.firma, r.tip, r.serie});
     modUpdateBd::verificaVersiuneBd();
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
@@ -144,6 +146,7 @@ TEST_F(BazaVersiuneaAnterioara, CopiaDeCautareFaraCheiaNouaEsteRefacuta) {
         "create trigger clienti_cautare_ai for clienti active after insert position 0 as begin "
         "insert into clienticautare (id, idfurnizor, cheie) values (new.id, new.idfurnizor, "
         "cast(upper(coalesce(new.denumire, '')) as varchar(800) character set octets)); end");
+    bd::executa("insert into furnizori(id,denumire) values(1,'Firma 1')");
     bd::executa("insert into clienti(denumire,idfurnizor) values(?,1)", {QString::fromUtf8("Mureș SRL")});
     modUpdateBd::verificaVersiuneBd();
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
@@ -263,8 +266,10 @@ protected:
 TEST_F(BazaVersiunea12, ActualizareaLargesteTextulChitantei) {
     ASSERT_TRUE(modUpdateBd::esteActualizareNecesara());
     const int firma = randuri::firma("Alfa");
-    bd::executa("insert into chitante(numar,data,idfurnizor,serie,reprezentand) values(1,'2024-01-10',?,'C','vechi')",
-                {firma});
+    bd::executa(
+        "insert into chitante(numar,data,idfurnizor,serie,reprezentand,idmoneda) "
+        "values(1,'2024-01-10',?,'C','vechi',1)",
+        {firma});
     modUpdateBd::verificaVersiuneBd();
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
     EXPECT_EQ(bd::scalar("select versiunebd from software").toString(), TARVELO_VERSIUNE);
