@@ -570,6 +570,7 @@ struct CazMonedaLipsa {
     const char* release;
     bool cuRon;
 };
+void PrintTo(const CazMonedaLipsa& c, std::ostream* os) { *os << c.release << (c.cuRon ? " cu RON" : " fara RON"); }
 
 class BazaFaraMoneda : public BazaReleaseAnterior, public ::testing::WithParamInterface<CazMonedaLipsa> {
 protected:
