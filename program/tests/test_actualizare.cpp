@@ -128,6 +128,8 @@ TEST_F(BazaVersiuneaAnterioara, SeriileStocateDeDouaOriRamanOData) {
                             {107, 1, 1, QVariant(QMetaType(QMetaType::QString)), true},
                             {108, 1, 1, QVariant(QMetaType(QMetaType::QString)), false},
                             {109, 1, 1, "A", false}};
+    for (const int f : {1, 2})
+        bd::executa("insert into furnizori(id,denumire) values(?,?)", {f, QString("Firma %1").arg(f)});
     for (const Rand& r : randuri) bd::executa(serie, {r.id, r.firma, r.tip, r.serie});
     modUpdateBd::verificaVersiuneBd();
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
@@ -144,6 +146,7 @@ TEST_F(BazaVersiuneaAnterioara, CopiaDeCautareFaraCheiaNouaEsteRefacuta) {
         "create trigger clienti_cautare_ai for clienti active after insert position 0 as begin "
         "insert into clienticautare (id, idfurnizor, cheie) values (new.id, new.idfurnizor, "
         "cast(upper(coalesce(new.denumire, '')) as varchar(800) character set octets)); end");
+    bd::executa("insert into furnizori(id,denumire) values(1,'Firma 1')");
     bd::executa("insert into clienti(denumire,idfurnizor) values(?,1)", {QString::fromUtf8("Mureș SRL")});
     modUpdateBd::verificaVersiuneBd();
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
@@ -165,7 +168,7 @@ struct Surse : MediuTest {
 TEST(FisierulUpdateDat, SeSchimbaNumaiCuVersiuneaSchemei) {
     // a release that changes "update.dat" raises the version (CMakeLists.txt and the last step) and records here
     // the version with the digest this test prints
-    const char* const inregistrat[] = {"1.13", "db0cb1574f521677e7082cb84c941149f028ec3d5197362af73e602900352915"};
+    const char* const inregistrat[] = {"1.14", "a6c848a58b324cae34775667575d00fbef830d3b8deae2cedbf8419aed662d15"};
     QFile f(QDir(Surse::surse()).filePath("sql/update.dat"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
     QStringList linii = modUpdateBd::imparteInLinii(f.readAll());
@@ -263,8 +266,10 @@ protected:
 TEST_F(BazaVersiunea12, ActualizareaLargesteTextulChitantei) {
     ASSERT_TRUE(modUpdateBd::esteActualizareNecesara());
     const int firma = randuri::firma("Alfa");
-    bd::executa("insert into chitante(numar,data,idfurnizor,serie,reprezentand) values(1,'2024-01-10',?,'C','vechi')",
-                {firma});
+    bd::executa(
+        "insert into chitante(numar,data,idfurnizor,serie,reprezentand,idmoneda) "
+        "values(1,'2024-01-10',?,'C','vechi',1)",
+        {firma});
     modUpdateBd::verificaVersiuneBd();
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
     EXPECT_EQ(bd::scalar("select versiunebd from software").toString(), TARVELO_VERSIUNE);
@@ -565,6 +570,7 @@ struct CazMonedaLipsa {
     const char* release;
     bool cuRon;
 };
+void PrintTo(const CazMonedaLipsa& c, std::ostream* os) { *os << c.release << (c.cuRon ? " cu RON" : " fara RON"); }
 
 class BazaFaraMoneda : public BazaReleaseAnterior, public ::testing::WithParamInterface<CazMonedaLipsa> {
 protected:
