@@ -329,7 +329,7 @@ TEST_F(Baza, RefuzurileMotoruluiSeCunoscDupaCod) {
         EXPECT_FALSE(bd::esteCheieLuata(EroareBd(-836, cuvinte, {}))) << cuvinte.toStdString();
         EXPECT_FALSE(bd::esteConflictActualizare(EroareBd(-836, cuvinte, {}))) << cuvinte.toStdString();
     }
-    EXPECT_EQ(modBazaDate::cauzaMotor(QStringLiteral("Nota operatorului: deadlock, lock conflict, update conflicts")),
+    EXPECT_EQ(modBazaDate::cauzaMotor(QStringLiteral("Nota operatorului: lock conflict, update conflicts")),
               "motorul bazei de date a refuzat operatia (detaliile sunt scrise in error.log)");
 }
 

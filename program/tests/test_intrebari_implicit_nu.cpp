@@ -58,7 +58,9 @@ protected:
 TEST_F(IntrebariImplicitNu, EnterPastreazaDateleLaStergeriAnulariSiRedenumiri) {
     const int ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
     const int beta = randuri::client("Beta SRL", idFirma);
-    const int delegat = modClienti::adaugaDelegat(beta, DateDelegat{.nume = QStringLiteral("Ion Pop")});
+    DateDelegat ion;
+    ion.nume = QStringLiteral("Ion Pop");
+    const int delegat = modClienti::adaugaDelegat(beta, ion);
     const int produs = catalogtest::produs("Serviciu", "", 0);
     bd::executa("insert into monezi(idmoneda, nume, curs) values (99, 'CHF', 5.1)");
     modSerii::adaugaSerie(idFirma, "AB", CodTipSerie::Facturi);
