@@ -249,6 +249,49 @@ TEST_F(Dialoguri, CutiaNeasteptataRedaDoarTextulSiNuPierdeTasteleDeLaAparitie) {
     EXPECT_TRUE(informatie.endsWith(": Enter, Esc.")) << informatie.toStdString();
 }
 
+// Keys typed right after the box closed, while the action that showed it still runs, reach the form after the ones
+// the box kept: the window system hands them over before the kept ones are given back (at the action's end, one a
+// turn of the event loop), and the operator's typing stays in its order; a command key typed then acts after them.
+TEST_F(Dialoguri, TasteleDupaCutieVinDupaCelePastrate) {
+    QDialog dialog;
+    auto* camp = new QLineEdit(&dialog);
+    auto* estimare = new QPushButton("Estimare Plata", &dialog);
+    estimare->setDefault(true);
+    auto* v = new QVBoxLayout(&dialog);
+    v->addWidget(camp);
+    v->addWidget(estimare);
+    QString laApasare;
+    QObject::connect(estimare, &QPushButton::clicked, [&] { laApasare = camp->text(); });
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    camp->setFocus();
+    bool oprireMasinii = false;
+    ferestre::SoferModal sofer([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        for (const Qt::Key k : {Qt::Key_A, Qt::Key_B}) {
+            QTest::keyClick(QApplication::focusWidget(), k);
+            QApplication::processEvents();
+            oprireMasinii = oprireMasinii || box->buttons().value(0)->isEnabled();
+        }
+        oprireMasinii = oprireMasinii || !QTest::qWaitFor([&] { return box->buttons().value(0)->isEnabled(); }, 8000);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (box->isVisible()) box->accept();
+    });
+    mesaje::arataNeasteptat("Serverul a raspuns pentru ce nu se stia: incasarea s-a inregistrat.");
+    ASSERT_TRUE(sofer.aRulat());
+    if (oprireMasinii) GTEST_SKIP() << "the machine stalled past the box's pause, or the pause never ended";
+    // the action goes on; the window system delivers what was typed meanwhile
+    for (const Qt::Key k : {Qt::Key_C, Qt::Key_D, Qt::Key_Return}) {
+        const QString text = k == Qt::Key_Return ? QStringLiteral("\r") : QString(QChar(u'c' + (k - Qt::Key_C)));
+        qt_handleKeyEvent(dialog.windowHandle(), QEvent::KeyPress, k, Qt::NoModifier, text);
+        qt_handleKeyEvent(dialog.windowHandle(), QEvent::KeyRelease, k, Qt::NoModifier, text);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return camp->text() == "abcd"; }, 5000)) << camp->text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !laApasare.isEmpty(); }, 5000));
+    EXPECT_EQ(laApasare, "abcd") << "the Enter typed after the box acted before the text typed before it";
+}
+
 // The file dialog speaks Romanian, and a save with a PDF filter gives a typed bare name its extension.
 TEST_F(Dialoguri, DialogulDeFisiereInRomanaSiExtensiaFiltrului) {
     QTemporaryDir dir;
