@@ -24,6 +24,7 @@
 #include <map>
 #include <vector>
 #include "bench/statistici.h"
+#include "bench/verdict.h"
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
 #include "core/instalare.h"
@@ -74,12 +75,19 @@ int copil(const QString& folder, bool opreste) {
         }
     });
     modUpdateBd::verificaVersiuneBd();
+    // an upgrade that stopped short of the version leaves nothing to time
+    if (modUpdateBd::esteActualizareNecesara()) {
+        std::printf("  actualizarea nu a ajuns la versiunea programului\n");
+        return 3;
+    }
     std::printf("  gata la %.2f s\n", t.elapsed() / 1000.0);
     modBazaDate::inchideConexiune();
     return 0;
 }
 
 // The child's seconds from its start to its end, and whether it was killed; its output kept in `iesire` when given.
+// A child that ended otherwise than asked (an upgrade not killed that failed, one to be killed that ended by itself)
+// fails the run: its time would be no upgrade's.
 std::pair<double, bool> ruleazaCopil(const QString& folder, bool opreste, QByteArray* iesire = nullptr) {
     QElapsedTimer t;
     t.start();
@@ -90,7 +98,12 @@ std::pair<double, bool> ruleazaCopil(const QString& folder, bool opreste, QByteA
     p.start(QCoreApplication::applicationFilePath(), a);
     p.waitForFinished(-1);
     if (iesire) *iesire = p.readAllStandardOutput();
-    return {t.elapsed() / 1000.0, p.exitStatus() == QProcess::CrashExit};
+    const bool ucis = p.exitStatus() == QProcess::CrashExit;
+    if (!opreste && (ucis || p.exitCode() != 0))
+        throw Eroare(eroare::FaraNumar, QStringLiteral("actualizarea s-a terminat cu eroare (cod %1%2)")
+                                            .arg(p.exitCode())
+                                            .arg(ucis ? QStringLiteral(", oprita") : QString()));
+    return {t.elapsed() / 1000.0, ucis};
 }
 
 // The seconds of each step (by its number) of the upgrade a child printed: from its start to the next one's.
@@ -121,7 +134,8 @@ int douaMarimi(const QString& folder, int produse) {
         const int n = k ? 4 * produse : produse;
         QFile::remove(baza);
         bd::creeazaBazaDate(baza, QStringLiteral("SYSDBA"), {});
-        if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return 1;
+        if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita))
+            return verdict::esec(QStringLiteral("baza nu a putut fi deschisa"));
         const QDir release(
             QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("program/tests/fixtures/release-1.11")));
         for (const char* s : {"schema.sql", "gestiune.sql", "date_initiale.sql"})
@@ -147,9 +161,11 @@ int douaMarimi(const QString& folder, int produse) {
                     ok ? "" : " (peste tinta)");
     }
     std::printf("fiecare pas proportional cu tabelele (peste 0.5 s: cel mult 6 ori la 4 ori produsele): %s\n",
-                bun ? "PASS" : "FAIL");
-    return 0;
+                verdict::tinta(bun));
+    return verdict::cod();
 }
+
+int masoara(const QStringList& a);
 
 }  // namespace
 
@@ -159,7 +175,14 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList a = QCoreApplication::arguments();
     if (const QString f = argument(a, QStringLiteral("--copil")); !f.isEmpty())
-        return copil(f, !argument(a, QStringLiteral("--opreste")).isEmpty());
+        return verdict::pazit([&] { return copil(f, !argument(a, QStringLiteral("--opreste")).isEmpty()); });
+    return verdict::pazit([&] { return masoara(a); });
+}
+
+namespace {
+
+// The run: the release's database, then the upgrade never killed against the start after one killed.
+int masoara(const QStringList& a) {
     const int produse = argument(a, QStringLiteral("--produse"), QStringLiteral("20000")).toInt();
     const bool lungi = argument(a, QStringLiteral("--scurte")).isEmpty();
     const int ture = std::max(1, argument(a, QStringLiteral("--ture"), QStringLiteral("1")).toInt());
@@ -167,7 +190,7 @@ int main(int argc, char** argv) {
                                     QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("sql/update.dat")));
 
     QTemporaryDir lucru(QDir::current().filePath(QStringLiteral("bench-actualizare-XXXXXX")));
-    if (!lucru.isValid()) return 1;
+    if (!lucru.isValid()) return verdict::esec(QStringLiteral("folderul de lucru nu a putut fi facut"));
     const QString folder = lucru.path();
     folderprogram::seteaza(folder);
     instalare::pregatesteFirebird();
@@ -188,7 +211,8 @@ int main(int argc, char** argv) {
     QElapsedTimer t;
     t.start();
     bd::creeazaBazaDate(baza, QStringLiteral("SYSDBA"), {});
-    if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return 1;
+    if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita))
+        return verdict::esec(QStringLiteral("baza nu a putut fi deschisa"));
     const QDir release(
         QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("program/tests/fixtures/release-1.3")));
     for (const char* s : {"schema.sql", "gestiune.sql", "date_initiale.sql"})
@@ -218,10 +242,7 @@ int main(int argc, char** argv) {
         std::printf("  total %.2f s\nactualizare oprita (SIGKILL):\n", neoprite.back());
         deLaModel();
         const auto [pana, oprita] = ruleazaCopil(folder, true);
-        if (!oprita) {
-            std::printf("actualizarea nu a fost oprita: pasul nu a fost gasit\n");
-            return 1;
-        }
+        if (!oprita) return verdict::esec(QStringLiteral("actualizarea nu a fost oprita: pasul nu a fost gasit"));
         std::printf("  total %.2f s\npornirea urmatoare:\n", pana);
         dupaOprire.push_back(ruleazaCopil(folder, false).first);
         std::printf("  total %.2f s\n", dupaOprire.back());
@@ -230,6 +251,8 @@ int main(int argc, char** argv) {
     std::printf(
         "mediane din %d ture: pornirea dupa oprire %.2f s, actualizarea neoprita %.2f s, raport %.2f (tinta: cel mult "
         "3) %s\n",
-        ture, d, n, d / n, d / n <= 3.0 ? "PASS" : "FAIL");
-    return 0;
+        ture, d, n, d / n, verdict::tinta(d / n <= 3.0));
+    return verdict::cod();
 }
+
+}  // namespace

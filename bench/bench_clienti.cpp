@@ -113,5 +113,5 @@ benchcautare::Masura masura() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return benchcautare::ruleaza(argc, argv, "clienti inserati", numarClienti, pregatesteBaza, masura, texte);
+    return benchcautare::ruleazaPazit(argc, argv, "clienti inserati", numarClienti, pregatesteBaza, masura, texte);
 }

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 #include "bench/statistici.h"
+#include "bench/verdict.h"
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
 #include "core/instalare.h"
@@ -49,6 +50,12 @@ constexpr double tintaMs = 5.0;
 
 // every timed round of each benchmark's last run, in ms
 std::map<std::string, std::vector<double>> esantioane;
+// what went wrong in a benchmark (a box shown, lines lost): the run fails, whatever its times
+std::vector<std::string> erori;
+void esec(benchmark::State& st, const std::string& motiv) {
+    erori.push_back(motiv);
+    st.SkipWithError(motiv.c_str());
+}
 
 editor::Linie linie(int i) {
     editor::Linie l;
@@ -155,11 +162,11 @@ struct Mediu {
     }
     bool verifica(benchmark::State& st) {
         if (!raspunsuri.afisate.isEmpty()) {
-            st.SkipWithError(raspunsuri.ultimulText().toStdString().c_str());
+            esec(st, raspunsuri.ultimulText().toStdString());
             return false;
         }
         if (editor->linii().document().numar() != linii) {
-            st.SkipWithError("the document lost or kept lines");
+            esec(st, "the document lost or kept lines");
             return false;
         }
         return true;
@@ -176,7 +183,7 @@ void BM_ComandaAdaugaCatalog(benchmark::State& st) {
     Mediu& m = mediu();
     m.modCatalog(true);
     const auto& c = m.editor->controale();
-    if (m.indexProdus < 0) st.SkipWithError("the box lacks the product");
+    if (m.indexProdus < 0) esec(st, "the box lacks the product");
     std::vector<double>& timpi = esantioane["BM_ComandaAdaugaCatalog"];
     timpi.clear();
     QElapsedTimer ceas;
@@ -191,7 +198,7 @@ void BM_ComandaAdaugaCatalog(benchmark::State& st) {
         m.scoateUltima();
         st.ResumeTiming();
     }
-    if (m.editor->controale().cmbProdus->count() != produse) st.SkipWithError("the box lost the catalogue");
+    if (m.editor->controale().cmbProdus->count() != produse) esec(st, "the box lost the catalogue");
     m.verifica(st);
 }
 
@@ -262,6 +269,8 @@ BENCHMARK(BM_SchimbaModulTva)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 namespace {
 
+int masoara(const QTemporaryDir& dir);
+
 double medie(const std::vector<double>& v) {
     double s = 0;
     for (const double x : v) s += x;
@@ -286,10 +295,14 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&n, argumente.data());
     instalare::pregatesteFirebird();
     QTemporaryDir dir;
-    if (!dir.isValid() || !pregatesteBaza(dir.path())) {
-        std::fprintf(stderr, "Baza de test nu a putut fi pregatita\n");
-        return 1;
-    }
+    return verdict::pazit([&] { return masoara(dir); });
+}
+
+namespace {
+
+int masoara(const QTemporaryDir& dir) {
+    if (!dir.isValid() || !pregatesteBaza(dir.path()))
+        return verdict::esec(QStringLiteral("baza de test nu a putut fi pregatita"));
     benchmark::RunSpecifiedBenchmarks();
     const std::vector<double>& podea = esantioane["BM_PodeaLinieInDocument"];
     bool toate = true;
@@ -304,13 +317,16 @@ int main(int argc, char** argv) {
             "Comanda Adauga pe %d linii, %d produse, %s: medie %.2f ms, p95 %.2f ms (%zu linii); podea (linia pusa "
             "direct in document, totaluri si grila) medie %.2f ms, p95 %.2f ms; tinta: cel mult %.0f ms %s\n",
             linii, produse, eticheta, medie(v), p95(v), v.size(), medie(podea), p95(podea), tintaMs,
-            trece ? "PASS" : "FAIL");
+            verdict::tinta(trece));
     }
     const std::vector<double>& tva = esantioane["BM_SchimbaModulTva"];
     std::printf("Schimbarea modului TVA pe %d linii: medie %.2f ms, p95 %.2f ms\n", linii, medie(tva), p95(tva));
-    std::printf("Editor: %s\n", toate ? "PASS" : "FAIL");
+    for (const std::string& e : erori) verdict::esec(QString::fromStdString(e));
+    std::printf("Editor: %s\n", verdict::tinta(toate && erori.empty()));
     mediu_.reset();
     modBazaDate::inchideConexiune();
     benchmark::Shutdown();
-    return 0;
+    return verdict::cod();
 }
+
+}  // namespace

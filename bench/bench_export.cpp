@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <vector>
 #include "bench/statistici.h"
+#include "bench/verdict.h"
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
 #include "core/instalare.h"
@@ -46,8 +47,8 @@ void genereaza() {
             .arg(clienti));
     bd::executa(QStringLiteral(
                     "execute block as declare i int = 0; begin while (i < %1) do begin "
-                    "insert into produse (id, tip, denumire, cod, um, pret, cotatva, cont) values (:i + 1, mod(:i, 2), "
-                    "'Produs ' || :i, 'P' || :i, 'buc', 10.5, 19, ''); i = i + 1; end end")
+                    "insert into produse (id, tip, denumire, cod, um, pret, cotatva, cont, idmoneda) values (:i + 1, "
+                    "mod(:i, 2), 'Produs ' || :i, 'P' || :i, 'buc', 10.5, 19, '', 1); i = i + 1; end end")
                     .arg(produse));
     bd::executa(
         QStringLiteral(
@@ -110,9 +111,12 @@ double podea(const QList<QByteArray>& fisiere) {
         nume << f.fileName();
     }
     if (QProcess::execute(QStringLiteral("zip"), nume) != 0) return -1;
-    if (suma == 0) std::printf("nothing read\n");
+    // a floor that read nothing times nothing
+    if (suma == 0) return -1;
     return t.elapsed() / 1000.0;
 }
+
+int masoara(int ture);
 
 }  // namespace
 
@@ -132,9 +136,21 @@ int main(int argc, char** argv) {
                               QDir(dir.path()).filePath(QStringLiteral("sql")));
     instalare::creeazaBazaLocala(QDir(dir.path()).filePath(QStringLiteral("date.fdb")));
     setari::scrie(QStringLiteral("ConnectionString"), instalare::conexiuneImplicita);
-    if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return 1;
-    tabelsetari::ExportWinMentorGestiuneSaltele.scrieText(QStringLiteral("SALTELE"));
+    if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita))
+        return verdict::esec(QStringLiteral("baza nu a putut fi deschisa"));
+    const int cod = verdict::pazit([&] { return masoara(ture); });
+    // the engine stops before its lock folder, inside the temporary folder, goes: otherwise it aborts at exit
+    modBazaDate::inchideConexiune();
+    QSqlDatabase::removeDatabase(bd::numeConexiune);
+    fb_shutdown(0, fb_shutrsn_app_stopped);
+    return cod;
+}
+
+namespace {
+
+int masoara(int ture) {
     QElapsedTimer t;
+    tabelsetari::ExportWinMentorGestiuneSaltele.scrieText(QStringLiteral("SALTELE"));
     t.start();
     genereaza();
     std::printf("baza: %d acte, %d linii in %.1f s\n", documente, documente * liniiPeDocument, t.elapsed() / 1000.0);
@@ -150,11 +166,7 @@ int main(int argc, char** argv) {
         QFile::remove(folderArhive() + QLatin1Char('/') + numeArhivaFacturi(r) + QStringLiteral(".ZIP"));
         t.restart();
         if (exportaFacturi(c, r, QDate(2024, 3, 1), QDate(2024, 3, 31), true, progres) != Rezultat::Exportat) {
-            std::printf("the run failed\n");
-            modBazaDate::inchideConexiune();
-            QSqlDatabase::removeDatabase(bd::numeConexiune);
-            fb_shutdown(0, fb_shutrsn_app_stopped);
-            return 1;
+            return verdict::esec(QStringLiteral("exportul nu s-a facut"));
         }
         rulari.push_back(t.elapsed() / 1000.0);
         const auto pachet = verificapachet::citesteArhiva(folderArhive() + QLatin1Char('/') + numeArhivaFacturi(r) +
@@ -167,11 +179,8 @@ int main(int argc, char** argv) {
         }
         const double p = podea(fisiere);
         if (p < 0) {
-            std::printf("the floor could not write its files (zip installed?)\n");
-            modBazaDate::inchideConexiune();
-            QSqlDatabase::removeDatabase(bd::numeConexiune);
-            fb_shutdown(0, fb_shutrsn_app_stopped);
-            return 1;
+            return verdict::esec(
+                QStringLiteral("podeaua nu a citit nimic sau nu si-a putut scrie fisierele (zip instalat?)"));
         }
         podele.push_back(p);
         std::printf("rulare: %.2f s (%.1f MB scrisi), podea: %.2f s\n", rulari.back(), total / 1048576.0,
@@ -179,11 +188,9 @@ int main(int argc, char** argv) {
     }
     const double m = mediana(rulari), p = mediana(podele);
     std::printf("mediane: rulare %.2f s, podea %.2f s, raport %.2f (tinta <= 2) %s\n", m, p, m / p,
-                m / p <= 2 ? "PASS" : "FAIL");
+                verdict::tinta(m / p <= 2));
     std::fflush(stdout);
-    // the engine stops before its lock folder, inside the temporary folder, goes: otherwise it aborts at exit
-    modBazaDate::inchideConexiune();
-    QSqlDatabase::removeDatabase(bd::numeConexiune);
-    fb_shutdown(0, fb_shutrsn_app_stopped);
-    return 0;
+    return verdict::cod();
 }
+
+}  // namespace

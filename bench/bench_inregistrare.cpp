@@ -22,8 +22,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -31,6 +33,7 @@
 #include <string>
 #include <vector>
 #include "bench/statistici.h"
+#include "bench/verdict.h"
 #include "core/bazadate.h"
 #include "core/coduri.h"
 #include "core/folderprogram.h"
@@ -184,76 +187,116 @@ double inregistrare(int linii) {
     return ms;
 }
 
-// The registration's statements, each prepared once in the transaction and run for every line.
-// Milliseconds of it; negative on a failure.
+// The first failure of a floor's statement, printed with the run's FAIL.
+QString eroarePodea;
+
+// The registration's statements, each prepared once in the transaction and run for every line: what the program
+// writes (the header as the program writes it: no mail template, the blank delegate; the lines, the lots, the stock
+// taken out and the write journal's row with its fingerprint) and what it reads to write it (the journal's key, the
+// number, the same content sent again, the stock, the product, the lots). Milliseconds of it; negative when any
+// statement failed, stored nothing or read nothing (`eroarePodea` says which).
 double podeaPregatite(int linii) {
     QSqlDatabase db = bd::conexiune();
     const qint64 w0 = scrieri();
     QElapsedTimer ceas;
     ceas.start();
     bool ok = true;
+    const auto esec = [&](const QString& ce) {
+        if (ok) eroarePodea = ce;
+        ok = false;
+    };
     {
         const int n = ++numar;
         if (!db.transaction()) return -1;
-        auto pregateste = [&](const char* sql) {
+        auto pregateste = [&](const QString& sql) {
             QSqlQuery q(db);
             q.setForwardOnly(true);
-            if (!q.prepare(QString::fromLatin1(sql))) ok = false;
+            if (!q.prepare(sql)) esec(sql + QStringLiteral(": ") + q.lastError().text());
             return q;
         };
+        // a statement run; a failure ends the floor's verdict, whatever the statements after it do
+        const auto ruleaza = [&](QSqlQuery& q) {
+            if (!q.exec()) esec(q.lastQuery() + QStringLiteral(": ") + q.lastError().text());
+        };
+        // a statement that must change exactly one row
+        const auto scrie = [&](QSqlQuery& q) {
+            ruleaza(q);
+            if (ok && q.numRowsAffected() != 1)
+                esec(q.lastQuery() + QStringLiteral(": %1 randuri scrise").arg(q.numRowsAffected()));
+        };
+        // a read that must find its row
+        const auto citeste = [&](QSqlQuery& q) {
+            ruleaza(q);
+            if (ok && !q.next()) esec(q.lastQuery() + QStringLiteral(": niciun rand"));
+        };
+        QSqlQuery jurnal = pregateste(QStringLiteral(
+            "select idfactura,idchitanta,idplata,serie,numar from scriericonfirmate where cheie=? and nescrisa is "
+            "null"));
         QSqlQuery numerotare =
             pregateste(QStringLiteral("update or insert into numerotare (idfurnizor, familie, serie) "
                                       "values (?, %1, 'AB') matching (idfurnizor, familie, serie)")
-                           .arg(familieFactura())
-                           .toLatin1()
-                           .constData());
-        QSqlQuery verifica = pregateste(sqlVerificaNumar().toLatin1().constData());
-        QSqlQuery delegat = pregateste("select first 1 id from delegati where nume='' order by id");
-        QSqlQuery antet = pregateste(
-            "insert into facturi(idimport,idmodelemail,penalizari,aretva,incasat,alteinfo,avizfacturat,observatii,"
-            "tip,idclient,idfurnizor,numar,data,cotatva,totalvaloare,totaltva,discountprocent,discountvaloare,"
-            "discounttva,modplata,contract,intocmitnume,intocmitcnp,anulat,idmoneda,curs,serie,idgestiune,precizie) "
-            "values(0,0,0,1,0,'',0,'',1,?,?,?,'2024-03-10',19,?,?,0,0,0,'','','','',0,1,1,'AB',1,2) returning id");
-        QSqlQuery stoc = pregateste("select sum(cantitate) from stoc where idgestiune=1 and idprodus=?");
-        QSqlQuery produs = pregateste(
+                           .arg(familieFactura()));
+        QSqlQuery verifica = pregateste(sqlVerificaNumar());
+        QSqlQuery aceeasi = pregateste(modInregistrare::sqlScrisaCuAmprenta());
+        QSqlQuery delegat = pregateste(QStringLiteral("select first 1 id from delegati where nume='' order by id"));
+        QSqlQuery antet = pregateste(QStringLiteral(
+            "insert into facturi(idimport,idmodelemail,iddelegat,penalizari,aretva,incasat,alteinfo,avizfacturat,"
+            "observatii,tip,idclient,idfurnizor,numar,data,cotatva,totalvaloare,totaltva,discountprocent,"
+            "discountvaloare,discounttva,modplata,contract,intocmitnume,intocmitcnp,anulat,idmoneda,curs,serie,"
+            "idgestiune,precizie) values(0,null,?,0,1,0,'',0,'',1,?,?,?,'2024-03-10',19,?,?,0,0,0,'','','','',0,1,1,"
+            "'AB',1,2) returning id"));
+        QSqlQuery stoc =
+            pregateste(QStringLiteral("select sum(cantitate) from stoc where idgestiune=1 and idprodus=?"));
+        QSqlQuery produs = pregateste(QStringLiteral(
             "select id, denumire, cod, um, pret, idmoneda, cotatva, idexplicatietva, tip, procenttaxa from produse "
-            "where id=?");
+            "where id=?"));
         QSqlQuery loturi = pregateste(
-            "select id, cantitate, pretachizitie, pretstoc from stoc where idgestiune=1 and idprodus=? "
-            "order by dataintrare, pretstoc asc, id");
-        QSqlQuery linie = pregateste(
+            QStringLiteral("select id, cantitate, pretachizitie, pretstoc from stoc where idgestiune=1 and idprodus=? "
+                           "order by dataintrare, pretstoc asc, id"));
+        QSqlQuery linie = pregateste(QStringLiteral(
             "insert into facturiproduse(idfactura,nrcrt,produsdenumire,codprodus,tipprodus,produsum,cantitate,"
-            "pret,tva,cotatva,idexplicatietva,idimport) values(?,?,?,?,1,'buc',1,10,1.9,19,null,null)");
+            "pret,tva,cotatva,idexplicatietva,idimport) values(?,?,?,?,1,'buc',1,10,1.9,19,null,null)"));
         QSqlQuery lot = pregateste(
-            "insert into facturiprodusestoc(id,idfactura,idprodus,cantitate,pretachizitie,pretstoc) "
-            "values(gen_id(gen_facturiprodusestoc_id,1),?,?,1,8,10)");
-        QSqlQuery scade = pregateste("update stoc set cantitate=cantitate-1 where id=? and cantitate>=1");
-        QSqlQuery goale = pregateste("delete from stoc where cantitate=0");
+            QStringLiteral("insert into facturiprodusestoc(id,idfactura,idprodus,cantitate,pretachizitie,pretstoc) "
+                           "values(gen_id(gen_facturiprodusestoc_id,1),?,?,1,8,10)"));
+        QSqlQuery scade =
+            pregateste(QStringLiteral("update stoc set cantitate=cantitate-1 where id=? and cantitate>=1"));
+        QSqlQuery goale = pregateste(QStringLiteral("delete from stoc where cantitate=0"));
+        QSqlQuery scrisa = pregateste(
+            QStringLiteral("insert into scriericonfirmate(cheie,idfactura,idchitanta,idplata,serie,numar,amprenta) "
+                           "values(?,?,null,null,'AB',?,?)"));
+        const QString cheie = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        // a fingerprint no row has, as long as the program's
+        const QString amprenta = QStringLiteral("podea%1").arg(n).rightJustified(64, u'f');
 
+        jurnal.bindValue(0, cheie);
+        ruleaza(jurnal);
+        while (jurnal.next()) esec(QStringLiteral("cheia jurnalului exista deja"));
         numerotare.bindValue(0, firma);
-        numerotare.exec();
+        ruleaza(numerotare);  // the driver counts no row of an "update or insert"
         verifica.bindValue(0, cheieNumar(n));
-        verifica.exec();
-        verifica.next();
-        delegat.exec();
-        delegat.next();
-        antet.bindValue(0, client);
-        antet.bindValue(1, firma);
-        antet.bindValue(2, n);
-        antet.bindValue(3, 10.0 * linii);
-        antet.bindValue(4, 1.9 * linii);
-        antet.exec();
-        antet.next();
-        const int id = antet.value(0).toInt();
+        ruleaza(verifica);
+        if (verifica.next()) esec(QStringLiteral("numarul %1 exista deja").arg(n));
+        aceeasi.bindValue(0, amprenta);
+        ruleaza(aceeasi);
+        if (aceeasi.next()) esec(QStringLiteral("amprenta exista deja"));
+        // the blank delegate a document without one names, as the program's writer takes it (none: NULL)
+        ruleaza(delegat);
+        antet.bindValue(0, delegat.next() ? delegat.value(0) : QVariant(QMetaType(QMetaType::Int)));
+        antet.bindValue(1, client);
+        antet.bindValue(2, firma);
+        antet.bindValue(3, n);
+        antet.bindValue(4, 10.0 * linii);
+        antet.bindValue(5, 1.9 * linii);
+        citeste(antet);
+        const int id = ok ? antet.value(0).toInt() : 0;
         for (int i = 0; i < linii; ++i) {
             stoc.bindValue(0, produsePodea[i]);
-            stoc.exec();
-            stoc.next();
+            citeste(stoc);
             produs.bindValue(0, produsePodea[i]);
-            produs.exec();
-            produs.next();
+            citeste(produs);
             loturi.bindValue(0, produsePodea[i]);
-            loturi.exec();
+            citeste(loturi);
             while (loturi.next()) {}
         }
         for (int i = 0; i < linii; ++i) {
@@ -261,20 +304,30 @@ double podeaPregatite(int linii) {
             linie.bindValue(1, i + 1);
             linie.bindValue(2, QStringLiteral("Produs %1").arg(i));
             linie.bindValue(3, QStringLiteral("P%1").arg(i));
-            linie.exec();
+            scrie(linie);
         }
         for (int i = 0; i < linii; ++i) {
             lot.bindValue(0, id);
             lot.bindValue(1, produsePodea[i]);
-            lot.exec();
+            scrie(lot);
             scade.bindValue(0, randuriStocPodea[i]);
-            scade.exec();
-            if (scade.numRowsAffected() != 1) ok = false;
+            scrie(scade);
         }
-        goale.exec();
-        numerotare.clear(), verifica.clear(), delegat.clear(), antet.clear(), stoc.clear(), produs.clear();
-        loturi.clear(), linie.clear(), lot.clear(), scade.clear(), goale.clear();
-        if (!db.commit()) ok = false;
+        ruleaza(goale);
+        scrisa.bindValue(0, cheie);
+        scrisa.bindValue(1, id);
+        scrisa.bindValue(2, QString::number(n));
+        scrisa.bindValue(3, amprenta);
+        scrie(scrisa);
+        for (QSqlQuery* q : {&jurnal, &numerotare, &verifica, &aceeasi, &delegat, &antet, &stoc, &produs, &loturi,
+                             &linie, &lot, &scade, &goale, &scrisa})
+            q->clear();
+        if (!ok) {
+            db.rollback();
+        } else if (!db.commit()) {
+            esec(QStringLiteral("commit: ") + db.lastError().text());
+            db.rollback();
+        }
     }
     const double ms = double(ceas.nsecsElapsed()) / 1e6;
     scrieriPodea[linii] += scrieri() - w0;
@@ -290,11 +343,14 @@ QString bloc(int n, int linii) {
                     "matching (idfurnizor, familie, serie);\n"
                     "if (exists (select first 1 data from facturi where (%4 || '|' || idfurnizor || '|' || "
                     "nullif(serie, '') || '|' || extract(year from data) || '|' || numar) = '%5')) then exit;\n"
-                    "insert into facturi(idimport,idmodelemail,penalizari,aretva,incasat,alteinfo,avizfacturat,"
-                    "observatii,tip,idclient,idfurnizor,numar,data,cotatva,totalvaloare,totaltva,discountprocent,"
-                    "discountvaloare,discounttva,modplata,contract,intocmitnume,intocmitcnp,anulat,idmoneda,curs,serie,"
-                    "idgestiune,precizie) values(0,0,0,1,0,'',0,'',1,%3,%1,%2,'2024-03-10',19,500,95,0,0,0,'','','',"
-                    "'',0,1,1,'AB',1,2) returning id into :id;\n"
+                    "insert into facturi(idimport,idmodelemail,iddelegat,penalizari,aretva,incasat,alteinfo,"
+                    "avizfacturat,observatii,tip,idclient,idfurnizor,numar,data,cotatva,totalvaloare,totaltva,"
+                    "discountprocent,discountvaloare,discounttva,modplata,contract,intocmitnume,intocmitcnp,anulat,"
+                    "idmoneda,curs,serie,idgestiune,precizie) values(0,null,(select first 1 id from delegati where "
+                    "nume='' order by id),0,1,0,'',0,'',1,%3,%1,%2,'2024-03-10',19,500,95,0,0,0,'','','','',0,1,1,"
+                    "'AB',1,2) returning id into :id;\n"
+                    "insert into scriericonfirmate(cheie,idfactura,serie,numar,amprenta) values "
+                    "(uuid_to_char(gen_uuid()), :id, 'AB', '%2', lpad('isql%2', 64, 'e'));\n"
                     "rdb$set_context('USER_TRANSACTION', 'idfactura', :id);\nend^\n")
                     .arg(firma)
                     .arg(n)
@@ -323,38 +379,76 @@ QString bloc(int n, int linii) {
     return s;
 }
 
-// Milliseconds of one isql-fb run of the script on the database.
-double ruleazaIsql(const QString& script, const QString& baza) {
+// Milliseconds of one isql-fb run of the script on the database; negative when it failed (an exit other than 0, or
+// any output: isql-fb goes on past a failed statement and names it), `iesire` then what it said.
+double ruleazaIsql(const QString& script, const QString& baza, QByteArray* iesire) {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     QElapsedTimer ceas;
     ceas.start();
     p.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
                                         QStringLiteral("-i"), script, baza});
-    p.waitForFinished(600000);
+    const bool terminat = p.waitForFinished(600000);
     const double ms = double(ceas.nsecsElapsed()) / 1e6;
-    const QByteArray iesire = p.readAll();
-    if (p.exitCode() != 0 || !iesire.trimmed().isEmpty()) std::fprintf(stderr, "isql-fb: %s\n", iesire.constData());
+    *iesire = p.readAll().trimmed();
+    if (!terminat || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || !iesire->isEmpty()) {
+        if (iesire->isEmpty()) *iesire = "isql-fb nu s-a terminat normal";
+        return -1;
+    }
     return ms;
 }
 
 // Per registration of `linii` lines, one isql-fb run of `blocuri` registrations, each committed: the run less a
-// run of isql-fb that attaches and does nothing (its start and attach are no registration's).
+// run of isql-fb that attaches and does nothing (its start and attach are no registration's). Negative when a run
+// failed or the documents were not all stored (`eroarePodea` says why).
 double podeaIsql(const QString& folder, int linii, int runda) {
     const QString baza = QDir(folder).filePath(QStringLiteral("podea.fdb"));
     const QString cuBlocuri = QDir(folder).filePath(QStringLiteral("blocuri.sql")),
-                  gol = QDir(folder).filePath(QStringLiteral("gol.sql"));
-    QFile a(cuBlocuri), b(gol);
-    if (!a.open(QIODevice::WriteOnly) || !b.open(QIODevice::WriteOnly)) return 0;
+                  gol = QDir(folder).filePath(QStringLiteral("gol.sql")),
+                  numara = QDir(folder).filePath(QStringLiteral("numara.sql"));
+    const int primul = 100000 + linii * 1000 + runda * blocuri;
+    QFile a(cuBlocuri), b(gol), c(numara);
+    if (!a.open(QIODevice::WriteOnly) || !b.open(QIODevice::WriteOnly) || !c.open(QIODevice::WriteOnly)) {
+        eroarePodea = QStringLiteral("scripturile isql-fb nu au putut fi scrise");
+        return -1;
+    }
     a.write("set term ^ ;\n");
     b.write("set term ^ ;\n");
     for (int i = 0; i < blocuri; ++i)
         // numbers of their own for every size: a number already stored would skip the document
-        a.write(bloc(100000 + linii * 1000 + runda * blocuri + i, linii).toUtf8());
+        a.write(bloc(primul + i, linii).toUtf8());
+    // the documents stored, counted after the timed run: the block skips a number already there
+    c.write(QStringLiteral("set heading off;\nselect 'STOCATE=' || count(*) || ';' from facturi f where f.tip = 1 "
+                           "and f.numar between %1 and %2 and (select count(*) from facturiproduse p where "
+                           "p.idfactura = f.id) = %3;\n")
+                .arg(primul)
+                .arg(primul + blocuri - 1)
+                .arg(linii)
+                .toUtf8());
     a.close();
     b.close();
-    const double gol0 = ruleazaIsql(gol, baza);
-    return (ruleazaIsql(cuBlocuri, baza) - gol0) / blocuri;
+    c.close();
+    QByteArray iesire;
+    const double gol0 = ruleazaIsql(gol, baza, &iesire);
+    const double cu = gol0 < 0 ? -1 : ruleazaIsql(cuBlocuri, baza, &iesire);
+    if (gol0 < 0 || cu < 0) {
+        eroarePodea = QStringLiteral("isql-fb: ") + QString::fromUtf8(iesire.left(2000));
+        return -1;
+    }
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
+                                        QStringLiteral("-i"), numara, baza});
+    p.waitForFinished(600000);
+    const QByteArray numarate = p.readAll().simplified();
+    if (!numarate.contains(QStringLiteral("STOCATE=%1;").arg(blocuri).toLatin1())) {
+        eroarePodea = QStringLiteral("isql-fb a stocat altceva decat %1 documente de %2 linii: %3")
+                          .arg(blocuri)
+                          .arg(linii)
+                          .arg(QString::fromUtf8(numarate.left(2000)));
+        return -1;
+    }
+    return (cu - gol0) / blocuri;
 }
 
 QByteArray incarcare() {
@@ -380,7 +474,7 @@ double verificareAmprenta() {
 int masoara(const char* eticheta, bool actualizata, int runde) {
     QTemporaryDir dir;
     if (!dir.isValid() || !pregatesteBaza(dir.path(), actualizata)) {
-        std::fprintf(stderr, "Baza de test nu a putut fi pregatita (%s)\n", eticheta);
+        verdict::esec(QStringLiteral("baza de test nu a putut fi pregatita (%1)").arg(QString::fromLatin1(eticheta)));
         modBazaDate::inchideConexiune();
         return -1;
     }
@@ -397,7 +491,10 @@ int masoara(const char* eticheta, bool actualizata, int runde) {
     // one of each first, so that both start on a warm cache
     for (const int n : marimi)
         if (inregistrare(n) < 0 || podeaPregatite(n) < 0) {
-            std::fprintf(stderr, "Inregistrarea de proba a esuat\n");
+            verdict::esec(QStringLiteral("%1: inregistrarea de proba de %2 linii a esuat %3")
+                              .arg(QString::fromLatin1(eticheta))
+                              .arg(n)
+                              .arg(eroarePodea));
             modBazaDate::inchideConexiune();
             return -1;
         }
@@ -415,7 +512,11 @@ int masoara(const char* eticheta, bool actualizata, int runde) {
                     a = inregistrare(n);
                 }
                 if (a < 0 || b < 0) {
-                    std::fprintf(stderr, "Inregistrare esuata (%d linii)\n", n);
+                    verdict::esec(QStringLiteral("%1: %2 de %3 linii esuata %4")
+                                      .arg(QString::fromLatin1(eticheta),
+                                           a < 0 ? QStringLiteral("inregistrarea") : QStringLiteral("podeaua"))
+                                      .arg(n)
+                                      .arg(a < 0 ? QString() : eroarePodea));
                     modBazaDate::inchideConexiune();
                     return -1;
                 }
@@ -424,7 +525,15 @@ int masoara(const char* eticheta, bool actualizata, int runde) {
             }
             // isql-fb on its copy: the file of the program's database is closed meanwhile
             modBazaDate::inchideConexiune();
-            isql[n].push_back(podeaIsql(dir.path(), n, runda));
+            const double podea = podeaIsql(dir.path(), n, runda);
+            if (podea < 0) {
+                verdict::esec(QStringLiteral("%1: podeaua isql-fb de %2 linii: %3")
+                                  .arg(QString::fromLatin1(eticheta))
+                                  .arg(n)
+                                  .arg(eroarePodea));
+                return -1;
+            }
+            isql[n].push_back(podea);
             if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return -1;
         }
     const double amprenta = verificareAmprenta();
@@ -464,13 +573,13 @@ int masoara(const char* eticheta, bool actualizata, int runde) {
                     n, mp[n], mf[n], raport);
         if (n == 50)
             std::printf(", p95 %.2f ms fata de p95 al podelei %.2f ms (tinta: cel mult 10 ms peste)", varf, varfPodea);
-        std::printf(" %s\n", trece ? "PASS" : "FAIL");
+        std::printf(" %s\n", verdict::tinta(trece));
     }
     const double perLinie = (mp[500] - mp[5]) / 495.0, perLiniePodea = (mf[500] - mf[5]) / 495.0;
     std::printf("O linie in plus: %.3f ms (podea %.3f ms; tinta: cel mult 0.3 ms) %s\n", perLinie, perLiniePodea,
-                perLinie <= 0.3 ? "PASS" : "FAIL");
+                verdict::tinta(perLinie <= 0.3));
     toate = toate && perLinie <= 0.3;
-    std::printf("Inregistrare, %s: %s\n", eticheta, toate ? "PASS" : "FAIL");
+    std::printf("Inregistrare, %s: %s\n", eticheta, verdict::tinta(toate));
     std::fflush(stdout);
     return toate ? 1 : 0;
 }
@@ -490,19 +599,21 @@ int main(int argc, char** argv) {
     }
     if (!baza.isEmpty() && baza != "noua" && baza != "actualizata") {
         std::fprintf(stderr, "--baza: noua sau actualizata\n");
-        return 1;
+        return 2;
     }
-    bool toate = true;
-    if (baza.isEmpty() || baza == "noua") {
-        const int r = masoara("Baza noua", false, runde);
-        if (r < 0) return 1;
-        toate = toate && r == 1;
-    }
-    if (baza.isEmpty() || baza == "actualizata") {
-        const int r = masoara("Baza actualizata din 1.8", true, runde);
-        if (r < 0) return 1;
-        toate = toate && r == 1;
-    }
-    std::printf("\nInregistrare: %s\n", toate ? "PASS" : "FAIL");
-    return 0;
+    return verdict::pazit([&] {
+        bool toate = true;
+        if (baza.isEmpty() || baza == "noua") {
+            const int r = masoara("Baza noua", false, runde);
+            if (r < 0) return 1;
+            toate = toate && r == 1;
+        }
+        if (baza.isEmpty() || baza == "actualizata") {
+            const int r = masoara("Baza actualizata din 1.8", true, runde);
+            if (r < 0) return 1;
+            toate = toate && r == 1;
+        }
+        std::printf("\nInregistrare: %s\n", verdict::tinta(toate));
+        return 0;
+    });
 }

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -31,10 +32,12 @@
 #include <functional>
 #include <memory>
 #include "bench/paznicui.h"
+#include "bench/verdict.h"
 #include "core/bazadate.h"
 #include "core/ceas.h"
 #include "core/folderprogram.h"
 #include "core/instalare.h"
+#include "core/mesaje.h"
 #include "core/sesiune.h"
 #include "core/setari.h"
 #include "core/sistem.h"
@@ -144,6 +147,8 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+int masoara(QApplication& app, const QString& folder, const QTemporaryDir& dir, QElapsedTimer& t);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -160,8 +165,16 @@ int main(int argc, char** argv) {
     if (!folder.isEmpty() && !QDir().mkpath(folder)) return 1;
     QElapsedTimer t;
     t.start();
+    return verdict::pazit([&] { return masoara(app, folder, dir, t); });
+}
+
+namespace {
+
+int masoara(QApplication& app, const QString& folder, const QTemporaryDir& dir, QElapsedTimer& t) {
     if (!pregatesteBaza(folder.isEmpty() ? dir.path() : QFileInfo(folder).absoluteFilePath(), !folder.isEmpty()))
-        return 1;
+        return verdict::esec(QStringLiteral("baza de test nu a putut fi pregatita"));
+    // a list that failed to load tells the operator in a box: here that fails the run
+    mesaje::RaspunsScriptat raspunsuri;
     std::printf("baza de %d documente gata in %.1f s\n", documente, t.elapsed() / 1000.0);
     std::printf("incarcare: %s\n", qPrintable(benchcautare::incarcare()));
     std::printf("tinta: nicio actiune nu blocheaza interfata peste 100 ms; primul ecran cel mult 3 x bruta + 30 ms\n");
@@ -198,7 +211,7 @@ int main(int argc, char** argv) {
         std::printf(
             "%-44s blocaj maxim %6.0f ms (limita 100) %s; lista completa in %.0f ms, %lld randuri; cea mai lunga "
             "tacere %.0f ms: %.0f ms pe procesor, %.0f ms asteptand un procesor\n",
-            nume, intarziere, trece ? "PASS" : "FAIL", total, lista ? qlonglong(lista->model().randuri().size()) : 0,
+            nume, intarziere, verdict::tinta(trece), total, lista ? qlonglong(lista->model().randuri().size()) : 0,
             tacere.lunga, tacere.cpu, tacere.asteptare);
     };
 
@@ -264,35 +277,40 @@ int main(int argc, char** argv) {
         {
             QSqlQuery q(bd::conexiune());
             q.setForwardOnly(true);
-            q.prepare(sql.sql);
+            if (!q.prepare(sql.sql)) return verdict::esec(QStringLiteral("interogarea bruta: ") + q.lastError().text());
             for (int i = 0; i < sql.valori.size(); ++i) q.bindValue(i, sql.valori[i]);
-            q.exec();
+            if (!q.exec()) return verdict::esec(QStringLiteral("interogarea bruta: ") + q.lastError().text());
             int n = 0;
             volatile qsizetype lungime = 0;
             while (n < randuriEcran && q.next()) {
                 for (int c = 0; c < 12; ++c) lungime = lungime + q.value(c).toString().size();
                 ++n;
             }
+            if (n < randuriEcran)
+                return verdict::esec(
+                    QStringLiteral("interogarea bruta a citit %1 randuri din %2").arg(n).arg(randuriEcran));
         }
         brut.push_back(double(t.nsecsElapsed()) / 1e6);
         t.restart();
         lista->incarcaFacturi();
         ecran.push_back(double(t.nsecsElapsed()) / 1e6);
-        if (lista->model().randuri().size() < randuriEcran || lista->idCurent() <= 0) {
-            std::printf("primul ecran este gresit\n");
-            return 1;
-        }
+        if (lista->model().randuri().size() < randuriEcran || lista->idCurent() <= 0)
+            return verdict::esec(QStringLiteral("primul ecran este gresit"));
         while (lista->seIncarca()) app.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     const double b = median(brut), e = median(ecran);
     std::printf("interogarea bruta, primele %d randuri: %.1f ms (mediana din 7)\n", randuriEcran, b);
     std::printf("primul ecran: %.1f ms (mediana din 7); limita 3 x bruta + 30 = %.1f ms: %s\n", e, 3 * b + 30,
-                e <= 3 * b + 30 ? "PASS" : "FAIL");
+                verdict::tinta(e <= 3 * b + 30));
     std::printf("lista completa: %lld randuri din %d; toate actiunile sub 100 ms: %s\n", qlonglong(randuri), documente,
-                toateTrecute ? "PASS" : "FAIL");
+                verdict::tinta(toateTrecute));
     std::printf("incarcare: %s\n", qPrintable(benchcautare::incarcare()));
     lista.reset();
     sesiune().golesteFirma();
     modBazaDate::inchideConexiune();
-    return 0;
+    if (!raspunsuri.afisate.isEmpty())
+        return verdict::esec(QStringLiteral("lista a afisat: ") + raspunsuri.ultimulText());
+    return verdict::cod();
 }
+
+}  // namespace

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -29,6 +30,7 @@
 #include <utility>
 #include <vector>
 #include "bench/statistici.h"
+#include "bench/verdict.h"
 #include "core/bazadate.h"
 #include "core/ceas.h"
 #include "core/folderprogram.h"
@@ -167,6 +169,9 @@ double program(qint64 comanda, double suma, int n, bool repetata = false) {
     return t;
 }
 
+// The first failure of the floor's statements.
+QString eroarePodea;
+
 // The registration's statements by hand, each prepared once in the transaction: milliseconds; negative on a failure.
 double podea(qint64 comanda, double suma, int n) {
     QList<modAlocare::Factura> alocate;
@@ -185,7 +190,10 @@ double podea(qint64 comanda, double suma, int n) {
     };
     const auto ruleaza = [&](QSqlQuery& q, const QVariantList& valori) {
         for (int i = 0; i < valori.size(); ++i) q.bindValue(i, valori[i]);
-        if (!q.exec()) ok = false;
+        if (!q.exec()) {
+            if (ok) eroarePodea = q.lastQuery() + QStringLiteral(": ") + q.lastError().text();
+            ok = false;
+        }
         while (q.isSelect() && q.next()) {}
     };
     QElapsedTimer ceas;
@@ -226,7 +234,10 @@ double podea(qint64 comanda, double suma, int n) {
         ruleaza(aceeasi, {firma, azi, suma, ron, ordin, numar});
         const QVariantList platii{numar, azi, suma, ordin, firma, ron};
         for (int i = 0; i < platii.size(); ++i) plata.bindValue(i, platii[i]);
-        if (!plata.exec() || !plata.next()) ok = false;
+        if (!plata.exec() || !plata.next()) {
+            if (ok) eroarePodea = QStringLiteral("plata: ") + plata.lastError().text();
+            ok = false;
+        }
         const int idPlata = plata.value(0).toInt();
         for (const modAlocare::Factura& f : alocate) {
             ruleaza(alocare, {idPlata, f.id, f.alocare});
@@ -384,6 +395,8 @@ double clientiComanda(const std::vector<qint64>& comenzi, bool faraIndex) {
     return mediana(v);
 }
 
+int masoara(const QTemporaryDir& dir, int plati);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -397,11 +410,16 @@ int main(int argc, char** argv) {
     folderprogram::seteaza(dir.path());
     instalare::pregatesteFirebird();
     azi = ceas::azi();
+    return verdict::pazit([&] { return masoara(dir, plati); });
+}
+
+namespace {
+
+int masoara(const QTemporaryDir& dir, int plati) {
     QElapsedTimer facere;
     facere.start();
     if (!dir.isValid() || !pregatesteBaza(dir.path())) {
-        std::fprintf(stderr, "Baza de test nu a putut fi pregatita\n");
-        return 1;
+        return verdict::esec(QStringLiteral("Baza de test nu a putut fi pregatita"));
     }
     const std::vector<qint64> comenzi = comenziDeschise();
     std::printf("Baza: %d facturi, %d clienti, %d plati, %d randuri in jurnal, %zu comenzi deschise in RON (%.1f s)\n",
@@ -409,14 +427,13 @@ int main(int argc, char** argv) {
                 bd::scalar(QStringLiteral("select count(*) from scriericonfirmate")).toInt(), comenzi.size(),
                 double(facere.elapsed()) / 1000);
     if (comenzi.size() < size_t(2 * plati + 2)) {
-        std::fprintf(stderr, "Prea putine comenzi deschise pentru %d plati de fiecare parte\n", plati);
-        return 1;
+        return verdict::esec(
+            QStringLiteral("Prea putine comenzi deschise pentru %1 plati de fiecare parte").arg(plati));
     }
     const QByteArray incarcareInceput = incarcare();
     // one of each first: the first keyed write of a run clears the journal's old rows, and both start on a warm cache
     if (program(comenzi[0], 10, 0) < 0 || podea(comenzi[1], 10, 0) < 0) {
-        std::fprintf(stderr, "Plata de proba a esuat\n");
-        return 1;
+        return verdict::esec(QStringLiteral("Plata de proba a esuat ") + eroarePodea);
     }
     std::vector<double> p, f;
     for (int i = 1; i <= plati; ++i) {
@@ -432,8 +449,8 @@ int main(int argc, char** argv) {
             x = program(a, suma, i);
         }
         if (x < 0 || y < 0) {
-            std::fprintf(stderr, "Plata %d a esuat\n", i);
-            return 1;
+            return verdict::esec(
+                QStringLiteral("Plata %1 a esuat: %2").arg(i).arg(x < 0 ? QStringLiteral("programul") : eroarePodea));
         }
         p.push_back(x);
         f.push_back(y);
@@ -444,8 +461,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i <= 20; ++i) {
         const double x = program(comenzi[size_t(2 * i)], 5 + (i % 90), i, true);
         if (x < 0) {
-            std::fprintf(stderr, "Plata repetata %d nu a fost intrebata\n", i);
-            return 1;
+            return verdict::esec(QStringLiteral("Plata repetata %1 nu a fost intrebata").arg(i));
         }
         repetate.push_back(x);
     }
@@ -455,20 +471,17 @@ int main(int argc, char** argv) {
     for (const qint64 comanda : comenziMari(5, 1000)) {
         const double x = program(comanda, 10000, ++n);
         if (x < 0) {
-            std::fprintf(stderr, "Plata pe comanda mare a esuat\n");
-            return 1;
+            return verdict::esec(QStringLiteral("Plata pe comanda mare a esuat"));
         }
         mari.push_back(x);
     }
     const double multe = chitanteMulte(2000);
     if (multe < 0) {
-        std::fprintf(stderr, "O chitanta de alt client a fost gasita aceeasi\n");
-        return 1;
+        return verdict::esec(QStringLiteral("O chitanta de alt client a fost gasita aceeasi"));
     }
     const auto [libere, cititeLibere] = chitanteLibere(7400);
     if (libere < 0) {
-        std::fprintf(stderr, "O chitanta libera de alta suma a fost gasita aceeasi\n");
-        return 1;
+        return verdict::esec(QStringLiteral("O chitanta libera de alta suma a fost gasita aceeasi"));
     }
     const double mp = mediana(p), mf = mediana(f), raport = mf > 0 ? mp / mf : 0;
     std::printf(
@@ -489,13 +502,15 @@ int main(int argc, char** argv) {
     std::printf(
         "Aceeasi chitanta libera cautata intr-o zi cu 7.400 de chitante libere de alte sume (mediana din 5): %.2f ms, "
         "%lld randuri citite in plus fata de o zi fara ele (tinta: nici una dintre ele, sub 10) %s\n",
-        libere, (long long)cititeLibere, cititeLibere < 10 ? "PASS" : "FAIL");
+        libere, (long long)cititeLibere, verdict::tinta(cititeLibere < 10));
     const bool raportBun = raport <= 1.5, varfBun = p95(p) <= p95(f) + 10.0;
     std::printf("Mediana: %.2f ms fata de podea %.2f ms, raport %.2f (tinta: cel mult 1.5) %s\n", mp, mf, raport,
-                raportBun ? "PASS" : "FAIL");
+                verdict::tinta(raportBun));
     std::printf("p95: %.2f ms fata de p95 al podelei %.2f ms (tinta: cel mult 10 ms peste) %s\n", p95(p), p95(f),
-                varfBun ? "PASS" : "FAIL");
-    std::printf("Plata dupa comanda: %s\n", raportBun && varfBun ? "PASS" : "FAIL");
+                verdict::tinta(varfBun));
+    std::printf("Plata dupa comanda: %s\n", verdict::tinta(raportBun && varfBun && cititeLibere < 10));
     modBazaDate::inchideConexiune();
-    return 0;
+    return verdict::cod();
 }
+
+}  // namespace

@@ -24,6 +24,7 @@
 #include <cstring>
 #include <vector>
 #include "bench/statistici.h"
+#include "bench/verdict.h"
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
 #include "core/instalare.h"
@@ -203,11 +204,10 @@ int main(int argc, char** argv) {
     }
 
     QTemporaryDir dir;
-    {
-        QCoreApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
+    return verdict::pazit([&] {
         if (!dir.isValid() || !pregatesteFolder(dir.path(), produse)) {
-            std::fprintf(stderr, "Folderul programului nu a putut fi pregatit\n");
-            return 1;
+            return verdict::esec(QStringLiteral("folderul programului nu a putut fi pregatit"));
         }
         std::vector<double> program, podea, cpuProgram, cpuPodea;
         QString eroare;
@@ -223,10 +223,7 @@ int main(int argc, char** argv) {
                 b = porneste(QStringLiteral("--podea"), dir.path(), &eroare);
                 a = porneste(QStringLiteral("--program"), dir.path(), &eroare);
             }
-            if (a.ms < 0 || b.ms < 0) {
-                std::fprintf(stderr, "%s\n", qPrintable(eroare));
-                return 1;
-            }
+            if (a.ms < 0 || b.ms < 0) return verdict::esec(eroare);
             if (i == 0) continue;
             program.push_back(a.ms);
             podea.push_back(b.ms);
@@ -248,11 +245,11 @@ int main(int argc, char** argv) {
             mediana(cpuPodea));
         const double raport = mf > 0 ? mp / mf : 0, raportCpu = mediana(cpuProgram) / mediana(cpuPodea);
         std::printf("Raport pornire / podea: %.2f (tinta: cel mult 2) %s; pe timpul de procesor %.2f\n", raport,
-                    raport <= 2.0 ? "PASS" : "FAIL", raportCpu);
+                    verdict::tinta(raport <= 2.0), raportCpu);
         // shown, not a goal: the same two without the fade's 64 ms
         std::printf("Fara cele %d ms ale estomparii, de o parte si de alta: %.1f / %.1f ms, raport %.2f\n", msEstompare,
                     mp - msEstompare, mf - msEstompare,
                     mf > msEstompare ? (mp - msEstompare) / (mf - msEstompare) : 0.0);
-    }
-    return 0;
+        return verdict::cod();
+    });
 }

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <vector>
 #include "bench/statistici.h"
+#include "bench/verdict.h"
 #include "core/eroare.h"
 #include "core/folderprogram.h"
 #include "core/instalare.h"
@@ -163,7 +164,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--ture") == 0) ture = std::max(1, std::atoi(argv[i + 1]));
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    if (!dir.isValid()) return 1;
+    if (!dir.isValid()) return verdict::esec(QStringLiteral("folderul de lucru nu a putut fi facut"));
     std::vector<double> program, unealta, porniri, asemenea;
     const QByteArray incarcareInceput = incarcare();
     QString eroare;
@@ -178,10 +179,7 @@ int main(int argc, char** argv) {
             b = isql(folderNou(dir, i, QStringLiteral("isql")), &eroare);
             if (b.total >= 0) a = programul(folderNou(dir, i, QStringLiteral("program")), &eroare);
         }
-        if (a < 0 || b.total < 0 || b.porniriInPlus < 0) {
-            std::fprintf(stderr, "%s\n", qPrintable(eroare));
-            return 1;
-        }
+        if (a < 0 || b.total < 0 || b.porniriInPlus < 0) return verdict::esec(eroare);
         program.push_back(a);
         unealta.push_back(b.total);
         porniri.push_back(b.porniriInPlus);
@@ -209,6 +207,6 @@ int main(int argc, char** argv) {
     std::printf("Raport prima pornire / unelte cu tot cu porniri: %.2f\n", mp / mu);
     std::printf(
         "Raport prima pornire / unelte fara porniri in plus (o pornire fiecare): %.2f (tinta: cel mult 1.2) %s\n",
-        raport, raport <= 1.2 ? "PASS" : "FAIL");
-    return 0;
+        raport, verdict::tinta(raport <= 1.2));
+    return verdict::cod();
 }

@@ -120,5 +120,5 @@ benchcautare::Masura masura() {
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--nume-lungi") == 0) numeLungi = true;
-    return benchcautare::ruleaza(argc, argv, "produse inserate", numarProduse, pregatesteBaza, masura, texte);
+    return benchcautare::ruleazaPazit(argc, argv, "produse inserate", numarProduse, pregatesteBaza, masura, texte);
 }

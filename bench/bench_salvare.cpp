@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+#include "bench/verdict.h"
 #include "core/arhivazip.h"
 #include "core/bazadate.h"
 #include "core/folderprogram.h"
@@ -54,10 +55,9 @@ double ruleaza(const QString& program, const QStringList& argumente) {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(program, argumente);
-    if (!p.waitForFinished(-1) || p.exitCode() != 0) {
-        std::fprintf(stderr, "%s a esuat: %s\n", qPrintable(program), p.readAllStandardOutput().constData());
-        std::exit(1);
-    }
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        throw Eroare(eroare::FaraNumar,
+                     program + QStringLiteral(" a esuat: ") + QString::fromLocal8Bit(p.readAllStandardOutput()));
     return t.elapsed() / 1000.0;
 }
 
@@ -89,8 +89,12 @@ Salvare salveazaProgram() {
     });
     r.etape.push_back({curenta, etapa.elapsed() / 1000.0});
     r.total = t.elapsed() / 1000.0;
+    if (r.arhiva.isEmpty() || marime(r.arhiva) <= 0)
+        throw Eroare(eroare::FaraNumar, QStringLiteral("salvarea nu a scris arhiva ") + r.arhiva);
     return r;
 }
+
+int masoara(const QString& folder, qint64 mb, int ture, const QTemporaryDir& lucru);
 
 }  // namespace
 
@@ -111,7 +115,13 @@ int main(int argc, char** argv) {
     // the copies and the floor's files on the same disk as the database, gone at the end
     QDir().mkpath(folder);
     QTemporaryDir lucru(QDir(QFileInfo(folder).absolutePath()).filePath(QStringLiteral("bench-salvare-XXXXXX")));
-    if (!lucru.isValid()) return 1;
+    if (!lucru.isValid()) return verdict::esec(QStringLiteral("folderul de lucru nu a putut fi facut"));
+    return verdict::pazit([&] { return masoara(folder, mb, ture, lucru); });
+}
+
+namespace {
+
+int masoara(const QString& folder, qint64 mb, int ture, const QTemporaryDir& lucru) {
     folderprogram::seteaza(folder);
     instalare::pregatesteFirebird();
     modGeneral::copiazaFolder(QDir(QStringLiteral(TARVELO_SURSE)).filePath(QStringLiteral("sql")),
@@ -121,7 +131,8 @@ int main(int argc, char** argv) {
     if (!refolosita) instalare::creeazaBazaLocala(baza);
     setari::scrie(QStringLiteral("ConnectionString"), instalare::conexiuneImplicita);
     setari::scrie(QStringLiteral("DestinatieSalvari"), lucru.path());
-    if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return 1;
+    if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita))
+        return verdict::esec(QStringLiteral("baza nu a putut fi deschisa"));
     QElapsedTimer t;
     t.start();
     umple(baza, mb * 1024 * 1024);
@@ -171,9 +182,9 @@ int main(int argc, char** argv) {
         std::printf("tura %d, incarcare %s\n", i + 1, incarcare().constData());
         if (i % 2 == 0) {
             program();
-            if (!floor()) return 1;
+            if (!floor()) return verdict::esec(QStringLiteral("baza nu a putut fi redeschisa"));
         } else {
-            if (!floor()) return 1;
+            if (!floor()) return verdict::esec(QStringLiteral("baza nu a putut fi redeschisa"));
             program();
         }
     }
@@ -194,7 +205,9 @@ int main(int argc, char** argv) {
     std::printf(
         "mediane din %d ture: salvare %.2f s; podea gbak -b + gbak -c + zip %.2f s, raport %.3f (tinta: cel mult 1.2) "
         "%s; podea gbak -b + zip fara restaurare %.2f s, raport %.3f\n",
-        ture, m, p, m / p, m / p <= 1.2 ? "PASS" : "FAIL", f, m / f);
+        ture, m, p, m / p, verdict::tinta(m / p <= 1.2), f, m / f);
     modBazaDate::inchideConexiune();
-    return 0;
+    return verdict::cod();
 }
+
+}  // namespace

@@ -40,6 +40,7 @@
 #include <optional>
 #include <vector>
 #include "bench/statistici.h"
+#include "bench/verdict.h"
 #include "core/bazadate.h"
 #include "core/fisierobisnuit.h"
 #include "core/folderprogram.h"
@@ -95,15 +96,17 @@ bool pregatesteBaza(const QString& f, bool cuSituatii) {
         bd::executa(QStringLiteral("insert into clienti (id, denumire, cif, judet, idfurnizor) "
                                    "values (2, 'Client Mare', 'RO8', 'Cluj', ?)"),
                     {idFurnizor});
-        bd::executa(QStringLiteral("execute block (f integer = ?, n integer = ?) as declare i integer = 0; begin "
-                                   "while (i < n) do begin "
-                                   "insert into clienti (id, denumire, cif, sediu, judet, idfurnizor) values (10 + :i, "
-                                   "'Client ' || lpad(:i, 5, '0') || ' SRL', 'RO' || (1000 + :i), 'Str. Lunga ' || :i, "
-                                   "iif(mod(:i, 3) = 0, 'Cluj', iif(mod(:i, 3) = 1, 'Bihor', 'Alba')), :f); "
-                                   "insert into produse (id, tip, denumire, cod, um, pret, cotatva) values (1 + :i, 1, "
-                                   "'Produs ' || lpad(:i + 1, 5, '0'), 'P' || lpad(:i + 1, 5, '0'), 'buc', 10, 19); "
-                                   "i = i + 1; end end"),
-                    {idFurnizor, randuriSituatie});
+        bd::executa(
+            QStringLiteral("execute block (f integer = ?, n integer = ?) as declare i integer = 0; begin "
+                           "while (i < n) do begin "
+                           "insert into clienti (id, denumire, cif, sediu, judet, idfurnizor) values (10 + :i, "
+                           "'Client ' || lpad(:i, 5, '0') || ' SRL', 'RO' || (1000 + :i), 'Str. Lunga ' || :i, "
+                           "iif(mod(:i, 3) = 0, 'Cluj', iif(mod(:i, 3) = 1, 'Bihor', 'Alba')), :f); "
+                           "insert into produse (id, tip, denumire, cod, um, pret, cotatva, idmoneda) values (1 + :i, "
+                           "1, 'Produs ' || lpad(:i + 1, 5, '0'), 'P' || lpad(:i + 1, 5, '0'), 'buc', 10, 19, "
+                           "1); "
+                           "i = i + 1; end end"),
+            {idFurnizor, randuriSituatie});
         bd::executa(
             QStringLiteral(
                 "execute block (f integer = ?, n integer = ?) as declare i integer = 0; declare p integer; begin "
@@ -154,8 +157,8 @@ bool pregatesteBaza(const QString& f, bool cuSituatii) {
                 "execute block (f integer = ?, m integer = ?, n integer = ?) as declare i integer = 0; "
                 "declare curs numeric(18, 4); begin while (i < n) do begin "
                 "curs = 4.9 + mod(:i, 1000) / 10000.0; "
-                "insert into produse (id, tip, denumire, cod, um, pret, cotatva) values (20001 + :i, 1, "
-                "'Marfa ' || lpad(:i + 1, 5, '0'), '', 'buc', 10, 19); "
+                "insert into produse (id, tip, denumire, cod, um, pret, cotatva, idmoneda) values (20001 + :i, 1, "
+                "'Marfa ' || lpad(:i + 1, 5, '0'), '', 'buc', 10, 19, 1); "
                 "insert into facturi (id, tip, idfurnizor, idclient, serie, numar, data, scadenta, totalvaloare, "
                 "totaltva, incasat, idmoneda, curs) values (60000 + :i, 1, :f, 2, 'EU', :i + 1, "
                 "dateadd(mod(:i, 365) day to date '2026-01-01'), dateadd(mod(:i, 365) + 30 day to date "
@@ -499,8 +502,8 @@ bool masoaraSalvareaOperatorului(int repetari, const Pagini& textele) {
     d.documente = rapoarte::Documente::Facturi;
     rapoarte::arata(d);
     if (!scris || program.empty() || !raspunsuri.afisate.isEmpty()) {
-        std::fprintf(stderr, "PDF-ul salvat din previzualizare nu a fost scris%s\n",
-                     raspunsuri.afisate.isEmpty() ? "" : qPrintable(u' ' + raspunsuri.ultimulText()));
+        verdict::esec(QStringLiteral("PDF-ul salvat din previzualizare nu a fost scris") +
+                      (raspunsuri.afisate.isEmpty() ? QString() : u' ' + raspunsuri.ultimulText()));
         return false;
     }
     pastreaza(salvat);
@@ -512,7 +515,7 @@ bool masoaraSalvareaOperatorului(int repetari, const Pagini& textele) {
         "in loc; mediana din %d): %.2f ms; podea (aceleasi texte, asezate dinainte cum previzualizarea le-a asezat "
         "pe ale programului, desenate direct cu QPdfWriter intr-un fisier sincronizat si pus in loc la fel, "
         "intercalat): %.2f ms; raport %.2f (tinta: cel mult 1.3) %s\n",
-        repetari, mp, mf, raport, raport <= 1.3 ? "PASS" : "FAIL");
+        repetari, mp, mf, raport, verdict::tinta(raport <= 1.3));
     std::fflush(stdout);
     return true;
 }
@@ -527,7 +530,7 @@ bool masoaraFactura(int repetari) {
     std::size_t linii = 0;
     for (const auto& pg : pagini) linii += pg.size();
     if (!QFile::remove(iesire) || linii == 0) {
-        std::fprintf(stderr, "PDF-ul facturii nu a fost scris sau nu are text\n");
+        verdict::esec(QStringLiteral("PDF-ul facturii nu a fost scris sau nu are text"));
         return false;
     }
     podeaPdfWriter(pagini, podea);
@@ -540,7 +543,7 @@ bool masoaraFactura(int repetari) {
         pastreaza(iesire);
         // the batch never overwrites: the next run writes the same name again
         if (!QFile::remove(iesire)) {
-            std::fprintf(stderr, "PDF-ul facturii nu a fost scris\n");
+            verdict::esec(QStringLiteral("PDF-ul facturii nu a fost scris"));
             return false;
         }
         ceas.start();
@@ -553,7 +556,7 @@ bool masoaraFactura(int repetari) {
         QFile::remove(iesire);
     });
     if (tabelsetari::TiparireModelFactura.exista()) {
-        std::fprintf(stderr, "Modelul facturii nu este cel implicit\n");
+        verdict::esec(QStringLiteral("modelul facturii nu este cel implicit"));
         return false;
     }
     const double mp = mediana(program), mf = mediana(floor);
@@ -562,10 +565,14 @@ bool masoaraFactura(int repetari) {
         "Factura de 50 de linii, modelul implicit, salvata PDF prin cererea de tiparire (mediana din %d): %.2f ms; "
         "podea (aceleasi %zu linii de text pe %zu pagini desenate direct cu QPdfWriter, intercalat): %.2f ms; "
         "raport %.2f (tinta: cel mult 1.3) %s; memorie adaugata la varf: %.0f KB\n",
-        repetari, mp, linii, pagini.size(), mf, raport, raport <= 1.3 ? "PASS" : "FAIL", memFactura);
+        repetari, mp, linii, pagini.size(), mf, raport, verdict::tinta(raport <= 1.3), memFactura);
     std::fflush(stdout);
     return masoaraSalvareaOperatorului(repetari, pagini);
 }
+
+namespace {
+int masoara(const QTemporaryDir& dir, int repetari, const QStringList& alese, bool doarFactura);
+}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -583,16 +590,20 @@ int main(int argc, char** argv) {
     const QStringList alese = doar.split(u',', Qt::SkipEmptyParts);
     instalare::pregatesteFirebird();
     QTemporaryDir dir;
-    if (!dir.isValid() || !pregatesteBaza(dir.path(), !doarFactura)) {
-        std::fprintf(stderr, "Baza de test nu a putut fi pregatita\n");
-        return 1;
-    }
+    return verdict::pazit([&] { return masoara(dir, repetari, alese, doarFactura); });
+}
+
+namespace {
+
+int masoara(const QTemporaryDir& dir, int repetari, const QStringList& alese, bool doarFactura) {
+    if (!dir.isValid() || !pregatesteBaza(dir.path(), !doarFactura))
+        return verdict::esec(QStringLiteral("baza de test nu a putut fi pregatita"));
     std::printf("Incarcare la inceput (/proc/loadavg): %s\n", qPrintable(incarcare()));
     // the settings file was just written: the program keeps it in memory only once it has settled (2 s), as
     // a user's has long before printing; until then every setting read would read the file again
     QThread::msleep(2200);
     if (alese.isEmpty() && !masoaraFactura(repetari)) return 1;
-    if (doarFactura) return 0;
+    if (doarFactura) return verdict::cod();
 
     // every statement of 10,000 rows, previewed, then exported from its viewer
     const Perioada an2023{QDate(2023, 1, 1), QDate(2023, 12, 31)}, an2024{QDate(2024, 1, 1), QDate(2024, 12, 31)},
@@ -636,17 +647,15 @@ int main(int argc, char** argv) {
         ++nr;
         if (!alese.isEmpty() && !alese.contains(QString::number(nr))) continue;
         const Masura m = masoaraSituatia(s.cerere, nr);
-        if (m.pagini == 0) {
-            std::fprintf(stderr, "Situatia %s nu a fost exportata\n", s.nume);
-            return 1;
-        }
+        if (m.pagini == 0)
+            return verdict::esec(QStringLiteral("situatia %1 nu a fost exportata").arg(QString::fromUtf8(s.nume)));
         const double mb = m.kb / 1024;
         const bool inMemorie = mb <= 32, oAsezare = m.asezari == 1;
         esecuri += !inMemorie + !oAsezare;
         std::printf(
             "Situatie %s: %d pagini, PDF %.0f KB; previzualizare si export PDF: memorie adaugata la varf "
             "%.1f MB (tinta: cel mult 32 MB) %s; asezari in pagina: %d (tinta: 1) %s\n",
-            s.nume, m.pagini, m.pdfKb, mb, inMemorie ? "PASS" : "FAIL", m.asezari, oAsezare ? "PASS" : "FAIL");
+            s.nume, m.pagini, m.pdfKb, mb, verdict::tinta(inMemorie), m.asezari, verdict::tinta(oAsezare));
         if (s.podeaProfit) {
             // the name matching grows with the lines: the statement stays within a few times its reads, the
             // layout and the drawing of its pages included (a matching of every line against every name
@@ -658,12 +667,14 @@ int main(int argc, char** argv) {
             std::printf(
                 "  timp %.0f ms; podea (aceleasi citiri, fara potrivirea numelor, fara asezare si PDF) "
                 "%.0f ms; raport %.1f (tinta: cel mult 10) %s\n",
-                m.ms, podea, raport, inTimp ? "PASS" : "FAIL");
+                m.ms, podea, raport, verdict::tinta(inTimp));
         }
         std::fflush(stdout);
     }
     std::printf("Incarcare la sfarsit (/proc/loadavg): %s\n", qPrintable(incarcare()));
-    std::printf("Situatii: %s\n", esecuri == 0 ? "PASS" : "FAIL");
+    std::printf("Situatii: %s\n", verdict::tinta(esecuri == 0));
     modBazaDate::inchideConexiune();
-    return 0;
+    return verdict::cod();
 }
+
+}  // namespace

@@ -4,14 +4,16 @@
 // name index, through the driver, no search copy, no box) timed alternately in the same run, each call on its own
 // clock; printed with their medians and 95th percentiles, the ratio and the UI thread's longest stall. Goals (at
 // the bench's own number of rows): a text whose answer is at most 200 rows, the box's median at most 3 times its
-// floor's and its p95 at most 50 ms; every text at any size, no stall of the UI thread over 100 ms. Each PASS/FAIL,
-// with the database file's size.
+// floor's and its p95 at most 50 ms; every text at any size, no stall of the UI thread over 100 ms of its own (the
+// silence less the time the thread waited for a processor the machine's other work held, which a loaded machine adds
+// and a free one does not; both printed). Each PASS/FAIL, with the database file's size.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -23,8 +25,10 @@
 #include <numeric>
 #include <vector>
 #include "bench/paznicui.h"
+#include "bench/verdict.h"
 #include "core/bazadate.h"
 #include "core/instalare.h"
+#include "core/mesaje.h"
 #include "ui/modelcaseta.h"
 
 namespace benchcautare {
@@ -43,13 +47,14 @@ struct Masura {
     std::function<int(const QString&)> cautare;
 };
 
-// The floor's read: the statement prepared and run through the driver alone, every row's id and name taken.
+// The floor's read: the statement prepared and run through the driver alone, every row's id and name taken. A
+// statement that fails throws: a floor that read nothing would make any box look slow, or a failed box fast.
 inline int citireBruta(const QString& sql, const QVariantList& valori) {
     QSqlQuery q(bd::conexiune());
     q.setForwardOnly(true);
-    q.prepare(sql);
+    if (!q.prepare(sql)) throw EroareBd(eroare::FaraNumar, q.lastError().text(), sql);
     for (int i = 0; i < valori.size(); ++i) q.bindValue(i, valori[i]);
-    q.exec();
+    if (!q.exec()) throw EroareBd(eroare::FaraNumar, q.lastError().text(), sql);
     std::vector<std::pair<int, QString>> lista;
     while (q.next()) lista.emplace_back(q.value(0).toInt(), q.value(1).toString());
     return int(lista.size());
@@ -85,6 +90,13 @@ constexpr int repetariMinime = 10;
 // <program> [--repetari N] [--numar N] [--baza DIR] [--text T]...   (default 200 searches of each text of the table,
 // or of the texts given; `numar` rows made)
 inline int ruleaza(int argc, char** argv, const char* ce, int numar, bool (*pregatesteBaza)(const QString&, int, bool),
+                   const std::function<Masura()>& masura, const std::vector<Text>& texte);
+inline int ruleazaPazit(int argc, char** argv, const char* ce, int numar,
+                        bool (*pregatesteBaza)(const QString&, int, bool), const std::function<Masura()>& masura,
+                        const std::vector<Text>& texte) {
+    return verdict::pazit([&] { return ruleaza(argc, argv, ce, numar, pregatesteBaza, masura, texte); });
+}
+inline int ruleaza(int argc, char** argv, const char* ce, int numar, bool (*pregatesteBaza)(const QString&, int, bool),
                    const std::function<Masura()>& masura, const std::vector<Text>& texte) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -107,7 +119,8 @@ inline int ruleaza(int argc, char** argv, const char* ce, int numar, bool (*preg
     std::printf("incarcare: %s\n", qPrintable(incarcare()));
     std::printf(
         "tinta: la %d randuri, un text cu cel mult %d randuri gasite: mediana casetei cel mult 3 x podeaua si p95 "
-        "cel mult 50 ms; orice text, la orice numar: niciun blocaj al interfetei peste 100 ms\n",
+        "cel mult 50 ms; orice text, la orice numar: niciun blocaj propriu al interfetei peste 100 ms (tacerea "
+        "firului interfetei fara timpul in care a asteptat un procesor ocupat de alte programe)\n",
         numarImplicit, randuriMici);
     QTemporaryDir temporar;
     const QString folder = folderBaza.isEmpty() ? temporar.path() : folderBaza;
@@ -115,10 +128,10 @@ inline int ruleaza(int argc, char** argv, const char* ce, int numar, bool (*preg
     if (!folderBaza.isEmpty()) QDir().mkpath(folder);
     QElapsedTimer ceas;
     ceas.start();
-    if ((folderBaza.isEmpty() && !temporar.isValid()) || !pregatesteBaza(folder, numar, existenta)) {
-        std::fprintf(stderr, "Baza de test nu a putut fi pregatita\n");
-        return 1;
-    }
+    if ((folderBaza.isEmpty() && !temporar.isValid()) || !pregatesteBaza(folder, numar, existenta))
+        return verdict::esec(QStringLiteral("baza de test nu a putut fi pregatita"));
+    // a search that failed tells the operator in a box: here that fails the run
+    mesaje::RaspunsScriptat raspunsuri;
     // a database made before is judged at the size it was made with, whatever --numar says now
     QFile marime(QDir(folder).filePath(QStringLiteral("randuri.txt")));
     if (!existenta) {
@@ -134,8 +147,8 @@ inline int ruleaza(int argc, char** argv, const char* ce, int numar, bool (*preg
     bool toate = true;
     {
         const Masura m = masura();
-        std::printf("%-18s %-24s %8s %24s %12s %8s %14s %s\n", "text", "fel", "randuri", "caseta mediana / p95",
-                    "podea med.", "raport", "blocaj maxim", "rezultat");
+        std::printf("%-18s %-24s %8s %24s %12s %8s %34s %14s %s\n", "text", "fel", "randuri", "caseta mediana / p95",
+                    "podea med.", "raport", "blocaj maxim (asteptand procesor)", "blocaj propriu", "rezultat");
         for (const Text& t : texte) {
             if (!alese.isEmpty() && !alese.contains(t.text)) continue;
             std::vector<double> caseta, podea, cautare;
@@ -161,16 +174,19 @@ inline int ruleaza(int argc, char** argv, const char* ce, int numar, bool (*preg
                     cautare.push_back(double(ceas.nsecsElapsed()) / 1e6);
                 }
             }
+            if (!raspunsuri.afisate.isEmpty())
+                return verdict::esec(
+                    QStringLiteral("cautarea \"%1\" a afisat: %2").arg(t.text, raspunsuri.ultimulText()));
             const double mc = centila(caseta, 0.5), mp = centila(podea, 0.5), p95 = centila(caseta, 0.95);
             const double raport = mp > 0 ? mc / mp : 0;
             const bool mic = randuri <= randuriMici;
             const bool timpBun = !mic || !cuTinta || (raport <= 3.0 && p95 <= 50.0);
-            const bool blocajBun = paznic.blocaj <= 100;
+            const bool blocajBun = paznic.blocajPropriu <= 100;
             toate = toate && timpBun && blocajBun;
-            std::printf("%-18s %-24s %8d %11.2f / %8.2f ms %9.2f ms %8.2f %11.0f ms %s%s\n",
+            std::printf("%-18s %-24s %8d %11.2f / %8.2f ms %9.2f ms %8.2f %17.0f ms (%5.0f ms) %11.0f ms %s%s\n",
                         qPrintable(QLatin1Char('"') + t.text + QLatin1Char('"')), t.fel, randuri, mc, p95, mp, raport,
-                        paznic.blocaj, timpBun && blocajBun ? "PASS" : "FAIL",
-                        mic && cuTinta ? "" : " (doar blocajul)");
+                        paznic.blocaj, paznic.asteptareBlocaj, paznic.blocajPropriu,
+                        verdict::tinta(timpBun && blocajBun), mic && cuTinta ? "" : " (doar blocajul)");
             if (!cautare.empty())
                 std::printf(
                     "%-18s   aceeasi cautare pe conexiunea programului, fara fir si fara caseta: mediana "
@@ -179,9 +195,9 @@ inline int ruleaza(int argc, char** argv, const char* ce, int numar, bool (*preg
         }
     }
     std::printf("incarcare: %s; baza: %s; rezultat: %s\n", qPrintable(incarcare()), qPrintable(marimeBaza(folder)),
-                toate ? "PASS" : "FAIL");
+                verdict::tinta(toate));
     modBazaDate::inchideConexiune();
-    return 0;
+    return verdict::cod();
 }
 
 }  // namespace benchcautare

@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <vector>
 #include "ui/asteptareserver.h"
@@ -85,9 +86,10 @@ namespace {
 
 QWidget* parinte() { return QApplication::activeWindow(); }
 
-// A key that types text: printable characters, no command modifier.
+// A key that types text: printable characters, no command modifier (its press, or the check before it whether it is
+// a shortcut).
 bool esteText(const QKeyEvent& k) {
-    if (k.type() != QEvent::KeyPress || k.text().isEmpty()) return false;
+    if ((k.type() != QEvent::KeyPress && k.type() != QEvent::ShortcutOverride) || k.text().isEmpty()) return false;
     if (k.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     for (const QChar c : k.text())
         if (!c.isPrint()) return false;
@@ -117,7 +119,7 @@ QString numeTasta(const QKeyEvent& k) {
 // (typed for the form it came over, it would answer it unread) until none came for a moment, and every key after
 // that but the box's own (Enter, Space, Esc, Tab, the arrows, Alt+letter) is the form's too and starts the wait
 // again. Its buttons cannot be pressed meanwhile, whoever handles Enter or Space. The form's keys are kept, in order;
-// of them only text typed into a text field is given back (`redaTastele`), and the box names the others.
+// of them only text typed into a text field is given back (`ReluareTaste`), and the box names the others.
 // The box blocks no window the way Qt's modality does: a window blocked so drops the keys the window system still
 // sends it (those typed while the program was busy before the box, and those typed before the box took the focus).
 // The box's filter on the whole application keeps them instead, and the input and closing of the other windows
@@ -250,27 +252,116 @@ private:
 // The form's keys a box kept, given back one at a time to the widget that has the focus in the form's window, each
 // once the action the one before set going has ended (as typed keys come); the form gone, they go with it. Only text
 // typed into a text field is given back: Enter, Esc, Tab, a command key or a key for a button would act on the form
-// unseen (press its default button, close its window).
-void redaTastele(std::shared_ptr<std::vector<std::unique_ptr<QKeyEvent>>> taste, std::size_t i,
-                 QPointer<QWidget> formular) {
-    while (i < taste->size() && !esteText(*(*taste)[i])) ++i;
-    if (i >= taste->size() || !formular || !formular->window()->isVisible()) return;
-    laSfarsitulActiunii([taste, i, formular] {
-        if (!formular || !formular->window()->isVisible()) return;
-        QWidget* tinta = formular->window()->focusWidget() ? formular->window()->focusWidget() : formular.data();
-        if (!esteCampText(tinta)) {
-            // the action moved the focus off a text field: the text stays out, and the status line says so
-            QString text;
-            for (std::size_t j = i; j < taste->size(); ++j)
-                if (esteText(*(*taste)[j])) text += (*taste)[j]->text();
+// unseen (press its default button, close its window). Keys the window system hands the form's window meanwhile
+// (typed after the box closed, while the action that showed it still ran) come after them: text waits its turn
+// behind them, and any other key gives back at once what waits before it and then acts as typed, so the operator's
+// typing keeps its order.
+class ReluareTaste : public QObject {
+public:
+    ReluareTaste(std::vector<std::unique_ptr<QKeyEvent>> pastrate, QPointer<QWidget> formular)
+        : m_formular(std::move(formular)) {
+        for (std::unique_ptr<QKeyEvent>& k : pastrate)
+            if (esteText(*k)) m_taste.push_back({std::move(k), false});
+        if (m_taste.empty() || !m_formular) {
+            termina();
+            return;
+        }
+        qApp->installEventFilter(this);
+        urmatoarea();
+    }
+    ~ReluareTaste() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (m_terminat || m_reda || !e->spontaneous() || !o->isWidgetType() || !m_formular) return false;
+        if (static_cast<QWidget*>(o)->window() != m_formular->window()) return false;
+        switch (e->type()) {
+            case QEvent::ShortcutOverride: {
+                auto* k = static_cast<QKeyEvent*>(e);
+                if (!esteText(*k)) return false;
+                e->accept();  // delivered as a key press, held below
+                return true;
+            }
+            case QEvent::KeyPress: {
+                auto* k = static_cast<QKeyEvent*>(e);
+                if (esteText(*k)) {
+                    m_taste.push_back({std::unique_ptr<QKeyEvent>(static_cast<QKeyEvent*>(k->clone())), true});
+                    m_tinute.insert(k->key());
+                    return true;
+                }
+                // a command typed after the text: the text reaches the form first
+                redaToate();
+                termina();
+                return false;
+            }
+            case QEvent::KeyRelease:
+                return m_tinute.remove(static_cast<QKeyEvent*>(e)->key());
+            default:
+                return false;
+        }
+    }
+
+private:
+    struct Tasta {
+        std::unique_ptr<QKeyEvent> k;
+        bool dupa;  // typed after the box closed
+    };
+    void urmatoarea() {
+        laSfarsitulActiunii([self = QPointer<ReluareTaste>(this)] {
+            if (self) self->reda();
+        });
+    }
+    QWidget* tinta() const {
+        QWidget* f = m_formular->window()->focusWidget();
+        return f ? f : m_formular.data();
+    }
+    // The next key; a box's kept text meets a focus the action moved off a text field: it stays out, and the status
+    // line says so (what was typed after goes on).
+    void redaUna() {
+        Tasta t = std::move(m_taste.front());
+        m_taste.pop_front();
+        if (!t.dupa && !esteCampText(tinta())) {
+            QString text = t.k->text();
+            while (!m_taste.empty() && !m_taste.front().dupa) {
+                text += m_taste.front().k->text();
+                m_taste.pop_front();
+            }
             arataStare(QStringLiteral("Textul tastat cat timp era afisat mesajul nu a ajuns la formular: \"") + text +
                        QStringLiteral("\"."));
             return;
         }
-        QCoreApplication::sendEvent(tinta, (*taste)[i].get());
-        redaTastele(taste, i + 1, formular);
-    });
-}
+        m_reda = true;
+        QCoreApplication::sendEvent(tinta(), t.k.get());
+        m_reda = false;
+    }
+    void reda() {
+        if (m_terminat) return;
+        if (!m_formular || !m_formular->window()->isVisible()) {
+            termina();
+            return;
+        }
+        redaUna();
+        if (m_taste.empty()) {
+            termina();
+            return;
+        }
+        urmatoarea();
+    }
+    // nothing waits any longer: every later key goes its own way
+    void termina() {
+        m_terminat = true;
+        m_taste.clear();
+        deleteLater();
+    }
+    void redaToate() {
+        while (!m_taste.empty() && m_formular && m_formular->window()->isVisible()) redaUna();
+        m_taste.clear();
+    }
+
+    QPointer<QWidget> m_formular;
+    std::deque<Tasta> m_taste;
+    QSet<int> m_tinute;  // keys whose press waits here: their release is held too
+    bool m_reda = false;
+    bool m_terminat = false;
+};
 
 class Cutie : public QMessageBox {
 public:
@@ -403,8 +494,7 @@ public:
         FaraTaste* faraTaste = m.faraTaste ? new FaraTaste(box, formular) : nullptr;
         const int ales = box.exec();
         box.hide();
-        if (faraTaste)
-            redaTastele(std::make_shared<std::vector<std::unique_ptr<QKeyEvent>>>(faraTaste->taste()), 0, formular);
+        if (faraTaste) new ReluareTaste(faraTaste->taste(), formular);
         // the window the box covered is active again, as the operator left it: a list's reload button shows only
         // while its window is active, and where no window took the activation a click would only activate it
         if (acoperita && acoperita->isVisible() && !QApplication::activeWindow()) acoperita->activateWindow();

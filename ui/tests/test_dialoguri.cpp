@@ -205,11 +205,18 @@ TEST_F(Dialoguri, CutiaNeasteptataRedaDoarTextulSiNuPierdeTasteleDeLaAparitie) {
     QTest::keyClick(dialog.windowHandle(), Qt::Key_X);
     ASSERT_EQ(camp->text(), "x") << "the dialog takes keys before the box";
 
-    // as the box shows, before the window system gave it the focus
-    bool activaLaAparitie = true;
+    // as the box shows, before the window system gave it the focus; the window system hands its queued keys over one
+    // after another, nothing else run between them (QTest's clicks turn the event loop after each key, where this
+    // test's own driver of the box could begin and close the box between two of them)
+    bool activaLaAparitie = true, cutiaLaAparitie = false;
     QTimer::singleShot(0, &dialog, [&] {
+        cutiaLaAparitie = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
         activaLaAparitie = QApplication::activeModalWidget() && QApplication::activeModalWidget()->isActiveWindow();
-        for (const Qt::Key k : {Qt::Key_A, Qt::Key_B, Qt::Key_C}) QTest::keyClick(dialog.windowHandle(), k);
+        for (const Qt::Key k : {Qt::Key_A, Qt::Key_B, Qt::Key_C}) {
+            const QString text(QChar(u'a' + (k - Qt::Key_A)));
+            qt_handleKeyEvent(dialog.windowHandle(), QEvent::KeyPress, k, Qt::NoModifier, text);
+            qt_handleKeyEvent(dialog.windowHandle(), QEvent::KeyRelease, k, Qt::NoModifier, text);
+        }
     });
     QString informatie;
     bool oprireMasinii = false;
@@ -219,16 +226,19 @@ TEST_F(Dialoguri, CutiaNeasteptataRedaDoarTextulSiNuPierdeTasteleDeLaAparitie) {
         for (const Qt::Key k : {Qt::Key_D, Qt::Key_Return, Qt::Key_E, Qt::Key_Escape, Qt::Key_F}) {
             QTest::keyClick(QApplication::focusWidget(), k);
             QApplication::processEvents();
+            // a machine stalled past the box's pause between two keys: the box took the next ones as its own
+            oprireMasinii = oprireMasinii || box->buttons().value(0)->isEnabled();
         }
         informatie = box->informativeText();
         // the box's pause timer is late on a loaded machine: its buttons tell when the box takes its keys
-        oprireMasinii = !QTest::qWaitFor([&] { return box->buttons().value(0)->isEnabled(); }, 8000);
+        oprireMasinii = oprireMasinii || !QTest::qWaitFor([&] { return box->buttons().value(0)->isEnabled(); }, 8000);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         if (box->isVisible()) box->accept();
     });
     mesaje::arataNeasteptat("Serverul a raspuns pentru ce nu se stia: incasarea s-a inregistrat.");
     ASSERT_TRUE(sofer.aRulat());
-    if (oprireMasinii) GTEST_SKIP() << "the box's pause never ended on this machine";
+    if (oprireMasinii) GTEST_SKIP() << "the machine stalled past the box's pause, or the pause never ended";
+    EXPECT_TRUE(cutiaLaAparitie) << "the letters were sent before the box showed";
     EXPECT_FALSE(activaLaAparitie) << "the letters went to the dialog's window, as the window system sends them";
     EXPECT_TRUE(QTest::qWaitFor([&] { return camp->text() == "xabcdef"; }, 5000)) << camp->text().toStdString();
     QTest::qWait(100);
@@ -237,6 +247,49 @@ TEST_F(Dialoguri, CutiaNeasteptataRedaDoarTextulSiNuPierdeTasteleDeLaAparitie) {
     EXPECT_TRUE(dialog.isVisible()) << "the Esc typed over the box closed the dialog";
     EXPECT_TRUE(informatie.contains("nu ajung la formular")) << informatie.toStdString();
     EXPECT_TRUE(informatie.endsWith(": Enter, Esc.")) << informatie.toStdString();
+}
+
+// Keys typed right after the box closed, while the action that showed it still runs, reach the form after the ones
+// the box kept: the window system hands them over before the kept ones are given back (at the action's end, one a
+// turn of the event loop), and the operator's typing stays in its order; a command key typed then acts after them.
+TEST_F(Dialoguri, TasteleDupaCutieVinDupaCelePastrate) {
+    QDialog dialog;
+    auto* camp = new QLineEdit(&dialog);
+    auto* estimare = new QPushButton("Estimare Plata", &dialog);
+    estimare->setDefault(true);
+    auto* v = new QVBoxLayout(&dialog);
+    v->addWidget(camp);
+    v->addWidget(estimare);
+    QString laApasare;
+    QObject::connect(estimare, &QPushButton::clicked, [&] { laApasare = camp->text(); });
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    camp->setFocus();
+    bool oprireMasinii = false;
+    ferestre::SoferModal sofer([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        for (const Qt::Key k : {Qt::Key_A, Qt::Key_B}) {
+            QTest::keyClick(QApplication::focusWidget(), k);
+            QApplication::processEvents();
+            oprireMasinii = oprireMasinii || box->buttons().value(0)->isEnabled();
+        }
+        oprireMasinii = oprireMasinii || !QTest::qWaitFor([&] { return box->buttons().value(0)->isEnabled(); }, 8000);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (box->isVisible()) box->accept();
+    });
+    mesaje::arataNeasteptat("Serverul a raspuns pentru ce nu se stia: incasarea s-a inregistrat.");
+    ASSERT_TRUE(sofer.aRulat());
+    if (oprireMasinii) GTEST_SKIP() << "the machine stalled past the box's pause, or the pause never ended";
+    // the action goes on; the window system delivers what was typed meanwhile
+    for (const Qt::Key k : {Qt::Key_C, Qt::Key_D, Qt::Key_Return}) {
+        const QString text = k == Qt::Key_Return ? QStringLiteral("\r") : QString(QChar(u'c' + (k - Qt::Key_C)));
+        qt_handleKeyEvent(dialog.windowHandle(), QEvent::KeyPress, k, Qt::NoModifier, text);
+        qt_handleKeyEvent(dialog.windowHandle(), QEvent::KeyRelease, k, Qt::NoModifier, text);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return camp->text() == "abcd"; }, 5000)) << camp->text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !laApasare.isEmpty(); }, 5000));
+    EXPECT_EQ(laApasare, "abcd") << "the Enter typed after the box acted before the text typed before it";
 }
 
 // The file dialog speaks Romanian, and a save with a PDF filter gives a typed bare name its extension.
