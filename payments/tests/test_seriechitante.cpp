@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <functional>
 #include <utility>
-#include "catalogue/modMonezi.h"
 #include "core/bazadate.h"
 #include "documents/modInregistrare.h"
 #include "partners/modSerii.h"
+#include "payments/frmEditareChitanta.h"
 #include "payments/modEditareChitanta.h"
 #include "payments/modGenerareChitanta.h"
 #include "payments/modPlati.h"
 #include "payments/tests/fixtura_incasari.h"
 #include "testsupport/lainstructiune.h"
 #include "testsupport/statie.h"
+#include "ui/interfatamain.h"
+#include "ui/socluri.h"
 
 namespace {
 
@@ -168,28 +173,37 @@ TEST_F(SeriaChitantei, RedenumitaSauStearsaCatIntrebareaEDeschisa) {
 }
 
 // The free receipt's currency is chosen by its code in the window's box: a currency another desk deleted since is
-// refused as the writer refuses one deleted meanwhile, nothing stored, and the box is read again; never a receipt in
-// no currency.
+// refused as the writer refuses one deleted meanwhile, nothing stored, and the box is read again without it; never a
+// receipt in no currency.
 TEST_F(SeriaChitantei, ChitantaLiberaInMonedaStearsa) {
+    // the free receipt's clients are the main window's client box's
+    struct Principala : InterfataMainNeutra {
+        QComboBox combo;
+        QComboBox* comboClient() override { return &combo; }
+    } principala;
+    principala.combo.addItem(QStringLiteral("Client Unu"), client);
+    socluri::inregistreazaPrincipala(&principala);
+    const auto inapoi = qScopeGuard([] { socluri::inregistreazaPrincipala(nullptr); });
     const int gbp = int(bd::insereaza("insert into monezi(nume,curs) values('GBP',6) returning idmoneda"));
-    ASSERT_TRUE(modMonezi::stergeMoneda(gbp));  // the other desk's delete, before the save
-    modEditareChitanta::Cerere c;
-    c.idFurnizor = firma;
-    c.numar = 1;
-    c.data = QDate(2024, 3, 5);
-    c.dela = QStringLiteral("Client Unu");
-    c.reprezentand = QStringLiteral("avans");
-    c.suma = 50;
-    c.idClient = client;
-    c.moneda = QStringLiteral("GBP");
+    frmEditareChitanta l;
+    l.selecteazaClient(client);
+    l.cmbMoneda->setCurrentIndex(l.cmbMoneda->findText("GBP"));
+    ASSERT_EQ(l.cmbMoneda->currentText(), "GBP");
+    l.txtSuma->setText("50");
+    l.txtReprezentand->setText("avans");
+    {
+        StatieSecundara alta(QStringLiteral("altaStatie"));
+        ASSERT_TRUE(alta.deschisa());
+        ASSERT_EQ(bd::executa(alta.db(), "delete from monezi where idmoneda=?", {gbp}), 1);
+    }
     raspunsuri_.afisate.clear();
-    const auto r = modEditareChitanta::inregistreaza(c);
-    EXPECT_EQ(r.stare, modEditareChitanta::Rezultat::Refuzat);
-    EXPECT_EQ(r.camp, modEditareChitanta::Rezultat::Camp::Moneda);
+    l.cmdInregistreaza->click();
     EXPECT_EQ(raspunsuri_.ultimulText(),
               "Moneda documentului a fost stearsa intre timp de pe alt calculator! Chitanta nu a fost inregistrata: "
               "alegeti moneda din nou.");
     EXPECT_EQ(randuri::numara("select count(*) from chitante"), 0);
+    EXPECT_EQ(l.cmbMoneda->findText("GBP"), -1) << "the box read again";
+    EXPECT_EQ(l.txtSerie->text(), "ABC");
 }
 
 // Every road, the other desk's rename of the series (through its numbering row, as the series store renames) committed
