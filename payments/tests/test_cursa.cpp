@@ -68,6 +68,7 @@ protected:
     Incasare incasare(int idFactura, double suma, int numar) const {
         Incasare i;
         i.idFurnizor = firma_;
+        i.idMoneda = 1;  // the invoices' currency (RON in a new database)
         i.data = QDate(2024, 3, 5);
         i.suma = suma;
         i.alocari = {{idFactura, suma}};
