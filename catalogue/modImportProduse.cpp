@@ -189,6 +189,10 @@ int stergeProduseNefolosite() {
         QStringLiteral(
             "delete from preturidiferentiate d where exists(select 1 from produse p where p.id=d.idprodus and not ") +
         conditie + QLatin1Char(')'));
+    // the documents keep their copy of the line's name and code, naming no product any longer
+    bd::executa(QStringLiteral("update facturiproduse l set idprodus=null where exists(select 1 from produse p where "
+                               "p.id=l.idprodus and not ") +
+                conditie + QLatin1Char(')'));
     return bd::executa(QStringLiteral("delete from produse p where not ") + conditie);
 }
 
@@ -287,9 +291,15 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
     bool stocat = true;
     try {
         // a product another desk stores meanwhile (its name's row, its code's key) is met: run again, the new snapshot
-        // sees it and skips the row
+        // sees it and skips the row; so is a document line of a product the delete takes that another desk stored
+        // meanwhile, which the new snapshot lets go first
+        const auto intalnita = [](const EroareBd& e) {
+            const auto k = bd::cheieStraina(e);
+            return bd::esteConflictActualizare(e) || bd::esteCheieLuata(e) ||
+                   (k && k->stergere && k->cheie == modProduse::cheieLinieProdus);
+        };
         bd::scrieLimitat([&] {
-            bd::dinNouLaConflictSauCheie([&] {
+            bd::dinNouLa([&](int) {
                 r.stersi = r.importati = r.sarite = 0;
                 oprire.reset();
                 pas = Pas::Stergere;
@@ -369,7 +379,7 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
                 pas = Pas::Commit;
                 stocat = !inainteDeCommit || inainteDeCommit();
                 if (stocat) t.commit();
-            });
+            }, intalnita, 50);
         });
     } catch (const std::exception& e) {
         clepsidra.reset();
