@@ -293,10 +293,10 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
         // a product another desk stores meanwhile (its name's row, its code's key) is met: run again, the new snapshot
         // sees it and skips the row; so is a document line of a product the delete takes that another desk stored
         // meanwhile, which the new snapshot lets go first
-        const auto intalnita = [](const EroareBd& e) {
+        auto intalnita = [linii = 0](const EroareBd& e) mutable {
             const auto k = bd::cheieStraina(e);
             return bd::esteConflictActualizare(e) || bd::esteCheieLuata(e) ||
-                   (k && k->stergere && k->cheie == modProduse::cheieLinieProdus);
+                   (k && k->stergere && k->cheie == modProduse::cheieLinieProdus && ++linii <= 3);
         };
         bd::scrieLimitat([&] {
             bd::dinNouLa([&](int) {

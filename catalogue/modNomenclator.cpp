@@ -137,8 +137,9 @@ static ProdusSalvat scrieProdus(const ProdusEditat& p) {
                 return {p.id, R::Nu};
             },
             // an update without what the window loaded could not tell a registration's take from another desk's change
-            [&](const EroareBd& e) {
-                return bd::esteCheieLuata(e) || liniaIntalnita(e) ||
+            [&, intalniri = 0](const EroareBd& e) mutable {
+                // a line still not committed after a few waits: its error rises
+                return bd::esteCheieLuata(e) || (liniaIntalnita(e) && ++intalniri <= 3) ||
                        (bd::esteConflictActualizare(e) && (p.id <= 0 || p.laSelectie.has_value()));
             },
             50);
@@ -163,7 +164,9 @@ ProdusFolosit stergeProdus(int id) {
     return bd::limitat([&] {
         // a line of it another desk stored since this view began, or was storing (the delete waited for it): run again,
         // its new view lets that line go too
-        const auto conflict = [](const EroareBd& e) { return bd::esteConflictActualizare(e) || liniaIntalnita(e); };
+        auto conflict = [intalniri = 0](const EroareBd& e) mutable {
+            return bd::esteConflictActualizare(e) || (liniaIntalnita(e) && ++intalniri <= 3);
+        };
         return bd::dinNouLa([&](int) {
             bd::Tranzactie t;
             QString cod, denumire;

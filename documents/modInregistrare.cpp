@@ -1201,10 +1201,22 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
     if (bd::tranzactieDeschisa(db)) return scrieIn(1);
     // a row it names deleted on another desk meanwhile: its foreign key's refusal (the transaction rolled back), its
     // box; nothing stored, no number spent
+    // a line's product changed meanwhile: run again; still failing after a few tries (the engine ended each wait for a
+    // change not committed yet), refused in the product's words, nothing stored
+    int produsSchimbat = 0;
     const auto scrie = [&](int incercare) -> Scriere {
         try {
             return scrieIn(incercare);
         } catch (const EroareBd& e) {
+            if (produsSchimbatIntreTimp(e) && ++produsSchimbat > 3) {
+                Scriere r;
+                r.incercari = incercare;
+                r.stare = Scriere::ReferintaStearsa;
+                r.refuz = Refuz{QStringLiteral("Un produs al documentului este modificat chiar acum pe alt calculator!") +
+                                    nuSaInregistrat + QStringLiteral(": incercati din nou."),
+                                mesaje::Icon::Critic};
+                return r;
+            }
             const auto k = bd::cheieStraina(e);
             const auto refuz = k ? refuzCheie(db, *k, &d, nuSaInregistrat) : std::nullopt;
             if (!refuz) throw;

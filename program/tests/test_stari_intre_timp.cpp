@@ -650,9 +650,10 @@ TEST_F(StariIntreTimp, CodulSchimbatSauServiciulStersLaFiecareInstructiuneAInreg
                                      {cod.toString(), id}),
                               1)
                         << "the line names its product's code";
-                    if (cod.toString() != vechi)
+                    if (cod.toString() != vechi) {
                         EXPECT_EQ(numara("select count(*) from facturiproduse where codprodus=?", {vechi}), 0)
                             << "a line of a code no product has";
+                    }
                 } else {
                     EXPECT_FALSE(inainte) << "deleted under a line not committed yet";
                     EXPECT_EQ(numara("select count(*) from facturiproduse where codprodus=? and idprodus is null",
