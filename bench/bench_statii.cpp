@@ -117,9 +117,8 @@ int statie(const QString& cale, int s, qint64 start, double secunde, Incarcare i
     };
     QList<Produs> produse;
     {
-        bd::Interogare q(
-            QStringLiteral("select id, denumire, cod from produse where cod starting with ? order by cod"),
-            {comune ? QStringLiteral("C-") : QStringLiteral("P%1-").arg(s)});
+        bd::Interogare q(QStringLiteral("select id, denumire, cod from produse where cod starting with ? order by cod"),
+                         {comune ? QStringLiteral("C-") : QStringLiteral("P%1-").arg(s)});
         while (q.next())
             produse.append({int(q.intreg(QStringLiteral("id"))), q.text(QStringLiteral("denumire")),
                             q.text(QStringLiteral("cod"))});
@@ -217,10 +216,10 @@ int main(int argc, char** argv) {
     if (const QString s = argument(a, QStringLiteral("--statie")); !s.isEmpty()) {
         QTemporaryDir folder;
         folderprogram::seteaza(folder.path());
-        return statie(argument(a, QStringLiteral("--baza")), s.toInt(),
-                      argument(a, QStringLiteral("--start")).toLongLong(), secunde,
-                      argument(a, QStringLiteral("--comune")) == QLatin1String("1") ? Incarcare::Comune
-                                                                                   : Incarcare::Proprii);
+        return statie(
+            argument(a, QStringLiteral("--baza")), s.toInt(), argument(a, QStringLiteral("--start")).toLongLong(),
+            secunde,
+            argument(a, QStringLiteral("--comune")) == QLatin1String("1") ? Incarcare::Comune : Incarcare::Proprii);
     }
     if (qEnvironmentVariable("TARVELO_FB_HOST").isEmpty() || qEnvironmentVariable("TARVELO_FB_DATA").isEmpty()) {
         std::fprintf(stderr, "no Firebird server: source the test environment (TARVELO_FB_HOST, TARVELO_FB_DATA)\n");
@@ -249,8 +248,8 @@ int main(int argc, char** argv) {
     QFile::setPermissions(cale, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                                     QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther);
 
-    std::printf("Invoices of %d lines, each desk its own series and client; %.0f s each run\nGoal: %s.\n",
-                liniiFactura, secunde, goal);
+    std::printf("Invoices of %d lines, each desk its own series and client; %.0f s each run\nGoal: %s.\n", liniiFactura,
+                secunde, goal);
     bool bun = true;
     for (const Incarcare incarcare : {Incarcare::Proprii, Incarcare::Comune}) {
         std::printf("Each desk naming %s:\n", numeIncarcare(incarcare));

@@ -167,34 +167,37 @@ ProdusFolosit stergeProdus(int id) {
         auto conflict = [intalniri = 0](const EroareBd& e) mutable {
             return bd::esteConflictActualizare(e) || (liniaIntalnita(e) && ++intalniri <= 3);
         };
-        return bd::dinNouLa([&](int) {
-            bd::Tranzactie t;
-            QString cod, denumire;
-            {
-                bd::Interogare q(QStringLiteral("select cod, denumire from produse where id=? with lock"), {id});
-                if (!q.next()) return ProdusFolosit::Nu;  // already deleted on another desk
-                cod = q.text(QStringLiteral("cod"));
-                denumire = q.text(QStringLiteral("denumire"));
-            }
-            // read in this transaction, not the window's check before its question: a sale takes the goods' stock
-            // rows, which this snapshot sees as long as that sale is not committed, and its lots once it is
-            if (modProduse::esteInStocInitial(cod, denumire)) return ProdusFolosit::StocInitial;
-            if (modProduse::estePeStoc(cod, denumire)) return ProdusFolosit::PeStoc;
-            if (modProduse::esteFolositPeFacturi(cod, denumire)) return ProdusFolosit::PeFacturi;
-            bd::executa(QStringLiteral("delete from preturidiferentiate where idprodus=?"), {id});
-            // the documents keep their copy of the line's name and code, naming no product any longer
-            bd::executa(QStringLiteral("update facturiproduse set idprodus=null where idprodus=?"), {id});
-            try {
-                bd::executa(QStringLiteral("delete from produse where id=?"), {id});
-            } catch (const EroareBd& e) {
-                // a stock row or lot of it committed after this view began: the key keeps the product
-                const auto k = bd::cheieStraina(e);
-                if (!k || !k->stergere || liniaIntalnita(e)) throw;
-                return k->cheie == QLatin1String("FK_STOC_PRODUS") ? ProdusFolosit::PeStoc : ProdusFolosit::PeFacturi;
-            }
-            t.commit();
-            return ProdusFolosit::Nu;
-        }, conflict, 50);
+        return bd::dinNouLa(
+            [&](int) {
+                bd::Tranzactie t;
+                QString cod, denumire;
+                {
+                    bd::Interogare q(QStringLiteral("select cod, denumire from produse where id=? with lock"), {id});
+                    if (!q.next()) return ProdusFolosit::Nu;  // already deleted on another desk
+                    cod = q.text(QStringLiteral("cod"));
+                    denumire = q.text(QStringLiteral("denumire"));
+                }
+                // read in this transaction, not the window's check before its question: a sale takes the goods' stock
+                // rows, which this snapshot sees as long as that sale is not committed, and its lots once it is
+                if (modProduse::esteInStocInitial(cod, denumire)) return ProdusFolosit::StocInitial;
+                if (modProduse::estePeStoc(cod, denumire)) return ProdusFolosit::PeStoc;
+                if (modProduse::esteFolositPeFacturi(cod, denumire)) return ProdusFolosit::PeFacturi;
+                bd::executa(QStringLiteral("delete from preturidiferentiate where idprodus=?"), {id});
+                // the documents keep their copy of the line's name and code, naming no product any longer
+                bd::executa(QStringLiteral("update facturiproduse set idprodus=null where idprodus=?"), {id});
+                try {
+                    bd::executa(QStringLiteral("delete from produse where id=?"), {id});
+                } catch (const EroareBd& e) {
+                    // a stock row or lot of it committed after this view began: the key keeps the product
+                    const auto k = bd::cheieStraina(e);
+                    if (!k || !k->stergere || liniaIntalnita(e)) throw;
+                    return k->cheie == QLatin1String("FK_STOC_PRODUS") ? ProdusFolosit::PeStoc
+                                                                       : ProdusFolosit::PeFacturi;
+                }
+                t.commit();
+                return ProdusFolosit::Nu;
+            },
+            conflict, 50);
     });
 }
 

@@ -35,8 +35,7 @@ public:
         if (ms < 1000 || ms / 1000 <= aratate_) return;
         aratate_ = ms / 1000;
         aratata_ = true;
-        mesaje::arataAsteptarea(
-            textAsteptare(aratate_ * 1000, qint64(std::max(secundeAsteptareScriere, 1)) * 1000));
+        mesaje::arataAsteptarea(textAsteptare(aratate_ * 1000, qint64(std::max(secundeAsteptareScriere, 1)) * 1000));
     }
     AsteptareReluari(const AsteptareReluari&) = delete;
     AsteptareReluari& operator=(const AsteptareReluari&) = delete;

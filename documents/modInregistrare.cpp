@@ -1212,9 +1212,10 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
                 Scriere r;
                 r.incercari = incercare;
                 r.stare = Scriere::ReferintaStearsa;
-                r.refuz = Refuz{QStringLiteral("Un produs al documentului este modificat chiar acum pe alt calculator!") +
-                                    nuSaInregistrat + QStringLiteral(": incercati din nou."),
-                                mesaje::Icon::Critic};
+                r.refuz =
+                    Refuz{QStringLiteral("Un produs al documentului este modificat chiar acum pe alt calculator!") +
+                              nuSaInregistrat + QStringLiteral(": incercati din nou."),
+                          mesaje::Icon::Critic};
                 return r;
             }
             const auto k = bd::cheieStraina(e);

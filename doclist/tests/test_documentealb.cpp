@@ -223,9 +223,7 @@ TEST_F(DocumenteAlbTest, ProformeleNuCoboaraContorul) {
         interval(f, QStringLiteral("5"), QStringLiteral("7"));
         f.inregistreazaDocumente(true);
         EXPECT_EQ(albe(3), (QList<int>{5, 6, 7}));
-        EXPECT_EQ(modFurnizori::nrMaxProforma(firma),
-                  sfarsit)
-            << "counter at " << contor;
+        EXPECT_EQ(modFurnizori::nrMaxProforma(firma), sfarsit) << "counter at " << contor;
         EXPECT_EQ(viz.cereri.last().documente, rapoarte::Documente::Proforme);
     }
 }

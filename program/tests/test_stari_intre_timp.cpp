@@ -584,7 +584,8 @@ TEST_F(StariIntreTimp, CodulSchimbatSauServiciulStersLaFiecareInstructiuneAInreg
         int id = 0, numar = 0;
         QString vechi;
         std::optional<modInregistrare::Scriere> scrisa;
-        laFiecareInstructiune(
+        int inainteDeLinie = 0;  // rounds whose change or delete came before the line
+        const int runde = laFiecareInstructiune(
             [&] {
                 ++runda;
                 numar = 2000 + runda;
@@ -631,9 +632,10 @@ TEST_F(StariIntreTimp, CodulSchimbatSauServiciulStersLaFiecareInstructiuneAInreg
             [&](int, bool inainte) {
                 ASSERT_TRUE(scrisa.has_value());
                 const QVariant cod = bd::scalar("select cod from produse where id=?", {id});
-                const int linii = numara(
-                    "select count(*) from facturiproduse l join facturi f on f.id=l.idfactura where f.numar=?",
-                    {numar});
+                const int linii =
+                    numara("select count(*) from facturiproduse l join facturi f on f.id=l.idfactura where f.numar=?",
+                           {numar});
+                if (inainte && !(cod.isValid() && cod.toString() == vechi)) ++inainteDeLinie;
                 if (stergere && !cod.isValid() && inainte) {
                     EXPECT_EQ(scrisa->stare, modInregistrare::Scriere::ReferintaStearsa);
                     EXPECT_TRUE(scrisa->refuz.mesaj.startsWith(QStringLiteral("Produsul Montaj %1 a fost sters intre "
@@ -656,13 +658,75 @@ TEST_F(StariIntreTimp, CodulSchimbatSauServiciulStersLaFiecareInstructiuneAInreg
                     }
                 } else {
                     EXPECT_FALSE(inainte) << "deleted under a line not committed yet";
-                    EXPECT_EQ(numara("select count(*) from facturiproduse where codprodus=? and idprodus is null",
-                                     {vechi}),
-                              1)
+                    EXPECT_EQ(
+                        numara("select count(*) from facturiproduse where codprodus=? and idprodus is null", {vechi}),
+                        1)
                         << "the document keeps its copy of the deleted service's line";
                 }
                 EXPECT_TRUE(invarianti.verifica());
             });
+        EXPECT_GT(runde, 2);
+        EXPECT_GT(inainteDeLinie, 0);
+    }
+}
+
+// A service's code changed, or the service deleted, here while the other desk's registration of a line of it is not
+// committed yet: the change waits for it (the wait shown), the other desk commits inside that wait, and the change runs
+// again and carries the line (a code change) or leaves the document its copy of the line (a delete).
+TEST_F(StariIntreTimp, CodulSchimbatSauServiciulStersAsteaptaLiniaNecomisa) {
+    bd::secundeAsteptareScriere = 10;  // the fixture puts it back
+    for (const bool stergere : {false, true}) {
+        SCOPED_TRACE(stergere ? "stergere" : "cod schimbat");
+        const QString vechi = stergere ? QStringLiteral("MS") : QStringLiteral("MC");
+        const int id = serviciu(QStringLiteral("Montaj ") + vechi, vechi, ron);
+        documenttest::Document doc = document(stergere ? 3001 : 3000);
+        doc.linii = {documenttest::Linie{.produs = QStringLiteral("Montaj ") + vechi,
+                                         .cantitate = 1,
+                                         .pret = 50,
+                                         .cod = vechi,
+                                         .idProdus = id,
+                                         .tipProdus = CodTipProdus::Serviciu}};
+        modInregistrare::OptiuniScriere o;
+        o.cuDelegatNou = false;
+        auto tinuta = std::make_unique<bd::Tranzactie>(statiaB->db());
+        ASSERT_EQ(modInregistrare::scrieDocument(doc.compus(), o, statiaB->db()).stare,
+                  modInregistrare::Scriere::Scris);
+        RaspunsLaAsteptare r;
+        bool asteptata = false;
+        r.pas = [&] {
+            asteptata = true;
+            tinuta->commit();
+        };
+        if (stergere) {
+            EXPECT_EQ(modNomenclator::stergeProdus(id), modNomenclator::ProdusFolosit::Nu);
+        } else {
+            modNomenclator::ProdusEditat p;
+            p.id = id;
+            p.denumire = QStringLiteral("Montaj ") + vechi;
+            p.codLaSelectie = vechi;
+            p.cod = vechi + QStringLiteral("N");
+            p.um = QStringLiteral("buc");
+            p.pret = 50;
+            p.idmoneda = ron;
+            p.cotaTVA = 19;
+            p.tip = CodTipProdus::Serviciu;
+            p.laSelectie = modNomenclator::detalii(id);
+            EXPECT_EQ(modNomenclator::salveazaProdus(p).refuz, modNomenclator::ProdusSalvat::Refuz::Nu);
+        }
+        mesaje::instaleazaRaspunzator(raspunsuri.get());
+        if (r.pas) tinuta->commit();
+        EXPECT_TRUE(asteptata) << "the change waited for the line";
+        if (stergere) {
+            EXPECT_FALSE(bd::scalar("select 1 from produse where id=?", {id}).isValid());
+            EXPECT_EQ(numara("select count(*) from facturiproduse where codprodus=? and idprodus is null", {vechi}), 1)
+                << "the document keeps its copy of the line";
+        } else {
+            EXPECT_EQ(numara("select count(*) from facturiproduse where codprodus=?", {vechi}), 0)
+                << "a line of a code no product has";
+            EXPECT_EQ(numara("select count(*) from facturiproduse where codprodus=? and idprodus=?",
+                             {vechi + QStringLiteral("N"), id}),
+                      1);
+        }
     }
 }
 
@@ -732,9 +796,9 @@ TEST_F(StariIntreTimp, ProformePesteContorulFirmeiInSeriiPropriiNuSeAsteapta) {
     EXPECT_TRUE(raspunsuri->asteptari.isEmpty()) << "it waited for the other desk";
     tinuta->commit();
     EXPECT_EQ(modFurnizori::nrMaxProforma(idFirma), 200);
-    EXPECT_EQ(modFurnizori::getNumarUrmator(idFirma, numerotare::Familie::Proforma, QStringLiteral("PA"),
-                                            QDate(2024, 6, 15)),
-              201);
+    EXPECT_EQ(
+        modFurnizori::getNumarUrmator(idFirma, numerotare::Familie::Proforma, QStringLiteral("PA"), QDate(2024, 6, 15)),
+        201);
     EXPECT_EQ(numara("select nrmaxproforma from furnizori where id=?", {idFirma}), 50) << "the firm's row not written";
 }
 
