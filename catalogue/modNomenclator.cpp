@@ -164,9 +164,9 @@ ProdusFolosit stergeProdus(int id) {
     return bd::limitat([&] {
         // a line of it another desk stored since this view began, or was storing (the delete waited for it): run again,
         // its new view lets that line go too
-        auto conflict = [intalniri = 0](const EroareBd& e) mutable {
-            return bd::esteConflictActualizare(e) || (liniaIntalnita(e) && ++intalniri <= 3);
-        };
+        // still met after a few waits: the product is in use on a document being registered
+        int intalniri = 0;
+        const auto conflict = [](const EroareBd& e) { return bd::esteConflictActualizare(e) || liniaIntalnita(e); };
         return bd::dinNouLa(
             [&](int) {
                 bd::Tranzactie t;
@@ -190,7 +190,11 @@ ProdusFolosit stergeProdus(int id) {
                 } catch (const EroareBd& e) {
                     // a stock row or lot of it committed after this view began: the key keeps the product
                     const auto k = bd::cheieStraina(e);
-                    if (!k || !k->stergere || liniaIntalnita(e)) throw;
+                    if (liniaIntalnita(e)) {
+                        if (++intalniri > 3) return ProdusFolosit::PeFacturi;
+                        throw;
+                    }
+                    if (!k || !k->stergere) throw;
                     return k->cheie == QLatin1String("FK_STOC_PRODUS") ? ProdusFolosit::PeStoc
                                                                        : ProdusFolosit::PeFacturi;
                 }
