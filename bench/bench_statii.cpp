@@ -1,14 +1,13 @@
-// Several desks (processes) of one firm registering invoices at once on the Firebird server, each in its own series,
-// for its own client and of its own goods, against the same desks each alone in the same run: invoices a second in
-// all, each desk's wait (one registration, from the call to its answer, its waits and tries included) p95, and the
-// wait boxes shown. Desks that share no row wait for nothing of each other; what they share is the machine (the
-// server's cores and disk), so the goal leaves room for it: all together at least 0.4 times the sum of each alone, that
-// sum scaled down where the desks and the server's work for them outnumber the machine's cores (cores / (2 x desks)),
-// so a lock every registration takes (about 1/desks) fails from 4 desks on; and the worst desk's p95 together at
-// most 4 times its p95 alone (and never over 1 s), which such a lock fails at any number of desks.
+// Several desks (processes) of one firm registering invoices at once on the Firebird server, each in its own series
+// and for its own client, against the same desks each alone in the same run: invoices a second in all, each desk's
+// wait (one registration, from the call to its answer, its waits and tries included) p95, and the wait boxes shown.
+// Two loads: each desk naming goods of its own, and every desk naming the same catalogue services (no stock), as desks
+// invoicing one subscription or a shop's import beside an operator do. What desks share is the machine (the server's
+// cores and disk), and no row: naming one catalogue product takes none.
+// Goal (PASS/FAIL, exit 1 on FAIL), printed as it is checked: see `goal` below.
 //
-// bench_statii [--secunde S]   (default 5: each desk alone S seconds, then 2, 4 and 8 desks together S seconds each)
-//              [--statii 2,4,8]
+// bench_statii [--secunde S]   (default 5: each desk alone S seconds for each load, then 2, 4 and 8 desks together
+//              [--statii 2,4,8] S seconds each for each load)
 // The server: TARVELO_FB_HOST, TARVELO_FB_PORT, TARVELO_FB_PASSWORD, TARVELO_FB_DATA (a folder the server reads), as
 // the tests' environment exports them.
 #include <QCoreApplication>
@@ -37,6 +36,18 @@ namespace {
 
 constexpr int maxStatii = 8;
 constexpr int liniiFactura = 5;
+
+// The one goal, for each load and number of desks: a lock every registration takes (about 1/desks) fails it from 4
+// desks on, and its p95 part at any number of desks.
+const char* const goal =
+    "together at least 0.4 times the sum of each desk alone (scaled down by cores / (2 x desks) where the desks "
+    "outnumber the machine's cores), each desk's p95 together at most 4 times its p95 alone and under 1 s, none "
+    "refused";
+
+enum class Incarcare { Proprii, Comune };
+const char* numeIncarcare(Incarcare i) {
+    return i == Incarcare::Proprii ? "goods of its own" : "the same catalogue services";
+}
 
 QString argument(const QStringList& a, const QString& nume, const QString& implicit = {}) {
     for (const QString& x : a)
@@ -77,14 +88,20 @@ bool faBaza(const QString& cale) {
                             {p});
             }
         }
+        // the services every desk names (no stock)
+        for (int i = 0; i < liniiFactura; ++i)
+            bd::executa(QStringLiteral("insert into produse(denumire,cod,tip,pret,cotatva,um,idmoneda) "
+                                       "values(?,?,0,10,19,'buc',1)"),
+                        {QStringLiteral("Serviciu comun %1").arg(i), QStringLiteral("C-%1").arg(i)});
         t.commit();
     }
     return modBazaDate::inchideConexiune() && QFile::copy(locala, cale);
 }
 
-// One desk: invoices of its series, client and goods registered one after another from `start` (ms since the
-// epoch) to `start` + `secunde`. Prints "statia N: M facturi, asteptari W" and each registration's milliseconds.
-int statie(const QString& cale, int s, qint64 start, double secunde) {
+// One desk: invoices of its series and client, of its own goods or of the services every desk names, registered one
+// after another from `start` (ms since the epoch) to `start` + `secunde`. Prints "statia N: M facturi, asteptari W"
+// and each registration's milliseconds.
+int statie(const QString& cale, int s, qint64 start, double secunde, Incarcare incarcare) {
     if (!modBazaDate::deschideConexiune(sirConexiune(cale))) {
         std::fprintf(stderr, "statia %d: no connection\n", s);
         return 2;
@@ -93,11 +110,18 @@ int statie(const QString& cale, int s, qint64 start, double secunde) {
     const int client =
         bd::scalar(QStringLiteral("select id from clienti where denumire=?"), {QStringLiteral("Client %1").arg(s)})
             .toInt();
-    QList<int> produse;
+    const bool comune = incarcare == Incarcare::Comune;
+    struct Produs {
+        int id;
+        QString denumire, cod;
+    };
+    QList<Produs> produse;
     {
-        bd::Interogare q(QStringLiteral("select id from produse where cod starting with ? order by cod"),
-                         {QStringLiteral("P%1-").arg(s)});
-        while (q.next()) produse << int(q.intreg(QStringLiteral("id")));
+        bd::Interogare q(QStringLiteral("select id, denumire, cod from produse where cod starting with ? order by cod"),
+                         {comune ? QStringLiteral("C-") : QStringLiteral("P%1-").arg(s)});
+        while (q.next())
+            produse.append({int(q.intreg(QStringLiteral("id"))), q.text(QStringLiteral("denumire")),
+                            q.text(QStringLiteral("cod"))});
     }
     while (QDateTime::currentMSecsSinceEpoch() < start) QThread::msleep(1);
     const qint64 sfarsit = start + qint64(secunde * 1000);
@@ -114,10 +138,10 @@ int statie(const QString& cale, int s, qint64 start, double secunde) {
         d.idFurnizor = firma;
         d.firmaPlatitoare = true;
         d.idClient = client;
-        for (int i = 0; i < produse.size(); ++i)
-            d.linii.append({editor::TipLinie::Produs, QStringLiteral("Produs %1-%2").arg(s).arg(i),
-                            QStringLiteral("P%1-%2").arg(s).arg(i), produse[i], CodTipProdus::Marfa,
-                            QStringLiteral("buc"), 1, 10, 10, 1.9, 1.9, 19});
+        for (const Produs& p : std::as_const(produse))
+            d.linii.append({editor::TipLinie::Produs, p.denumire, p.cod, p.id,
+                            comune ? CodTipProdus::Serviciu : CodTipProdus::Marfa, QStringLiteral("buc"), 1, 10, 10,
+                            1.9, 1.9, 19});
         d.serie = QStringLiteral("S%1").arg(s);
         d.numar = ++numar;
         d.data = QDate::currentDate();
@@ -152,7 +176,8 @@ struct Rezultat {
 };
 
 // Desks `statii` at once, each a process of its own, for `secunde`.
-std::map<int, Rezultat> ruleaza(const QString& cale, const std::vector<int>& statii, double secunde) {
+std::map<int, Rezultat> ruleaza(const QString& cale, const std::vector<int>& statii, double secunde,
+                                Incarcare incarcare) {
     std::vector<std::unique_ptr<QProcess>> procese;
     // every desk connected and ready before the start
     const qint64 start = QDateTime::currentMSecsSinceEpoch() + 1500 + 150 * qint64(statii.size());
@@ -161,7 +186,8 @@ std::map<int, Rezultat> ruleaza(const QString& cale, const std::vector<int>& sta
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p->start(QCoreApplication::applicationFilePath(),
                  {QStringLiteral("--statie=%1").arg(s), QStringLiteral("--baza=") + cale,
-                  QStringLiteral("--start=%1").arg(start), QStringLiteral("--secunde=%1").arg(secunde)});
+                  QStringLiteral("--start=%1").arg(start), QStringLiteral("--secunde=%1").arg(secunde),
+                  QStringLiteral("--comune=%1").arg(incarcare == Incarcare::Comune ? 1 : 0)});
         procese.push_back(std::move(p));
     }
     std::map<int, Rezultat> r;
@@ -190,8 +216,10 @@ int main(int argc, char** argv) {
     if (const QString s = argument(a, QStringLiteral("--statie")); !s.isEmpty()) {
         QTemporaryDir folder;
         folderprogram::seteaza(folder.path());
-        return statie(argument(a, QStringLiteral("--baza")), s.toInt(),
-                      argument(a, QStringLiteral("--start")).toLongLong(), secunde);
+        return statie(
+            argument(a, QStringLiteral("--baza")), s.toInt(), argument(a, QStringLiteral("--start")).toLongLong(),
+            secunde,
+            argument(a, QStringLiteral("--comune")) == QLatin1String("1") ? Incarcare::Comune : Incarcare::Proprii);
     }
     if (qEnvironmentVariable("TARVELO_FB_HOST").isEmpty() || qEnvironmentVariable("TARVELO_FB_DATA").isEmpty()) {
         std::fprintf(stderr, "no Firebird server: source the test environment (TARVELO_FB_HOST, TARVELO_FB_DATA)\n");
@@ -220,46 +248,50 @@ int main(int argc, char** argv) {
     QFile::setPermissions(cale, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                                     QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther);
 
-    std::printf("Invoices of %d lines, each desk its own series, client and goods; %.0f s each run\n", liniiFactura,
-                secunde);
-    std::map<int, Rezultat> singure;
-    for (int s = 0; s < cateStatii; ++s) {
-        singure[s] = ruleaza(cale, {s}, secunde)[s];
-        const Rezultat& x = singure[s];
-        std::printf("  desk %d alone: %.1f invoices/s, p95 %.0f ms, wait boxes %d, refused %d\n", s,
-                    x.facturi / secunde, p95(x.ms), x.asteptari, x.refuzate);
-        std::fflush(stdout);
-    }
+    std::printf("Invoices of %d lines, each desk its own series and client; %.0f s each run\nGoal: %s.\n", liniiFactura,
+                secunde, goal);
     bool bun = true;
-    for (const int k : grupuri) {
-        std::vector<int> statii;
-        for (int s = 0; s < k; ++s) statii.push_back(s);
-        const std::map<int, Rezultat> impreuna = ruleaza(cale, statii, secunde);
-        double sumaSingure = 0, p95Singure = 0, p95Impreuna = 0;
-        int facturi = 0, asteptari = 0, refuzate = 0;
-        bool p95Bun = true;
-        for (const int s : statii) {
-            const Rezultat& x = impreuna.at(s);
-            const Rezultat& y = singure.at(s);
-            sumaSingure += y.facturi / secunde;
-            facturi += x.facturi;
-            asteptari += x.asteptari;
-            refuzate += x.refuzate;
-            p95Singure = std::max(p95Singure, p95(y.ms));
-            p95Impreuna = std::max(p95Impreuna, p95(x.ms));
-            p95Bun = p95Bun && !x.ms.empty() && p95(x.ms) <= std::min(4 * p95(y.ms), 1000.0);
+    for (const Incarcare incarcare : {Incarcare::Proprii, Incarcare::Comune}) {
+        std::printf("Each desk naming %s:\n", numeIncarcare(incarcare));
+        std::map<int, Rezultat> singure;
+        for (int s = 0; s < cateStatii; ++s) {
+            singure[s] = ruleaza(cale, {s}, secunde, incarcare)[s];
+            const Rezultat& x = singure[s];
+            std::printf("  desk %d alone: %.1f invoices/s, p95 %.0f ms, wait boxes %d, refused %d\n", s,
+                        x.facturi / secunde, p95(x.ms), x.asteptari, x.refuzate);
+            std::fflush(stdout);
         }
-        // what the machine can run at once: each desk and the server's work for it
-        const double prag = 0.4 * std::min(1.0, double(std::max(1, QThread::idealThreadCount())) / (2.0 * k));
-        const double toate = facturi / secunde;
-        const bool ok = toate >= prag * sumaSingure && p95Bun && refuzate == 0;
-        bun = bun && ok;
-        std::printf(
-            "%d desks together: %.1f invoices/s against %.1f the sum alone (%.2f, goal >= %.2f); worst desk p95 %.0f "
-            "ms against %.0f alone; wait boxes %d; refused %d: %s\n",
-            k, toate, sumaSingure, sumaSingure > 0 ? toate / sumaSingure : 0.0, prag, p95Impreuna, p95Singure,
-            asteptari, refuzate, ok ? "PASS" : "FAIL");
-        std::fflush(stdout);
+        for (const int k : grupuri) {
+            std::vector<int> statii;
+            for (int s = 0; s < k; ++s) statii.push_back(s);
+            const std::map<int, Rezultat> impreuna = ruleaza(cale, statii, secunde, incarcare);
+            double sumaSingure = 0, p95Singure = 0, p95Impreuna = 0;
+            int facturi = 0, asteptari = 0, refuzate = 0, ceaMaiPutine = -1;
+            bool p95Bun = true;
+            for (const int s : statii) {
+                const Rezultat& x = impreuna.at(s);
+                const Rezultat& y = singure.at(s);
+                sumaSingure += y.facturi / secunde;
+                facturi += x.facturi;
+                asteptari += x.asteptari;
+                refuzate += x.refuzate;
+                ceaMaiPutine = ceaMaiPutine < 0 ? x.facturi : std::min(ceaMaiPutine, x.facturi);
+                p95Singure = std::max(p95Singure, p95(y.ms));
+                p95Impreuna = std::max(p95Impreuna, p95(x.ms));
+                p95Bun = p95Bun && !x.ms.empty() && p95(x.ms) <= std::min(4 * p95(y.ms), 1000.0);
+            }
+            // what the machine can run at once: each desk and the server's work for it
+            const double prag = 0.4 * std::min(1.0, double(std::max(1, QThread::idealThreadCount())) / (2.0 * k));
+            const double toate = facturi / secunde;
+            const bool ok = toate >= prag * sumaSingure && p95Bun && refuzate == 0;
+            bun = bun && ok;
+            std::printf(
+                "  %d desks together: %.1f invoices/s against %.1f the sum alone (%.2f, goal >= %.2f); worst desk "
+                "p95 %.0f ms against %.0f alone; fewest invoices of a desk %d; wait boxes %d; refused %d: %s\n",
+                k, toate, sumaSingure, sumaSingure > 0 ? toate / sumaSingure : 0.0, prag, p95Impreuna, p95Singure,
+                ceaMaiPutine, asteptari, refuzate, ok ? "PASS" : "FAIL");
+            std::fflush(stdout);
+        }
     }
     std::printf("%s\n", bun ? "PASS" : "FAIL");
     return bun ? 0 : 1;

@@ -189,6 +189,10 @@ int stergeProduseNefolosite() {
         QStringLiteral(
             "delete from preturidiferentiate d where exists(select 1 from produse p where p.id=d.idprodus and not ") +
         conditie + QLatin1Char(')'));
+    // the documents keep their copy of the line's name and code, naming no product any longer
+    bd::executa(QStringLiteral("update facturiproduse l set idprodus=null where exists(select 1 from produse p where "
+                               "p.id=l.idprodus and not ") +
+                conditie + QLatin1Char(')'));
     return bd::executa(QStringLiteral("delete from produse p where not ") + conditie);
 }
 
@@ -297,95 +301,105 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
     bool stocat = true;
     try {
         // a product another desk stores meanwhile (its name's row, its code's key) is met: run again, the new snapshot
-        // sees it and skips the row
+        // sees it and skips the row; so is a document line of a product the delete takes that another desk stored
+        // meanwhile, which the new snapshot lets go first
+        auto intalnita = [linii = 0](const EroareBd& e) mutable {
+            const auto k = bd::cheieStraina(e);
+            return bd::esteConflictActualizare(e) || bd::esteCheieLuata(e) ||
+                   (k && k->stergere && k->cheie == modProduse::cheieLinieProdus && ++linii <= 3);
+        };
         bd::scrieLimitat([&] {
-            bd::dinNouLaConflictSauCheie([&] {
-                r.stersi = r.importati = r.sarite = 0;
-                oprire.reset();
-                depasite.reset();
-                pas = Pas::Stergere;
-                bd::Tranzactie t;
-                if (c.sterge) r.stersi = stergeProduseNefolosite();
-                // counted as it deletes: products added since the question are no one's to delete unasked
-                if (r.stersi > spuse.deSters) {
-                    depasite = r.stersi;
-                    return;
-                }
-                pas = Pas::Randuri;
-                for (nr = int(inceput); nr <= int(sfarsit); ++nr) {
-                    rd = Rand{};
-                    try {
-                        if (nr < 1)
-                            throw Eroare(
-                                13, QStringLiteral("Randul ") + QString::number(nr) + QStringLiteral(" nu exista"));
-                        rd.denumire = text(foaie, c.alegeri.denumire, nr).trimmed();
-                        rd.um = (umDinColoana ? text(foaie, c.alegeri.um, nr) : c.umFixa).trimmed();
-                        rd.pretText = text(foaie, c.alegeri.pret, nr);
-                        rd.pretText.replace(QLatin1Char(','), QLatin1Char('.'));
-                        rd.pret = numar(foaie, c.alegeri.pret, nr);
-                        if (coloanaElement(c.alegeri.tip) > 0) {
-                            QString tip = text(foaie, c.alegeri.tip, nr);
-                            tip.replace(QLatin1Char(','), QLatin1Char('.'));
-                            rd.tip = tip.toUpper() == QLatin1String("MARFA") ? 1 : 0;
-                        } else {
-                            rd.tip = c.alegeri.tip == toateMarfa ? 1 : 0;
+            bd::dinNouLa(
+                [&](int) {
+                    r.stersi = r.importati = r.sarite = 0;
+                    oprire.reset();
+                    depasite.reset();
+                    pas = Pas::Stergere;
+                    bd::Tranzactie t;
+                    if (c.sterge) r.stersi = stergeProduseNefolosite();
+                    // counted as it deletes: products added since the question are no one's to delete unasked
+                    if (r.stersi > spuse.deSters) {
+                        depasite = r.stersi;
+                        return;
+                    }
+                    pas = Pas::Randuri;
+                    for (nr = int(inceput); nr <= int(sfarsit); ++nr) {
+                        rd = Rand{};
+                        try {
+                            if (nr < 1)
+                                throw Eroare(
+                                    13, QStringLiteral("Randul ") + QString::number(nr) + QStringLiteral(" nu exista"));
+                            rd.denumire = text(foaie, c.alegeri.denumire, nr).trimmed();
+                            rd.um = (umDinColoana ? text(foaie, c.alegeri.um, nr) : c.umFixa).trimmed();
+                            rd.pretText = text(foaie, c.alegeri.pret, nr);
+                            rd.pretText.replace(QLatin1Char(','), QLatin1Char('.'));
+                            rd.pret = numar(foaie, c.alegeri.pret, nr);
+                            if (coloanaElement(c.alegeri.tip) > 0) {
+                                QString tip = text(foaie, c.alegeri.tip, nr);
+                                tip.replace(QLatin1Char(','), QLatin1Char('.'));
+                                rd.tip = tip.toUpper() == QLatin1String("MARFA") ? 1 : 0;
+                            } else {
+                                rd.tip = c.alegeri.tip == toateMarfa ? 1 : 0;
+                            }
+                            rd.cod = text(foaie, c.alegeri.cod, nr);
+                            rd.cod.replace(QLatin1Char(','), QLatin1Char('.'));
+                            if (cotaDinColoana) {
+                                rd.cotaText = text(foaie, c.alegeri.cotaTVA, nr);
+                                rd.cota = numar(foaie, c.alegeri.cotaTVA, nr);
+                            } else {
+                                rd.cotaText = c.cotaFixa;
+                                rd.cota = foaiecalcul::Valoare::text(c.cotaFixa).caNumar();
+                            }
+                        } catch (const std::exception& e) {
+                            jurnalizeaza(e);
+                            oprire = Oprire{Rezultat::EroareImport, {}};
+                            return;
                         }
-                        rd.cod = text(foaie, c.alegeri.cod, nr);
-                        rd.cod.replace(QLatin1Char(','), QLatin1Char('.'));
-                        if (cotaDinColoana) {
-                            rd.cotaText = text(foaie, c.alegeri.cotaTVA, nr);
-                            rd.cota = numar(foaie, c.alegeri.cotaTVA, nr);
-                        } else {
-                            rd.cotaText = c.cotaFixa;
-                            rd.cota = foaiecalcul::Valoare::text(c.cotaFixa).caNumar();
+                        // what the database says rises out of the write, which a cut runs again or ends
+                        if (!rd.cota || !modCoteTVA::existaCota(*rd.cota)) {
+                            oprire = Oprire{Rezultat::CotaInexistenta,
+                                            QStringLiteral("COTA TVA NU EXISTA IN BAZA DE DATE!")};
+                            return;
                         }
-                    } catch (const std::exception& e) {
-                        jurnalizeaza(e);
-                        oprire = Oprire{Rezultat::EroareImport, {}};
-                        return;
+                        if (!rd.pret || *rd.pret < 0 || !std::isfinite(*rd.pret)) {
+                            oprire = Oprire{Rezultat::EroareImport, QStringLiteral("Pretul nu este un numar pozitiv!")};
+                            return;
+                        }
+                        if (rd.denumire.isEmpty()) {
+                            oprire =
+                                Oprire{Rezultat::RandRefuzat, QStringLiteral("Denumirea produsului este obligatorie")};
+                            return;
+                        }
+                        // Of several rows with one code, or one name, only the first is imported; the others are
+                        // counted.
+                        if (!rd.cod.isEmpty() &&
+                            modProduse::existaProdusDuplicat(rd.cod, modProduse::Coloana::Cod, -1)) {
+                            ++r.sarite;
+                            continue;
+                        }
+                        if (rd.tip == 1 && rd.cod.isEmpty()) {
+                            oprire = Oprire{
+                                Rezultat::RandRefuzat,
+                                QStringLiteral("Codul produsului este obligatoriu pentru produsele de tip marfa!")};
+                            return;
+                        }
+                        cheiintalnire::tine(cheiintalnire::DenumireProdus, rd.denumire);
+                        if (modProduse::existaProdusDuplicat(rd.denumire, modProduse::Coloana::Denumire, -1)) {
+                            ++r.sarite;
+                            continue;
+                        }
+                        bd::executa(QStringLiteral("insert into produse(denumire,um,pret,idmoneda,cotatva,cod,tip) "
+                                                   "values (?,?,?,?,?,?,?)"),
+                                    {rd.denumire, rd.um, *rd.pret,
+                                     c.idMoneda > 0 ? QVariant(c.idMoneda) : QVariant(QMetaType(QMetaType::Int)),
+                                     *rd.cota, rd.cod, rd.tip});
+                        ++r.importati;
                     }
-                    // what the database says rises out of the write, which a cut runs again or ends
-                    if (!rd.cota || !modCoteTVA::existaCota(*rd.cota)) {
-                        oprire =
-                            Oprire{Rezultat::CotaInexistenta, QStringLiteral("COTA TVA NU EXISTA IN BAZA DE DATE!")};
-                        return;
-                    }
-                    if (!rd.pret || *rd.pret < 0 || !std::isfinite(*rd.pret)) {
-                        oprire = Oprire{Rezultat::EroareImport, QStringLiteral("Pretul nu este un numar pozitiv!")};
-                        return;
-                    }
-                    if (rd.denumire.isEmpty()) {
-                        oprire = Oprire{Rezultat::RandRefuzat, QStringLiteral("Denumirea produsului este obligatorie")};
-                        return;
-                    }
-                    // Of several rows with one code, or one name, only the first is imported; the others are counted.
-                    if (!rd.cod.isEmpty() && modProduse::existaProdusDuplicat(rd.cod, modProduse::Coloana::Cod, -1)) {
-                        ++r.sarite;
-                        continue;
-                    }
-                    if (rd.tip == 1 && rd.cod.isEmpty()) {
-                        oprire =
-                            Oprire{Rezultat::RandRefuzat,
-                                   QStringLiteral("Codul produsului este obligatoriu pentru produsele de tip marfa!")};
-                        return;
-                    }
-                    cheiintalnire::tine(cheiintalnire::DenumireProdus, rd.denumire);
-                    if (modProduse::existaProdusDuplicat(rd.denumire, modProduse::Coloana::Denumire, -1)) {
-                        ++r.sarite;
-                        continue;
-                    }
-                    bd::executa(
-                        QStringLiteral(
-                            "insert into produse(denumire,um,pret,idmoneda,cotatva,cod,tip) values (?,?,?,?,?,?,?)"),
-                        {rd.denumire, rd.um, *rd.pret,
-                         c.idMoneda > 0 ? QVariant(c.idMoneda) : QVariant(QMetaType(QMetaType::Int)), *rd.cota, rd.cod,
-                         rd.tip});
-                    ++r.importati;
-                }
-                pas = Pas::Commit;
-                stocat = !inainteDeCommit || inainteDeCommit();
-                if (stocat) t.commit();
-            });
+                    pas = Pas::Commit;
+                    stocat = !inainteDeCommit || inainteDeCommit();
+                    if (stocat) t.commit();
+                },
+                intalnita, 50);
         });
     } catch (const std::exception& e) {
         clepsidra.reset();

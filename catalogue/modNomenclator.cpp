@@ -66,6 +66,13 @@ static bool neschimbat(const Detalii& acum, const ProdusEditat& p) {
            (!(p.tip == 2 && p.procentTaxa) || acum.procentTaxa == atunci.procentTaxa);
 }
 
+// A line of the product another desk stored since this view began, or was storing (the check waited for it): the key
+// of the lines' product met by a change of the product's code or its delete.
+static bool liniaIntalnita(const EroareBd& e) {
+    const auto k = bd::cheieStraina(e);
+    return k && k->stergere && k->cheie == modProduse::cheieLinieProdus;
+}
+
 // The product stored, or why not.
 static ProdusSalvat scrieProdus(const ProdusEditat& p) {
     using R = ProdusSalvat::Refuz;
@@ -74,16 +81,19 @@ static ProdusSalvat scrieProdus(const ProdusEditat& p) {
     // 0 names no row
     const QVariant moneda = p.idmoneda > 0 ? QVariant(p.idmoneda) : QVariant(QMetaType(QMetaType::Int));
     return bd::limitat([&] {
-        // A registration takes the rows of its lines' codes, an add of the same name its meeting row: met as a conflict
-        // (or a key another desk took), the save runs again in a snapshot that sees that desk's rows. Each try compares
-        // the row it took with what the window loaded, so another desk's change is refused, never overwritten.
+        // An add of the same name takes its meeting row: met as a conflict (or a key another desk took), the save runs
+        // again in a snapshot that sees that desk's rows. A code change carries the lines that name the product (their
+        // key, on update cascade); a line of the old code another desk stored since this view began, or is storing
+        // (the check waits for it), still names the old code after the cascade: the key refuses the change and it runs
+        // again, its new view carrying that line too. Each try compares the row it took with what the window loaded,
+        // so another desk's change is refused, never overwritten.
         return bd::dinNouLa(
             [&](int) -> ProdusSalvat {
                 const QVariant explicatie =
                     p.cotaTVA == 0 ? nulSau(p.idExplicatie) : QVariant(QMetaType(QMetaType::Int));
                 const QVariant taxa = p.tip == 2 ? nulSau(p.procentTaxa) : QVariant(QMetaType(QMetaType::Double));
                 bd::Tranzactie t;
-                // the row taken first, so the lines of the old code are read after every registration that took it
+                // the row taken first: another desk's change of it meets this one here
                 if (p.id > 0 && p.laSelectie) {
                     const std::optional<Detalii> stocat = citeste(p.id, true);
                     if (!stocat || !neschimbat(*stocat, p)) return {std::nullopt, R::Schimbat};
@@ -117,8 +127,10 @@ static ProdusSalvat scrieProdus(const ProdusEditat& p) {
                 v << p.id;
                 bd::executa(sql, v);
                 if (!p.codLaSelectie.isEmpty() && p.cod != p.codLaSelectie) {
-                    bd::executa(QStringLiteral("update facturiproduse set codprodus=? where codprodus=?"),
-                                {p.cod, p.codLaSelectie});
+                    // the lines naming no catalogue product by id (an older release's, a deleted product's): by code
+                    bd::executa(
+                        QStringLiteral("update facturiproduse set codprodus=? where codprodus=? and idprodus is null"),
+                        {p.cod, p.codLaSelectie});
                     if (modBazaDate::existaTabela(QStringLiteral("reteteproduse")))
                         bd::executa(QStringLiteral("update reteteproduse set codprodus=? where codprodus=?"),
                                     {p.cod, p.codLaSelectie});
@@ -127,8 +139,9 @@ static ProdusSalvat scrieProdus(const ProdusEditat& p) {
                 return {p.id, R::Nu};
             },
             // an update without what the window loaded could not tell a registration's take from another desk's change
-            [&](const EroareBd& e) {
-                return bd::esteCheieLuata(e) ||
+            [&, intalniri = 0](const EroareBd& e) mutable {
+                // a line still not committed after a few waits: its error rises
+                return bd::esteCheieLuata(e) || (liniaIntalnita(e) && ++intalniri <= 3) ||
                        (bd::esteConflictActualizare(e) && (p.id <= 0 || p.laSelectie.has_value()));
             },
             50);
@@ -151,32 +164,46 @@ ProdusSalvat salveazaProdus(const ProdusEditat& p) {
 
 ProdusFolosit stergeProdus(int id) {
     return bd::limitat([&] {
-        return bd::dinNouLaConflict([&] {
-            bd::Tranzactie t;
-            QString cod, denumire;
-            {
-                bd::Interogare q(QStringLiteral("select cod, denumire from produse where id=? with lock"), {id});
-                if (!q.next()) return ProdusFolosit::Nu;  // already deleted on another desk
-                cod = q.text(QStringLiteral("cod"));
-                denumire = q.text(QStringLiteral("denumire"));
-            }
-            // read in this transaction, not the window's check before its question: a sale takes the goods' stock
-            // rows, which this snapshot sees as long as that sale is not committed, and its lots once it is
-            if (modProduse::esteInStocInitial(cod, denumire)) return ProdusFolosit::StocInitial;
-            if (modProduse::estePeStoc(cod, denumire)) return ProdusFolosit::PeStoc;
-            if (modProduse::esteFolositPeFacturi(cod, denumire)) return ProdusFolosit::PeFacturi;
-            bd::executa(QStringLiteral("delete from preturidiferentiate where idprodus=?"), {id});
-            try {
-                bd::executa(QStringLiteral("delete from produse where id=?"), {id});
-            } catch (const EroareBd& e) {
-                // a stock row or lot of it committed after this view began: the key keeps the product
-                const auto k = bd::cheieStraina(e);
-                if (!k || !k->stergere) throw;
-                return k->cheie == QLatin1String("FK_STOC_PRODUS") ? ProdusFolosit::PeStoc : ProdusFolosit::PeFacturi;
-            }
-            t.commit();
-            return ProdusFolosit::Nu;
-        });
+        // a line of it another desk stored since this view began, or was storing (the delete waited for it): run again,
+        // its new view lets that line go too
+        // still met after a few waits: the product is in use on a document being registered
+        int intalniri = 0;
+        const auto conflict = [](const EroareBd& e) { return bd::esteConflictActualizare(e) || liniaIntalnita(e); };
+        return bd::dinNouLa(
+            [&](int) {
+                bd::Tranzactie t;
+                QString cod, denumire;
+                {
+                    bd::Interogare q(QStringLiteral("select cod, denumire from produse where id=? with lock"), {id});
+                    if (!q.next()) return ProdusFolosit::Nu;  // already deleted on another desk
+                    cod = q.text(QStringLiteral("cod"));
+                    denumire = q.text(QStringLiteral("denumire"));
+                }
+                // read in this transaction, not the window's check before its question: a sale takes the goods' stock
+                // rows, which this snapshot sees as long as that sale is not committed, and its lots once it is
+                if (modProduse::esteInStocInitial(cod, denumire)) return ProdusFolosit::StocInitial;
+                if (modProduse::estePeStoc(cod, denumire)) return ProdusFolosit::PeStoc;
+                if (modProduse::esteFolositPeFacturi(cod, denumire)) return ProdusFolosit::PeFacturi;
+                bd::executa(QStringLiteral("delete from preturidiferentiate where idprodus=?"), {id});
+                // the documents keep their copy of the line's name and code, naming no product any longer
+                bd::executa(QStringLiteral("update facturiproduse set idprodus=null where idprodus=?"), {id});
+                try {
+                    bd::executa(QStringLiteral("delete from produse where id=?"), {id});
+                } catch (const EroareBd& e) {
+                    // a stock row or lot of it committed after this view began: the key keeps the product
+                    const auto k = bd::cheieStraina(e);
+                    if (liniaIntalnita(e)) {
+                        if (++intalniri > 3) return ProdusFolosit::PeFacturi;
+                        throw;
+                    }
+                    if (!k || !k->stergere) throw;
+                    return k->cheie == QLatin1String("FK_STOC_PRODUS") ? ProdusFolosit::PeStoc
+                                                                       : ProdusFolosit::PeFacturi;
+                }
+                t.commit();
+                return ProdusFolosit::Nu;
+            },
+            conflict, 50);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "core/eroare.h"
 #include "core/jurnal.h"
 #include "core/ordinescanare.h"
+#include "core/reluareconflict.h"
 #include "core/scrierelimitata.h"
 #include "core/trigrame.h"
 
@@ -447,8 +448,14 @@ double getPretPreferential(int idProdus, int idClient) {
 }
 
 void schimbaCotaTVA(double sursa, double destinatie) {
+    // a product another desk changed after this snapshot began is an update conflict: run again in a new snapshot,
+    // which moves that product too
     bd::limitat([&] {
-        bd::executa(QStringLiteral("update produse set cotatva=? where cotatva=?"), {destinatie, sursa});
+        bd::dinNouLaConflict([&] {
+            bd::Tranzactie t;
+            bd::executa(QStringLiteral("update produse set cotatva=? where cotatva=?"), {destinatie, sursa});
+            t.commit();
+        });
     });
 }
 

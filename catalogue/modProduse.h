@@ -12,6 +12,11 @@
 // itself is filled by frmCautareProdus.
 namespace modProduse {
 
+// The key of a document line's catalogue product (facturiproduse: idprodus and codprodus naming produse's id and code;
+// a product's code change carries it to its lines). A line names a product only through it; a delete of the product
+// lets its lines go first (their id emptied, the copy of the name and code kept).
+inline const QString cheieLinieProdus = QStringLiteral("FK_FPRODUSE_PRODUS");
+
 struct DateProdus {
     int id = 0;  // -1: no such product (readers by id and by code, and lines that are not in the catalogue)
     QString denumire;

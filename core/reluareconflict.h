@@ -1,6 +1,11 @@
 #pragma once
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QThread>
+#include <algorithm>
 #include "core/bazadate.h"
+#include "core/mesaje.h"
+#include "core/scrierelimitata.h"
 
 namespace bd {
 
@@ -8,14 +13,49 @@ namespace bd {
 // `esteConflict` calls another desk's commit met on a row it takes, at most `maxIncercari` times: the new try reads in
 // a new snapshot that sees that commit, and refuses or goes on by it. A wait cut at its bound is not a conflict: it
 // rises to the bounded write around it.
+// The pause in ms after try `incercare` met a conflict. None after the first: the desk that won the row starts its next
+// write at once, so a loser that slept would find the row taken again at every try and be starved; then a random pause
+// growing with the tries up to 16 ms, so desks that keep meeting one another stop meeting in step.
+inline unsigned long pauzaReluare(int incercare) {
+    if (incercare <= 1) return 0;
+    const int sus = 1 << std::min(incercare - 1, 4);
+    return static_cast<unsigned long>(QRandomGenerator::global()->bounded(sus + 1));
+}
+
+// The tries of a write that keeps meeting other desks: never silent. Past a second of them the wait is shown (as a
+// wait on a held row is), and taken down when they end.
+class AsteptareReluari {
+public:
+    AsteptareReluari() { ceas_.start(); }
+    ~AsteptareReluari() {
+        if (aratata_) mesaje::arataAsteptarea({});
+    }
+    void dupaIncercare() {
+        const qint64 ms = ceas_.elapsed();
+        if (ms < 1000 || ms / 1000 <= aratate_) return;
+        aratate_ = ms / 1000;
+        aratata_ = true;
+        mesaje::arataAsteptarea(textAsteptare(aratate_ * 1000, qint64(std::max(secundeAsteptareScriere, 1)) * 1000));
+    }
+    AsteptareReluari(const AsteptareReluari&) = delete;
+    AsteptareReluari& operator=(const AsteptareReluari&) = delete;
+
+private:
+    QElapsedTimer ceas_;
+    qint64 aratate_ = 0;
+    bool aratata_ = false;
+};
+
 template <typename F, typename C>
 auto dinNouLa(F&& pas, C&& esteConflict, int maxIncercari) {
+    AsteptareReluari asteptare;
     for (int i = 1;; ++i) {
         try {
             return pas(i);
         } catch (const EroareBd& e) {
             if (!esteConflict(e) || i >= maxIncercari) throw;
-            QThread::msleep(static_cast<unsigned long>(1 + (i % 7) * 3));  // let the other one finish
+            asteptare.dupaIncercare();
+            if (const unsigned long ms = pauzaReluare(i)) QThread::msleep(ms);
         }
     }
 }

@@ -26,7 +26,14 @@
 namespace modInregistrare {
 
 // Another workstation's registration got in the way: the whole transaction is tried again.
-bool esteConflict(const EroareBd& e) { return bd::esteConflictActualizare(e) || bd::esteCheieLuata(e); }
+bool esteConflict(const EroareBd& e) {
+    return bd::esteConflictActualizare(e) || bd::esteCheieLuata(e) || produsSchimbatIntreTimp(e);
+}
+
+bool produsSchimbatIntreTimp(const std::exception& e) {
+    const auto k = bd::cheieStraina(e);
+    return k && !k->stergere && k->cheie == modProduse::cheieLinieProdus;
+}
 
 namespace {
 
@@ -63,6 +70,14 @@ QString mesajSerieStearsa(const QString& serie, const QString& nuS, const QStrin
 }
 
 enum class Referinta { Furnizor, Client, Delegat, Moneda, Produs };
+// The box of line `i`, whose catalogue product was deleted on another desk.
+Refuz refuzProdusSters(const compus::Linie& l, int i, const QString& nuS) {
+    Refuz r{QStringLiteral("Produsul ") + l.produs + QStringLiteral(" a fost sters intre timp de pe alt calculator!") +
+                nuS + QStringLiteral(": alegeti produsul din nou."),
+            mesaje::Icon::Critic, Camp::Linie};
+    r.linie = i;
+    return r;
+}
 // The box of a row the write names deleted on another desk; `nuS`: what was not stored (" Documentul nu a fost
 // inregistrat").
 Refuz refuzReferinta(Referinta ce, const QString& nuS) {
@@ -801,6 +816,8 @@ std::optional<Refuz> refuzCheie(QSqlDatabase db, const bd::CheieStraina& k, cons
         {QStringLiteral("FK_STOC_PRODUS"), Referinta::Produs},
     };
     if (k.stergere) return std::nullopt;  // a delete of this write's own: not a row it names
+    // a line's product whose code changed or which went since this view began: the registration runs again
+    if (k.cheie == modProduse::cheieLinieProdus) return std::nullopt;
     const auto it = chei.constFind(k.cheie);
     if (it == chei.constEnd())
         return Refuz{QStringLiteral("O inregistrare folosita de document a fost stearsa intre timp de pe alt "
@@ -813,46 +830,65 @@ std::optional<Refuz> refuzCheie(QSqlDatabase db, const bd::CheieStraina& k, cons
             const compus::Linie& l = d->linii.at(i);
             if (l.idProdus > 0 &&
                 !bd::scalar(db, QStringLiteral("select 1 from produse where id=?"), {l.idProdus}).isValid()) {
-                r.mesaj = QStringLiteral("Produsul ") + l.produs +
-                          QStringLiteral(" a fost sters intre timp de pe alt calculator!") + nuS +
-                          QStringLiteral(": alegeti produsul din nou.");
-                r.camp = Camp::Linie;
-                r.linie = i;
+                r = refuzProdusSters(l, i, nuS);
                 break;
             }
         }
     return r;
 }
 
-// The catalogue products the lines name by code, each row taken (locked as it is fetched, held to the end) in the
-// order of the codes: a product's save takes its row before it moves the lines of its old code, so a rename committed
-// since this transaction began conflicts here and the registration runs again in a snapshot that sees it, and one
-// not yet committed waits for this one and then meets its lines. A line whose code no product has any longer takes
-// the current code of the product it was chosen from. Returns the code each line is written with.
-QList<QString> tineProduse(QSqlDatabase db, const DocumentCompus& d) {
-    QStringList coduri;
-    for (const compus::Linie& l : d.linii)
-        if (!l.cod.isEmpty() && !coduri.contains(l.cod)) coduri.append(l.cod);
-    coduri.sort();
-    QSet<QString> gasite;
-    for (const QString& cod : coduri) {
-        bd::Interogare q(db, QStringLiteral("select id from produse where cod=? with lock"), {cod});
-        while (q.next()) gasite.insert(cod);
-    }
-    QList<QString> scrise;
-    QHash<int, QString> curente;
-    for (const compus::Linie& l : d.linii) {
+// The catalogue product each line names by its code, read in this view without taking its row: each line is stored
+// with its product's id beside the code, and the key fk_facturiproduse_produs (the product's id and code) keeps that
+// pair for every road. A code change or delete committed since this view began, or not committed yet (the insert waits
+// for it), fails the line's insert and the registration runs again in a new view (`produsSchimbatIntreTimp`); a code
+// change that meets a line not committed yet waits for it and runs again itself. So registrations naming one product
+// never wait for each other; the rare change bears the wait. A line whose code no product has any longer takes the
+// current code of the product it was chosen from; one whose product is gone is refused (`refuzat`, its index).
+struct ProduseLinii {
+    QList<QString> coduri;
+    QList<QVariant> idProduse;  // NULL: the code names no catalogue product
+    int refuzat = -1;
+};
+ProduseLinii produseLinii(QSqlDatabase db, const DocumentCompus& d) {
+    ProduseLinii r;
+    const QVariant niciunul(QMetaType(QMetaType::Int));
+    QHash<QString, QList<int>> dupaCod;
+    QHash<int, std::optional<QString>> dupaId;
+    for (int i = 0; i < d.linii.size(); ++i) {
+        const compus::Linie& l = d.linii.at(i);
         QString cod = l.cod;
-        if (!cod.isEmpty() && !gasite.contains(cod) && l.idProdus > 0) {
-            if (!curente.contains(l.idProdus)) {
-                bd::Interogare q(db, QStringLiteral("select cod from produse where id=? with lock"), {l.idProdus});
-                curente.insert(l.idProdus, q.next() ? q.text(QStringLiteral("cod")) : cod);
+        QVariant id = niciunul;
+        if (!cod.isEmpty()) {
+            if (!dupaCod.contains(cod)) {
+                QList<int> ids;
+                bd::Interogare q(db, QStringLiteral("select id from produse where cod=? order by id"), {cod});
+                while (q.next()) ids.append(int(q.intreg(QStringLiteral("id"))));
+                dupaCod.insert(cod, ids);
             }
-            if (!curente.value(l.idProdus).isEmpty()) cod = curente.value(l.idProdus);
+            const QList<int>& ids = dupaCod.value(cod);
+            if (!ids.isEmpty()) {
+                id = ids.contains(l.idProdus) ? l.idProdus : ids.first();
+            } else if (l.idProdus > 0) {
+                if (!dupaId.contains(l.idProdus)) {
+                    bd::Interogare q(db, QStringLiteral("select cod from produse where id=?"), {l.idProdus});
+                    dupaId.insert(l.idProdus,
+                                  q.next() ? std::optional<QString>(q.text(QStringLiteral("cod"))) : std::nullopt);
+                }
+                const std::optional<QString>& curent = dupaId.value(l.idProdus);
+                if (!curent) {
+                    r.refuzat = i;
+                    return r;
+                }
+                if (!curent->isEmpty()) {
+                    cod = *curent;
+                    id = l.idProdus;
+                }
+            }
         }
-        scrise.append(cod);
+        r.coduri.append(cod);
+        r.idProduse.append(id);
     }
-    return scrise;
+    return r;
 }
 
 // The reversed invoice: the recorded id; else, for a loaded reversal, idOriginalFaraLegatura; else the origin's own
@@ -993,7 +1029,12 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
             r.refuz = *refuz;
             return r;
         }
-        const QList<QString> coduriLinii = tineProduse(db, d);
+        const ProduseLinii produse = produseLinii(db, d);
+        if (produse.refuzat >= 0) {
+            r.stare = Scriere::ReferintaStearsa;
+            r.refuz = refuzProdusSters(d.linii.at(produse.refuzat), produse.refuzat, nuSaInregistrat);
+            return r;
+        }
         {
             // the key of the unique index ux_facturi_numar, so the lookup is one index probe; a fiscal
             // receipt (no series) by its own kind and year
@@ -1037,10 +1078,13 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
                 r.inainte = *aceeasi;
                 return r;
             }
-        if (tipDocument == CodTipAct::Proforma)  // the firm's proforma counter never goes down
-            bd::executa(
-                db, QStringLiteral("update furnizori set nrmaxproforma=? where id=? and coalesce(nrmaxproforma,0)<?"),
-                {d.numar, d.idFurnizor, d.numar});
+        // the firm's proforma counter never goes down: raised in the numbering row this registration holds, never on
+        // the firm's row, which every desk of the firm would meet (modFurnizori::nrMaxProforma)
+        if (tipDocument == CodTipAct::Proforma && familie == compus::FamilieNumerotare::Proforma)
+            bd::executa(db,
+                        QStringLiteral("update numerotare set nrmaxim=? where idfurnizor=? and familie=? and serie=? "
+                                       "and coalesce(nrmaxim,0)<?"),
+                        {d.numar, d.idFurnizor, int(familie), serie, d.numar});
 
         double incasat = 0;
         bool penalizare = false;
@@ -1123,8 +1167,9 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
 
         for (int i = 0; i < d.linii.size(); ++i) {
             compus::Linie l = d.linii.at(i);
-            l.cod = coduriLinii.at(i);
-            const QList<Coloana> linie = coloaneLinie(d, l, idFactura, i + 1, cuTva);
+            l.cod = produse.coduri.at(i);
+            QList<Coloana> linie = coloaneLinie(d, l, idFactura, i + 1, cuTva);
+            linie.append({"idprodus", produse.idProduse.at(i)});
             bd::executa(db, insertNumit(QStringLiteral("facturiproduse"), linie, false), valoriNumite(linie));
         }
 
@@ -1176,10 +1221,23 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
     if (bd::tranzactieDeschisa(db)) return scrieIn(1);
     // a row it names deleted on another desk meanwhile: its foreign key's refusal (the transaction rolled back), its
     // box; nothing stored, no number spent
+    // a line's product changed meanwhile: run again; still failing after a few tries (the engine ended each wait for a
+    // change not committed yet), refused in the product's words, nothing stored
+    int produsSchimbat = 0;
     const auto scrie = [&](int incercare) -> Scriere {
         try {
             return scrieIn(incercare);
         } catch (const EroareBd& e) {
+            if (produsSchimbatIntreTimp(e) && ++produsSchimbat > 3) {
+                Scriere r;
+                r.incercari = incercare;
+                r.stare = Scriere::ReferintaStearsa;
+                r.refuz =
+                    Refuz{QStringLiteral("Un produs al documentului este modificat chiar acum pe alt calculator!") +
+                              nuSaInregistrat + QStringLiteral(": incercati din nou."),
+                          mesaje::Icon::Critic};
+                return r;
+            }
             const auto k = bd::cheieStraina(e);
             const auto refuz = k ? refuzCheie(db, *k, &d, nuSaInregistrat) : std::nullopt;
             if (!refuz) throw;

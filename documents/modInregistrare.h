@@ -301,6 +301,9 @@ bool scrieAnulare(int idFactura, bool anulare, QSqlDatabase db = bd::conexiune()
 // Another workstation's registration got in the way: a caller holding its own transaction rolls it back
 // and starts again.
 bool esteConflict(const EroareBd& e);
+// A line's insert met the key of its catalogue product (`modProduse::cheieLinieProdus`): the product's code changed or
+// the product went after this view began. Not a refusal: the registration runs again in a new view.
+bool produsSchimbatIntreTimp(const std::exception& e);
 // What the operator is told when a command on a listed document or collection met another workstation's change
 // of it: nothing was done, the list is read again, and the operator checks it and tries again.
 // A document's currency deleted on another desk: its box is locked while the document has lines, so the way out.

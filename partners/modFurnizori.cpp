@@ -88,10 +88,10 @@ int getNumarUrmator(int idFurnizor, numerotare::Familie familie, const QString& 
     if (estePro) {
         maxim = bd::scalar(db, sql, valori).toLongLong();
         // the firm's counter keeps the numbers of deleted proformas of its current series
-        bd::Interogare q(db, QStringLiteral("select nrmaxproforma,serieproforme from furnizori where id=?"),
-                         {idFurnizor});
-        if (q.next() && q.text(QStringLiteral("serieproforme")) == serieFolosita)
-            maxim = qMax(maxim, q.intreg(QStringLiteral("nrmaxproforma")));
+        const QVariant curenta =
+            bd::scalar(db, QStringLiteral("select serieproforme from furnizori where id=?"), {idFurnizor});
+        if (curenta.isValid() && curenta.toString() == serieFolosita)
+            maxim = qMax<qint64>(maxim, nrMaxProforma(idFurnizor, db));
     } else {
         if (tabelsetari::ResetareNumerotare.da()) {
             const QDate zi = data.isValid() ? data : ceas::azi();
@@ -106,6 +106,15 @@ int getNumarUrmator(int idFurnizor, numerotare::Familie familie, const QString& 
                                      .arg(serieFolosita)
                                      .arg(numarMaxim));
     return int(qMax<qint64>(maxim, 0) + 1);
+}
+
+int nrMaxProforma(int idFurnizor, QSqlDatabase db) {
+    return bd::scalar(db,
+                      QStringLiteral("select maxvalue(coalesce((select nrmaxproforma from furnizori where id=?), 0), "
+                                     "coalesce((select max(nrmaxim) from numerotare where idfurnizor=? and "
+                                     "familie=?), 0)) from rdb$database"),
+                      {idFurnizor, idFurnizor, int(numerotare::Familie::Proforma)})
+        .toInt();
 }
 
 // ---- Pictures ----

@@ -41,6 +41,10 @@ struct NumarMaximAtins : Eroare {
 // A series that reached numarMaxim throws NumarMaximAtins with a message for the operator.
 int getNumarUrmator(int idFurnizor, numerotare::Familie familie, const QString& serie, const QDate& data,
                     QSqlDatabase db = bd::conexiune());  // on `db` when the series is given
+// The firm's proforma counter: the highest proforma number it registered, in any series. Each registration raises
+// the numbering row of its own series, which it holds already (numerotare.nrmaxim), never the firm's row, so desks of
+// one firm never meet on it; furnizori.nrmaxproforma is the counter an older release kept (and the upgrade's).
+int nrMaxProforma(int idFurnizor, QSqlDatabase db = bd::conexiune());
 
 // ---- Pictures (JPEG bytes in furnizori.antet and furnizori.fundal) ----
 enum class Imagine { Antet, Fundal };

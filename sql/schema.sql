@@ -84,11 +84,13 @@ CREATE UNIQUE INDEX ux_facturi_numar ON facturi COMPUTED BY
   (IIF(tip IN (1, 2, 4), 1, IIF(tip = 3, 3, IIF(tip = 5, 5, NULL))) || '|' || idfurnizor || '|' || NULLIF(serie, '') || '|' ||
    EXTRACT(YEAR FROM data) || '|' || numar);
 
--- the row a registration updates first, so two never number one firm's series at once
+-- the row a registration updates first, so two never number one firm's series at once; `nrmaxim` the highest number
+-- registered in it (a proforma's: the firm's proforma counter is the highest of its rows and furnizori.nrmaxproforma)
 CREATE TABLE numerotare (
   idfurnizor INTEGER NOT NULL,
   familie SMALLINT NOT NULL,
   serie VARCHAR(20) NOT NULL,
+  nrmaxim INTEGER,
   PRIMARY KEY (idfurnizor, familie, serie)
 );
 
@@ -105,7 +107,8 @@ CREATE TABLE facturiproduse (
   tva NUMERIC(18,6) DEFAULT 0,
   cotatva NUMERIC(9,2) DEFAULT 0,
   idexplicatietva INTEGER,
-  idimport INTEGER
+  idimport INTEGER,
+  idprodus INTEGER
 );
 CREATE INDEX ix_facturiproduse_factura ON facturiproduse (idfactura);
 CREATE INDEX ix_facturiproduse_cod ON facturiproduse (codprodus);
@@ -750,6 +753,12 @@ ALTER TABLE facturiproduse ADD CONSTRAINT fk_fproduse_factura FOREIGN KEY (idfac
   ON DELETE CASCADE;
 ALTER TABLE facturiproduse ADD CONSTRAINT fk_fproduse_explicatie FOREIGN KEY (idexplicatietva)
   REFERENCES explicatiitva (id);
+-- A line's catalogue product, its id beside the code the line shows: a code change carries the lines, a line of a code
+-- changed or a product gone since the registration's view began is refused (it runs again), and registrations naming
+-- one product never wait for each other. NULL: the line names no catalogue product (typed, or its product deleted).
+ALTER TABLE produse ADD CONSTRAINT uq_produse_idcod UNIQUE (id, cod);
+ALTER TABLE facturiproduse ADD CONSTRAINT fk_fproduse_produs FOREIGN KEY (idprodus, codprodus)
+  REFERENCES produse (id, cod) ON UPDATE CASCADE;
 ALTER TABLE facturiprodusestoc ADD CONSTRAINT fk_fpstoc_factura FOREIGN KEY (idfactura) REFERENCES facturi (id)
   ON DELETE CASCADE;
 ALTER TABLE facturiprodusestoc ADD CONSTRAINT fk_fpstoc_produs FOREIGN KEY (idprodus) REFERENCES produse (id);

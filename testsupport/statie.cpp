@@ -75,6 +75,87 @@ void RanduriTinute::elibereaza() {
     if (fir_.joinable()) fir_.join();
 }
 
+namespace {
+struct ParametriConexiune {
+    QString baza, host, utilizator, parola, optiuni;
+    int port = 0;
+    static ParametriConexiune aiProgramului() {
+        const QSqlDatabase p = bd::conexiune();
+        return {p.databaseName(), p.hostName(), p.userName(), p.password(), p.connectOptions(), p.port()};
+    }
+    QSqlDatabase deschide(const QString& nume) const {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nume);
+        db.setDatabaseName(baza);
+        db.setHostName(host);
+        db.setPort(port);
+        db.setUserName(utilizator);
+        db.setPassword(parola);
+        db.setConnectOptions(optiuni);
+        db.open();
+        return db;
+    }
+};
+}  // namespace
+
+ComitereLaInstructiune::ComitereLaInstructiune(const QString& sql, const QVariantList& valori, const QString& inceput,
+                                               int msCelMult) {
+    static std::atomic<int> numar{0};
+    const int n = ++numar;
+    const QString nume = QStringLiteral("comiterelainstructiune%1").arg(n),
+                  privire = QStringLiteral("comiterelainstructiunevede%1").arg(n);
+    const ParametriConexiune par = ParametriConexiune::aiProgramului();
+    std::promise<void> pornit;
+    std::future<void> gata = pornit.get_future();
+    fir_ = std::thread([=, this, pornit = std::move(pornit)]() mutable {
+        {
+            QSqlDatabase d = par.deschide(nume), o = par.deschide(privire);
+            qint64 idAtasare = -1;
+            if (d.isOpen() && o.isOpen() && d.transaction()) {
+                QSqlQuery id(d);
+                if (id.exec(QStringLiteral("select current_connection from rdb$database")) && id.next())
+                    idAtasare = id.value(0).toLongLong();
+                QSqlQuery q(d);
+                q.prepare(sql);
+                for (const QVariant& v : valori) q.addBindValue(v);
+                tine_ = q.exec() && q.numRowsAffected() > 0;
+            }
+            pornit.set_value();
+            // each look a transaction of its own: the monitoring tables are one snapshot a transaction
+            const auto termen = std::chrono::steady_clock::now() + std::chrono::milliseconds(msCelMult);
+            while (tine_ && std::chrono::steady_clock::now() < termen) {
+                bool vazuta = false;
+                if (o.transaction()) {
+                    QSqlQuery v(o);
+                    v.prepare(QStringLiteral(
+                        "select count(*) from mon$statements s where s.mon$state = 1 and s.mon$attachment_id <> ? "
+                        "and s.mon$attachment_id <> current_connection and "
+                        "cast(substring(s.mon$sql_text from 1 for 200) as varchar(200)) starting with ?"));
+                    v.addBindValue(idAtasare);
+                    v.addBindValue(inceput);
+                    vazuta = v.exec() && v.next() && v.value(0).toInt() > 0;
+                    v.finish();
+                    o.commit();
+                }
+                if (vazuta) {
+                    comisaLa_ = true;
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            if (d.isOpen()) d.commit();
+            d.close();
+            o.close();
+        }
+        QSqlDatabase::removeDatabase(nume);
+        QSqlDatabase::removeDatabase(privire);
+    });
+    gata.wait();
+}
+
+ComitereLaInstructiune::~ComitereLaInstructiune() {
+    if (fir_.joinable()) fir_.join();
+}
+
 TinuteLaAsteptare::TinuteLaAsteptare(mesaje::RaspunsScriptat& r, const QString& sql, const QVariantList& valori,
                                      Apoi apoi, int secunde)
     : r_(r), randuri_(sql, valori, 600000), secundeVechi_(bd::secundeAsteptareScriere) {

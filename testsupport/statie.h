@@ -53,6 +53,25 @@ private:
     std::thread fir_;
 };
 
+// Rows another desk changes in a transaction of its own, from a thread of its own, committed as soon as a statement of
+// another attachment that begins with `inceput` runs (it waits on them, or is about to meet them): that desk's commit
+// placed inside this desk's statement, after its snapshot began. Committed at `msCelMult` at the latest; `comisaLa()`
+// tells whether it was the statement that set it off.
+class ComitereLaInstructiune {
+public:
+    ComitereLaInstructiune(const QString& sql, const QVariantList& valori, const QString& inceput,
+                           int msCelMult = 30000);
+    ~ComitereLaInstructiune();  // waits for its thread
+    bool tine() const { return tine_; }
+    bool comisaLa() const { return comisaLa_; }
+    ComitereLaInstructiune(const ComitereLaInstructiune&) = delete;
+    ComitereLaInstructiune& operator=(const ComitereLaInstructiune&) = delete;
+
+private:
+    std::atomic<bool> tine_{false}, comisaLa_{false};
+    std::thread fir_;
+};
+
 // Rows another desk holds while this desk's bounded write waits on them, the verdict taken at the event it judges and
 // never at a time a loaded machine may overrun: held until the write's wait is shown, then let go there
 // (`Apoi::Elibereaza`: the write goes on and goes through) or held on (`Apoi::Tine`: the write's bound passes and it

@@ -5,6 +5,7 @@
 #include "core/bazadate.h"
 #include "core/observatorbd.h"
 #include "testsupport/mediutest.h"
+#include "testsupport/statie.h"
 
 using namespace modProduse;
 namespace ct = catalogtest;
@@ -145,6 +146,29 @@ TEST_F(Produse, PretPreferentialSiSchimbareaCotei) {
     EXPECT_DOUBLE_EQ(getPretPreferential(p, altul), 0);
     schimbaCotaTVA(19, 21);
     EXPECT_DOUBLE_EQ(getDateProdus(p).cotaTVA, 21);
+}
+
+// The catalogue's rate change while another desk's write changes a product at the source rate and commits it inside
+// the change's own statement (after its snapshot began): the change runs again and moves every product.
+TEST_F(Produse, SchimbareaCoteiIntalnesteAltaStatieSiSeTermina) {
+    QList<int> produse;
+    for (int i = 0; i < 5; ++i) {
+        ct::Produs p;
+        p.denumire = QStringLiteral("Produs %1").arg(i);
+        p.cod = QStringLiteral("P%1").arg(i);
+        p.cotatva = 19;
+        produse << ct::produs(p);
+    }
+    ComitereLaInstructiune alta(QStringLiteral("update produse set pret=pret+1 where id=?"), {produse.at(2)},
+                                QStringLiteral("update produse set cotatva"));
+    ASSERT_TRUE(alta.tine());
+    EXPECT_NO_THROW(schimbaCotaTVA(19, 21));
+    EXPECT_TRUE(alta.comisaLa()) << "the other desk committed inside the change's statement";
+    EXPECT_EQ(bd::scalar("select count(*) from produse where cotatva=19").toInt(), 0);
+    EXPECT_EQ(bd::scalar("select count(*) from produse where cotatva=21").toInt(), 5);
+    EXPECT_DOUBLE_EQ(bd::scalar("select pret from produse where id=?", {produse.at(2)}).toDouble(),
+                     ct::Produs{}.pret + 1)
+        << "the other desk's change kept";
 }
 
 TEST_F(Produse, LunaSiAnul) {

@@ -23,6 +23,7 @@
 #include "doclist/modelListaDocumente.h"
 #include "documents/modStareFacturi.h"
 #include "documents/tests/fixtura_documente.h"
+#include "partners/modFurnizori.h"
 #include "testsupport/documenttest.h"
 #include "testsupport/ferestre.h"
 #include "testsupport/inregistrarealtastatie.h"
@@ -378,13 +379,13 @@ TEST_F(CopiereTest, TipulSiContorulProformelorPastrate) {
     const modCopiere::Copie alta = modCopiere::copiazaFactura(proforma, client, QStringLiteral("ABX"));
     ASSERT_EQ(alta.stare, modCopiere::Copie::Copiat);
     EXPECT_EQ(alta.numar, 1);
-    EXPECT_EQ(bd::scalar(QStringLiteral("select nrmaxproforma from furnizori where id=?"), {firma}).toInt(), 50);
+    EXPECT_EQ(modFurnizori::nrMaxProforma(firma), 50);
     const QString serieCurenta =
         bd::scalar(QStringLiteral("select serieproforme from furnizori where id=?"), {firma}).toString();
     const modCopiere::Copie curenta = modCopiere::copiazaFactura(proforma, client, serieCurenta);
     ASSERT_EQ(curenta.stare, modCopiere::Copie::Copiat);
     EXPECT_EQ(curenta.numar, 51);
-    EXPECT_EQ(bd::scalar(QStringLiteral("select nrmaxproforma from furnizori where id=?"), {firma}).toInt(), 51);
+    EXPECT_EQ(modFurnizori::nrMaxProforma(firma), 51);
     EXPECT_EQ(stoc(surub, gestiune), stocInainte);
 
     // a document gone: nothing written, nothing shown

@@ -19,6 +19,7 @@
 #include "core/tabelsetari.h"
 #include "doclist/frmDocumenteAlb.h"
 #include "documents/modFacturi.h"
+#include "partners/modFurnizori.h"
 #include "testsupport/documenttest.h"
 #include "testsupport/mediutest.h"
 #include "testsupport/randuri.h"
@@ -222,9 +223,7 @@ TEST_F(DocumenteAlbTest, ProformeleNuCoboaraContorul) {
         interval(f, QStringLiteral("5"), QStringLiteral("7"));
         f.inregistreazaDocumente(true);
         EXPECT_EQ(albe(3), (QList<int>{5, 6, 7}));
-        EXPECT_EQ(bd::scalar(QStringLiteral("select nrmaxproforma from furnizori where id=?"), {firma}).toInt(),
-                  sfarsit)
-            << "counter at " << contor;
+        EXPECT_EQ(modFurnizori::nrMaxProforma(firma), sfarsit) << "counter at " << contor;
         EXPECT_EQ(viz.cereri.last().documente, rapoarte::Documente::Proforme);
     }
 }

@@ -4,6 +4,7 @@
 #include "core/setari.h"
 #include "documents/modFacturi.h"
 #include "documents/tests/fixtura_documente.h"
+#include "partners/modFurnizori.h"
 #include "testsupport/statie.h"
 
 using namespace modInregistrare;
@@ -421,14 +422,14 @@ TEST_F(Inregistrare, FiecareTipCuLiniileSiStocul) {
         EXPECT_DOUBLE_EQ(stoc(surub, gestiune), stocSurub) << c.caz;
     }
     // the proforma's number is the firm's counter, which never goes down
-    EXPECT_EQ(bd::scalar("select nrmaxproforma from furnizori where id=?", {firma}).toInt(), 13);
+    EXPECT_EQ(modFurnizori::nrMaxProforma(firma), 13);
     DocumentCompus p = factura(1);
     p.numar = 2;
     // the confirmation, then the question about the same proforma stored above under another number
     raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);
     ASSERT_EQ(inregistreaza(p).stare, Rezultat::Inregistrat);
     EXPECT_TRUE(raspunsuri->aAfisat("S-a inregistrat deja, de curand, un document cu acelasi continut"));
-    EXPECT_EQ(bd::scalar("select nrmaxproforma from furnizori where id=?", {firma}).toInt(), 13);
+    EXPECT_EQ(modFurnizori::nrMaxProforma(firma), 13);
 }
 
 TEST_F(Inregistrare, LiniiSiAntetulScrise) {

@@ -18,6 +18,7 @@
 #include "doclist/tests/invarianti.h"
 #include "documents/modFacturi.h"
 #include "documents/modInregistrare.h"
+#include "partners/modFurnizori.h"
 #include "program/tests/facturaserviciu.h"
 #include "testsupport/documenttest.h"
 #include "testsupport/lainstructiune.h"
@@ -556,6 +557,249 @@ TEST_F(StariIntreTimp, CodulProdusuluiSchimbatCatAltaStatieInregistreazaOLinie) 
                 << "a line whose code no product has";
             EXPECT_TRUE(invarianti.verifica());
         });
+}
+
+// A service of the catalogue, priced 50 in lei.
+static int serviciu(const QString& denumire, const QString& cod, int ron) {
+    catalogtest::Produs p;
+    p.denumire = denumire;
+    p.cod = cod;
+    p.tip = CodTipProdus::Serviciu;
+    p.pret = 50;
+    p.idmoneda = ron;
+    return catalogtest::produs(p);
+}
+
+// A service's code changed, or the service deleted, on the other desk, committed before each statement of this desk's
+// registration of a line of it in turn. No line is stored naming a code its product no longer has: a code changed
+// before the line went in is the line's code, a service deleted before it is refused in the product's words with
+// nothing stored, and a change or delete that meets the line not committed yet waits for it (cut at its bound here,
+// as this desk holds the line) and leaves both as they were. A delete after the registration leaves the document its
+// copy of the line.
+TEST_F(StariIntreTimp, CodulSchimbatSauServiciulStersLaFiecareInstructiuneAInregistrarii) {
+    const LimiteStatii limite;
+    int runda = 0;
+    for (const bool stergere : {false, true}) {
+        SCOPED_TRACE(stergere ? "stergere" : "cod schimbat");
+        int id = 0, numar = 0;
+        QString vechi;
+        std::optional<modInregistrare::Scriere> scrisa;
+        int inainteDeLinie = 0;  // rounds whose change or delete came before the line
+        const int runde = laFiecareInstructiune(
+            [&] {
+                ++runda;
+                numar = 2000 + runda;
+                vechi = QStringLiteral("M%1").arg(runda);
+                id = serviciu(QStringLiteral("Montaj %1").arg(runda), vechi, ron);
+                scrisa.reset();
+            },
+            [&] {
+                documenttest::Document doc = document(numar);
+                doc.linii = {documenttest::Linie{.produs = QStringLiteral("Montaj %1").arg(runda),
+                                                 .cantitate = 1,
+                                                 .pret = 50,
+                                                 .cod = vechi,
+                                                 .idProdus = id,
+                                                 .tipProdus = CodTipProdus::Serviciu}};
+                modInregistrare::OptiuniScriere o;
+                o.cuDelegatNou = false;
+                peStatiaB([&] {
+                    bd::scrieLimitat([&] { scrisa = modInregistrare::scrieDocument(doc.compus(), o, statiaB->db()); },
+                                     statiaB->db());
+                });
+            },
+            [&] {
+                const auto pentru = limite.pentruAlta();
+                peStatiaB([&] {
+                    if (stergere) {
+                        modNomenclator::stergeProdus(id);
+                        return;
+                    }
+                    modNomenclator::ProdusEditat p;
+                    p.id = id;
+                    p.denumire = QStringLiteral("Montaj %1").arg(runda);
+                    p.codLaSelectie = vechi;
+                    p.cod = vechi + QStringLiteral("N");
+                    p.um = QStringLiteral("buc");
+                    p.pret = 50;
+                    p.idmoneda = ron;
+                    p.cotaTVA = 19;
+                    p.tip = CodTipProdus::Serviciu;
+                    p.laSelectie = modNomenclator::detalii(id);
+                    modNomenclator::salveazaProdus(p);
+                });
+            },
+            [&](int, bool inainte) {
+                ASSERT_TRUE(scrisa.has_value());
+                const QVariant cod = bd::scalar("select cod from produse where id=?", {id});
+                const int linii =
+                    numara("select count(*) from facturiproduse l join facturi f on f.id=l.idfactura where f.numar=?",
+                           {numar});
+                if (inainte && !(cod.isValid() && cod.toString() == vechi)) ++inainteDeLinie;
+                if (stergere && !cod.isValid() && inainte) {
+                    EXPECT_EQ(scrisa->stare, modInregistrare::Scriere::ReferintaStearsa);
+                    EXPECT_TRUE(scrisa->refuz.mesaj.startsWith(QStringLiteral("Produsul Montaj %1 a fost sters intre "
+                                                                              "timp de pe alt calculator!")
+                                                                   .arg(runda)))
+                        << scrisa->refuz.mesaj.toStdString();
+                    EXPECT_EQ(numara("select count(*) from facturi where numar=?", {numar}), 0) << "nothing stored";
+                    return;
+                }
+                EXPECT_EQ(scrisa->stare, modInregistrare::Scriere::Scris);
+                EXPECT_EQ(linii, 1);
+                if (cod.isValid()) {
+                    EXPECT_EQ(numara("select count(*) from facturiproduse where codprodus=? and idprodus=?",
+                                     {cod.toString(), id}),
+                              1)
+                        << "the line names its product's code";
+                    if (cod.toString() != vechi) {
+                        EXPECT_EQ(numara("select count(*) from facturiproduse where codprodus=?", {vechi}), 0)
+                            << "a line of a code no product has";
+                    }
+                } else {
+                    EXPECT_FALSE(inainte) << "deleted under a line not committed yet";
+                    EXPECT_EQ(
+                        numara("select count(*) from facturiproduse where codprodus=? and idprodus is null", {vechi}),
+                        1)
+                        << "the document keeps its copy of the deleted service's line";
+                }
+                EXPECT_TRUE(invarianti.verifica());
+            });
+        EXPECT_GT(runde, 2);
+        EXPECT_GT(inainteDeLinie, 0);
+    }
+}
+
+// A service's code changed, or the service deleted, here while the other desk's registration of a line of it is not
+// committed yet: the change waits for it (the wait shown), the other desk commits inside that wait, and the change runs
+// again and carries the line (a code change) or leaves the document its copy of the line (a delete).
+TEST_F(StariIntreTimp, CodulSchimbatSauServiciulStersAsteaptaLiniaNecomisa) {
+    bd::secundeAsteptareScriere = 10;  // the fixture puts it back
+    for (const bool stergere : {false, true}) {
+        SCOPED_TRACE(stergere ? "stergere" : "cod schimbat");
+        const QString vechi = stergere ? QStringLiteral("MS") : QStringLiteral("MC");
+        const int id = serviciu(QStringLiteral("Montaj ") + vechi, vechi, ron);
+        documenttest::Document doc = document(stergere ? 3001 : 3000);
+        doc.linii = {documenttest::Linie{.produs = QStringLiteral("Montaj ") + vechi,
+                                         .cantitate = 1,
+                                         .pret = 50,
+                                         .cod = vechi,
+                                         .idProdus = id,
+                                         .tipProdus = CodTipProdus::Serviciu}};
+        modInregistrare::OptiuniScriere o;
+        o.cuDelegatNou = false;
+        auto tinuta = std::make_unique<bd::Tranzactie>(statiaB->db());
+        ASSERT_EQ(modInregistrare::scrieDocument(doc.compus(), o, statiaB->db()).stare,
+                  modInregistrare::Scriere::Scris);
+        RaspunsLaAsteptare r;
+        bool asteptata = false;
+        r.pas = [&] {
+            asteptata = true;
+            tinuta->commit();
+        };
+        if (stergere) {
+            EXPECT_EQ(modNomenclator::stergeProdus(id), modNomenclator::ProdusFolosit::Nu);
+        } else {
+            modNomenclator::ProdusEditat p;
+            p.id = id;
+            p.denumire = QStringLiteral("Montaj ") + vechi;
+            p.codLaSelectie = vechi;
+            p.cod = vechi + QStringLiteral("N");
+            p.um = QStringLiteral("buc");
+            p.pret = 50;
+            p.idmoneda = ron;
+            p.cotaTVA = 19;
+            p.tip = CodTipProdus::Serviciu;
+            p.laSelectie = modNomenclator::detalii(id);
+            EXPECT_EQ(modNomenclator::salveazaProdus(p).refuz, modNomenclator::ProdusSalvat::Refuz::Nu);
+        }
+        mesaje::instaleazaRaspunzator(raspunsuri.get());
+        if (r.pas) tinuta->commit();
+        EXPECT_TRUE(asteptata) << "the change waited for the line";
+        if (stergere) {
+            EXPECT_FALSE(bd::scalar("select 1 from produse where id=?", {id}).isValid());
+            EXPECT_EQ(numara("select count(*) from facturiproduse where codprodus=? and idprodus is null", {vechi}), 1)
+                << "the document keeps its copy of the line";
+        } else {
+            EXPECT_EQ(numara("select count(*) from facturiproduse where codprodus=?", {vechi}), 0)
+                << "a line of a code no product has";
+            EXPECT_EQ(numara("select count(*) from facturiproduse where codprodus=? and idprodus=?",
+                             {vechi + QStringLiteral("N"), id}),
+                      1);
+        }
+    }
+}
+
+// Two desks registering a line of one catalogue service at once, each in its own series: the second neither waits for
+// the first, still open, nor is refused.
+TEST_F(StariIntreTimp, DouaInregistrariAleAceluiasiServiciuNuSeAsteapta) {
+    randuri::serie(idFirma, QStringLiteral("AC"), CodTipSerie::Facturi);
+    if (numara("select count(*) from serii where idfurnizor=? and serie='AB' and tipdocument=?",
+               {idFirma, CodTipSerie::Facturi}) == 0)
+        randuri::serie(idFirma, QStringLiteral("AB"), CodTipSerie::Facturi);
+    const int id = serviciu(QStringLiteral("Montaj"), QStringLiteral("M1"), ron);
+    const documenttest::Linie linie{.produs = QStringLiteral("Montaj"),
+                                    .cantitate = 1,
+                                    .pret = 50,
+                                    .cod = QStringLiteral("M1"),
+                                    .idProdus = id,
+                                    .tipProdus = CodTipProdus::Serviciu};
+    documenttest::Document a = document(500);
+    a.linii = {linie};
+    documenttest::Document b = document(1);
+    b.serie = QStringLiteral("AC");
+    b.linii = {linie};
+    modInregistrare::OptiuniScriere o;
+    o.cuDelegatNou = false;
+    // the other desk's registration, its transaction still open
+    auto tinuta = std::make_unique<bd::Tranzactie>(statiaB->db());
+    ASSERT_EQ(modInregistrare::scrieDocument(a.compus(), o, statiaB->db()).stare, modInregistrare::Scriere::Scris);
+    raspunsuri->asteptari.clear();
+    modInregistrare::Scriere r;
+    EXPECT_NO_THROW(bd::scrieLimitat([&] { r = modInregistrare::scrieDocument(b.compus(), o, bd::conexiune()); }));
+    EXPECT_EQ(r.stare, modInregistrare::Scriere::Scris);
+    EXPECT_TRUE(raspunsuri->asteptari.isEmpty()) << "it waited for the other desk";
+    tinuta->commit();
+    EXPECT_EQ(numara("select count(*) from facturiproduse where codprodus='M1' and idprodus=?", {id}), 2);
+}
+
+// Two desks registering proformas numbered above the firm's highest, each in its own series: the second neither waits
+// for the first, still open, nor is refused; the firm's counter is the highest of the two once both are stored, and
+// the firm's current series numbers after it.
+TEST_F(StariIntreTimp, ProformePesteContorulFirmeiInSeriiPropriiNuSeAsteapta) {
+    randuri::serie(idFirma, QStringLiteral("PA"), CodTipSerie::Proforme);
+    randuri::serie(idFirma, QStringLiteral("PB"), CodTipSerie::Proforme);
+    bd::executa("update furnizori set nrmaxproforma=50, serieproforme='PA' where id=?", {idFirma});
+    const int id = serviciu(QStringLiteral("Montaj"), QStringLiteral("M1"), ron);
+    const auto proforma = [&](const QString& serie, int numar) {
+        documenttest::Document d = document(numar, CodTipAct::Proforma);
+        d.serie = serie;
+        d.idGestiune = -1;
+        d.linii = {documenttest::Linie{.produs = QStringLiteral("Montaj"),
+                                       .cantitate = 1,
+                                       .pret = 50,
+                                       .cod = QStringLiteral("M1"),
+                                       .idProdus = id,
+                                       .tipProdus = CodTipProdus::Serviciu}};
+        return d.compus();
+    };
+    modInregistrare::OptiuniScriere o;
+    o.cuDelegatNou = false;
+    auto tinuta = std::make_unique<bd::Tranzactie>(statiaB->db());
+    ASSERT_EQ(modInregistrare::scrieDocument(proforma(QStringLiteral("PA"), 100), o, statiaB->db()).stare,
+              modInregistrare::Scriere::Scris);
+    raspunsuri->asteptari.clear();
+    modInregistrare::Scriere r;
+    EXPECT_NO_THROW(
+        bd::scrieLimitat([&] { r = modInregistrare::scrieDocument(proforma(QStringLiteral("PB"), 200), o); }));
+    EXPECT_EQ(r.stare, modInregistrare::Scriere::Scris);
+    EXPECT_TRUE(raspunsuri->asteptari.isEmpty()) << "it waited for the other desk";
+    tinuta->commit();
+    EXPECT_EQ(modFurnizori::nrMaxProforma(idFirma), 200);
+    EXPECT_EQ(
+        modFurnizori::getNumarUrmator(idFirma, numerotare::Familie::Proforma, QStringLiteral("PA"), QDate(2024, 6, 15)),
+        201);
+    EXPECT_EQ(numara("select nrmaxproforma from furnizori where id=?", {idFirma}), 50) << "the firm's row not written";
 }
 
 // A product's name and price changed here while the other desk changes its name: the other desk's name, once

@@ -3,6 +3,7 @@
 #include "core/scrierelimitata.h"
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
+#include "partners/modFurnizori.h"
 #include "partners/modSerii.h"
 #include "recurring/tests/fixtura_periodice.h"
 #include "testsupport/randuri.h"
@@ -134,7 +135,7 @@ TEST_F(PeriodiceTest, ProformaDupaContorulFirmei) {
     EXPECT_EQ(r.rezumat,
               QStringLiteral("Alfa: S-a emis factura proforma periodica nr. 42 pentru clientul Client Unu!\r\n"
                              "Alfa: S-a emis factura proforma periodica nr. 1 pentru clientul Client Unu!"));
-    EXPECT_EQ(bd::scalar("select nrmaxproforma from furnizori where id=?", {firma}).toInt(), 42);
+    EXPECT_EQ(modFurnizori::nrMaxProforma(firma), 42);
     EXPECT_EQ(randuri::numara("select count(*) from facturi where tip=3 and numar=42 and serie='ABP'"), 1);
     EXPECT_EQ(randuri::numara("select count(*) from facturi where tip=3 and numar=1 and serie='VECHE'"), 1);
 }
