@@ -238,6 +238,9 @@ public:
     Stare stare() const;
     // The same for the main window and the other folders (through the socket).
     InterfataMain::StareEditor stareEditor() const;
+    // The operator's work another window's document would replace: lines, a loaded document, a contract, a notes'
+    // number, a delegate or papers typed.
+    bool areDateDeOperator() const;
     bool scadentaAutomata = true;
     bool faraScadenta = false;
     bool inregistrareConfirmata = false;

@@ -145,9 +145,7 @@ bool SocluEditor::stornareAutomata(int idFactura) {
 void SocluEditor::genereazaFacturaDinAvize(const QList<int>& idAvize) { PE_ZONA(genereazaFacturaDinAvize(idAvize)); }
 
 bool SocluEditor::permiteInlocuirea(const QString& cauza) {
-    if (!m_zona) return true;
-    const InterfataMain::StareEditor s = m_zona->stareEditor();
-    if (!s.documentCuLinii && !s.clientAles && !s.documentInModificare) return true;
+    if (!m_zona || !m_zona->areDateDeOperator()) return true;
     return mesaje::intreabaImplicitNu(cauza + QStringLiteral(" duce la pierderea datelor de pe factura curenta. Doriti "
                                                              "sa continuati?")) == mesaje::Yes;
 }
