@@ -449,9 +449,12 @@ TEST_F(CampuriPastrate, FereastraClientuluiDinEditorLasaDelegatulDocumentului) {
         const char* scris;  // the card number typed on the document, or none
         std::optional<mesaje::Raspuns> intrebare;
         const char* numarFinal;
+        bool doiDelegati = false;  // the client has another: none is chosen for the operator
     };
     const Caz cazuri[] = {
         {"Anuleaza", false, nullptr, std::nullopt, "123456"},
+        {"Anuleaza, doi delegati", false, nullptr, std::nullopt, "123456", true},
+        {"salvat, doi delegati", true, nullptr, std::nullopt, "123456", true},
         {"Anuleaza, numar scris", false, "777777", std::nullopt, "777777"},
         {"salvat", true, nullptr, std::nullopt, "123456"},
         {"salvat, numar scris, Nu", true, "777777", mesaje::No, "777777"},
@@ -462,8 +465,10 @@ TEST_F(CampuriPastrate, FereastraClientuluiDinEditorLasaDelegatulDocumentului) {
     for (const Caz& caz : cazuri) {
         SCOPED_TRACE(caz.nume);
         bd::executa("update delegati set binumar='123456' where id=?", {ionPop});
+        const int alDoilea = caz.doiDelegati ? delegat(delta, "Maria Ene", "XZ", "111111", "B-99-ZZZ") : 0;
         ed().antetEditor().alegeClient(delta);
         linieVar("1");
+        if (caz.doiDelegati) c.cmbDelegat->setCurrentIndex(c.cmbDelegat->findData(ionPop));
         ASSERT_EQ(c.cmbDelegat->currentText(), "Ion Pop");
         if (caz.scris) {
             c.txtBINumar->setFocus();
@@ -505,6 +510,7 @@ TEST_F(CampuriPastrate, FereastraClientuluiDinEditorLasaDelegatulDocumentului) {
         ASSERT_GT(id, ultim) << raspunsuri->ultimulText().toStdString();
         EXPECT_EQ(stocat(id), asteptat);
         EXPECT_TRUE(tiparit(id).contains(QStringLiteral("carte de identitate AB ") + caz.numarFinal));
+        if (alDoilea) bd::executa("delete from delegati where id=?", {alDoilea});
     }
 }
 
