@@ -92,6 +92,8 @@ void frmFacturi::cmdModificare_Click() {
             if (const auto x = verificaModificare(r)) return aplicaRefuz(*x);
             if (const auto x = verificaBlocareDocument(r)) return aplicaRefuz(*x);
             if (const auto x = verificaModificareDupaBlocare(r)) return aplicaRefuz(*x);
+            // the document composed in the editor goes only when its operator says so
+            if (!socluri::editor().permiteInlocuirea(QStringLiteral("Modificarea documentului selectat"))) return;
             // the editor takes the lock in one step and keeps it while it holds the document
             incarcat = socluri::editor().modificaFactura(r.id, false);
         },
@@ -152,6 +154,7 @@ void frmFacturi::stornare(const Rand& r) {
         QStringLiteral("cmdStornare_Click"),
         [&] {
             if (const auto x = verificaStornare(r)) return aplicaRefuz(*x);
+            if (!socluri::editor().permiteInlocuirea(QStringLiteral("Stornarea documentului selectat"))) return;
             if (mesaje::intreabaImplicitNu(intrebareStornare(r)) != mesaje::Yes) return;
             if (const auto x = verificaBlocareDocument(r)) return aplicaRefuz(*x);
             // the editor takes the lock in one step; from here on the reversal is the editor's
@@ -212,6 +215,8 @@ void frmFacturi::facturaDinAvize() {
             bool clientiDiferiti = false;
             if (const auto x = verificaAvize(bloc, idAvize, clientiDiferiti)) return aplicaRefuz(*x);
             if (const auto x = verificaBlocareDocument(randCurent())) return aplicaRefuz(*x);
+            if (!socluri::editor().permiteInlocuirea(QStringLiteral("Generarea facturii din avizele selectate")))
+                return;
             socluri::editor().genereazaFacturaDinAvize(idAvize);
             pornit = true;
         },

@@ -162,6 +162,14 @@ struct DocumentCompus : Antet {
     // the registration attempt's key (modInregistrare::ScriereConfirmata, scriere::Cheie): while an attempt with it
     // has an outcome the desk does not know, the journal is asked first
     QString cheieScriere;
+    // The chosen delegate's papers as the editor last filled them (from the delegate list or the loaded document):
+    // the writer changes the delegate's row only in a field the operator typed over them, and in none when the
+    // road does not say them, so a correction saved in the delegate list is never written back.
+    struct HartiiDelegat {
+        QString biSeria, biNumar, mijlocTransport;
+        bool operator==(const HartiiDelegat&) const = default;
+    };
+    std::optional<HartiiDelegat> hartiiPrimite;
 
     QList<Linie> linii;
     // Totals a document brings instead of those of its lines (`totaluri`): a stored document as read, whose

@@ -124,18 +124,35 @@ int idDelegatGol(QSqlDatabase db) {
 }
 
 // The delegate of the document: an empty box is no delegate (the shared blank row, never changed);
-// a chosen entry gets its identity card refreshed; a typed name becomes this client's delegate.
+// a chosen entry gets only the papers the operator typed over those the editor filled (what the delegate list
+// holds now stays in every other field); a typed name becomes this client's delegate.
 QVariant scrieDelegat(QSqlDatabase db, const DocumentCompus& d, bool salveaza) {
     if (d.delegat.trimmed().isEmpty()) {
         const int gol = idDelegatGol(db);
         return gol > 0 ? QVariant(gol) : nul();
     }
     if (d.idDelegat > 0) {
-        if (salveaza)
-            bd::executa(
-                db,
-                QStringLiteral("update delegati set binumar=?, biseria=?, mijloctransport=? where id=? and nume<>''"),
-                {txt(d.biNumar), txt(d.biSeria), txt(d.mijlocTransport), d.idDelegat});
+        if (salveaza && d.hartiiPrimite) {
+            const DocumentCompus::HartiiDelegat& p = *d.hartiiPrimite;
+            QStringList campuri;
+            QVariantList valori;
+            // fixed column names only
+            const auto scris = [&](const char* coloana, const QString& acum, const QString& primit) {
+                if (acum == primit) return;
+                campuri << QLatin1String(coloana) + QStringLiteral("=?");
+                valori << txt(acum);
+            };
+            scris("binumar", d.biNumar, p.biNumar);
+            scris("biseria", d.biSeria, p.biSeria);
+            scris("mijloctransport", d.mijlocTransport, p.mijlocTransport);
+            if (!campuri.isEmpty()) {
+                valori << d.idDelegat;
+                bd::executa(db,
+                            QStringLiteral("update delegati set ") + campuri.join(QStringLiteral(", ")) +
+                                QStringLiteral(" where id=? and nume<>''"),
+                            valori);
+            }
+        }
         return d.idDelegat;
     }
     if (!salveaza || d.idDelegat == 0) {

@@ -442,6 +442,7 @@ QWidget* frmEditor::construiesteClient() {
         m_antet.txtBINumar->setText(m_delegati.at(i).binumar);
         m_antet.txtBISeria->setText(m_delegati.at(i).biseria);
         m_antet.txtMijlocTransport->setText(m_delegati.at(i).mijloctransport);
+        m_antet.retineHartii();
     });
     connect(cmdAdaugaClient, &QPushButton::clicked, this, [this] { cmdAdaugaClient_Click(); });
     connect(cmdModificaClient, &QPushButton::clicked, this, [this] {
@@ -1107,12 +1108,13 @@ void frmEditor::cmbClient_LostFocus() {
     coloreaza(m_antet.cmbClient, !ales);
 }
 
-void frmEditor::incarcaDelegati() {
+void frmEditor::incarcaDelegati(bool preselecteaza) {
     QSignalBlocker b(m_antet.cmbDelegat);
     m_antet.cmbDelegat->clear();
     m_antet.txtBINumar->clear();
     m_antet.txtBISeria->clear();
     m_antet.txtMijlocTransport->clear();
+    m_antet.retineHartii();
     if (m_antet.cmbClient->currentIndex() < 0) return;
     m_delegati = modClienti::getDelegatiClient(m_antet.cmbClient->currentData().toInt());
     int cuNume = 0;
@@ -1122,7 +1124,7 @@ void frmEditor::incarcaDelegati() {
     }
     m_antet.cmbDelegat->setCurrentIndex(-1);
     m_antet.cmbDelegat->setEditText(QString());
-    if (cuNume == 1) {
+    if (cuNume == 1 && preselecteaza) {
         // a single named delegate is preselected, whatever other blank rows there are
         b.unblock();
         m_antet.cmbDelegat->setCurrentIndex(0);
@@ -1136,19 +1138,30 @@ void frmEditor::delegatiReincarcati() {
     const bool ales = i >= 0 && c->currentText() == c->itemText(i);
     const int id = ales ? c->itemData(i).toInt() : -1;
     const QString nume = c->currentText();
+    // the name as the list gave it (not typed over): a rename in the list reaches it
+    const bool numeDinLista = ales && i < m_delegati.size() && m_delegati.at(i).nume == nume;
     const QString seria = m_antet.txtBISeria->text(), numar = m_antet.txtBINumar->text(),
                   transport = m_antet.txtMijlocTransport->text();
+    const compus::DocumentCompus::HartiiDelegat primite = m_antet.hartiiPrimite;
     const QSignalBlocker b(c);
     c->clear();
     m_delegati = modClienti::getDelegatiClient(m_antet.cmbClient->currentData().toInt());
     for (const DateDelegat& d : m_delegati) c->addItem(d.nume, d.id);
     // the delegate shown stays, by its id while listed, else as its name was typed
     const int j = id > 0 ? c->findData(id) : -1;
-    c->setCurrentIndex(j >= 0 && c->itemText(j) == nume ? j : -1);
+    c->setCurrentIndex(j >= 0 && (numeDinLista || c->itemText(j) == nume) ? j : -1);
     if (c->currentIndex() < 0) c->setEditText(nume);
     m_antet.txtBISeria->setText(seria);
     m_antet.txtBINumar->setText(numar);
     m_antet.txtMijlocTransport->setText(transport);
+    if (c->currentIndex() < 0) return;
+    // a paper the operator did not type is the list's and shows it as it is now (the registration writes only what
+    // was typed, so the printout says the same); a typed one stays
+    const DateDelegat& d = m_delegati.at(c->currentIndex());
+    if (seria == primite.biSeria) m_antet.txtBISeria->setText(d.biseria);
+    if (numar == primite.biNumar) m_antet.txtBINumar->setText(d.binumar);
+    if (transport == primite.mijlocTransport) m_antet.txtMijlocTransport->setText(d.mijloctransport);
+    m_antet.hartiiPrimite = {d.biseria, d.binumar, d.mijloctransport};
 }
 
 void frmEditor::cmbDelegat_LostFocus() {
@@ -1156,6 +1169,7 @@ void frmEditor::cmbDelegat_LostFocus() {
         m_antet.txtBISeria->clear();
         m_antet.txtBINumar->clear();
         m_antet.txtMijlocTransport->clear();
+        m_antet.retineHartii();
     }
     const QString t =
         modGeneral::schimbaMajuscule(m_antet.cmbDelegat->currentText(), QStringLiteral("title")).left(100);
@@ -1206,15 +1220,42 @@ void frmEditor::cmdModificaClient_Click() {
         return;
     }
     const int id = m_antet.cmbClient->currentData().toInt();
+    const int salvari = m_clientiReincarcati;
     // the client editor takes the client's lock itself and refuses when another holds it
-    socluri::parteneri().modificaClient(window(), id);
-    cmbClient_Click();
-    // a save reloaded the list and dropped the selection: the client comes back with its new data
+    if (!socluri::parteneri().modificaClient(window(), id)) return;
+    // its save reloaded the list keeping the client chosen (or told that it is gone): the boxes show the client's data
+    // as they are now, and the document keeps its delegate, papers and everything else it shows
+    if (m_antet.cmbClient->currentIndex() < 0 || m_antet.cmbClient->currentData().toInt() != id) return;
+    incarcaDateClient(id);
+    if (!m_modificareInCurs) afiseazaBalonClient();
     (!m_intrare.txtProdus->isHidden() ? static_cast<QWidget*>(m_intrare.txtProdus) : m_intrare.cmbProdus)->setFocus();
-    m_antet.alegeClient(id);
+    delegatiReincarcati();
+    if (m_clientiReincarcati != salvari) ofertaHartiiDinLista();
+}
+
+void frmEditor::ofertaHartiiDinLista() {
+    QComboBox* c = m_antet.cmbDelegat;
+    const int i = c->currentIndex();
+    if (i < 0 || i >= m_delegati.size() || c->currentText() != c->itemText(i)) return;
+    const DateDelegat& d = m_delegati.at(i);
+    const compus::DocumentCompus::HartiiDelegat lista{d.biseria, d.binumar, d.mijloctransport};
+    if (m_antet.hartii() == lista) return;
+    // what the operator typed stays unless the operator takes the list's papers
+    const auto text = [](const QString& s) { return s.trimmed().isEmpty() ? QStringLiteral("-") : s.trimmed(); };
+    if (mesaje::intreabaImplicitNu(
+            QStringLiteral("Datele delegatului ") + d.nume +
+            QStringLiteral(" din lista clientului difera de cele scrise pe document (carte de identitate ") +
+            text(d.biseria + QLatin1Char(' ') + d.binumar) + QStringLiteral(", mijloc de transport ") +
+            text(d.mijloctransport) + QStringLiteral("). Doriti sa le preluati pe document?")) != mesaje::Yes)
+        return;
+    m_antet.txtBISeria->setText(d.biseria);
+    m_antet.txtBINumar->setText(d.binumar);
+    m_antet.txtMijlocTransport->setText(d.mijloctransport);
+    m_antet.retineHartii();
 }
 
 void frmEditor::clientiReincarcati(bool spune) {
+    ++m_clientiReincarcati;
     QComboBox* c = m_antet.cmbClient;
     const int i = c->currentIndex();
     const bool ales = i >= 0 && c->currentText() == c->itemText(i);

@@ -238,6 +238,9 @@ public:
     Stare stare() const;
     // The same for the main window and the other folders (through the socket).
     InterfataMain::StareEditor stareEditor() const;
+    // The operator's work another window's document would replace: lines, a loaded document, a contract, a notes'
+    // number, a delegate or papers typed.
+    bool areDateDeOperator() const;
     bool scadentaAutomata = true;
     bool faraScadenta = false;
     bool inregistrareConfirmata = false;
@@ -251,8 +254,10 @@ public:
 
     // ---- Client, delegate, warehouse ----
     void incarcaDateClient(int id);
-    void incarcaDelegati();
-    // The delegates window saved: the list is read again, the delegate, identity card and transport shown stay.
+    // The client's delegates, none chosen and no papers; a single named one chosen when `preselecteaza`.
+    void incarcaDelegati(bool preselecteaza = true);
+    // The delegates window saved: the list is read again, the delegate, identity card and transport shown stay (a
+    // paper the operator did not type is the list's and shows it as it is now).
     void delegatiReincarcati();
     void incarcaGestiuni();
     void clientAdaugat(int idClient);
@@ -293,7 +298,10 @@ private:
     void txtMoneda_Click(bool emitere);   // the currency labels
     void cmbExplicatieTVA_LostFocus();
     void cmdAdaugaClient_Click();
-    void cmdModificaClient_Click();  // the client editor on the chosen client, then the client chosen again
+    // The client editor on the chosen client: closed, the document keeps what it shows (a save shows the client's
+    // new data and offers the delegate's papers as listed where they differ from the typed ones).
+    void cmdModificaClient_Click();
+    void ofertaHartiiDinLista();
     // the kind combo's rule: the kind's layout and defaults (the socket replays it)
     void cmbTipAct_Click();
     void mnuModificaProdus_Click();
@@ -372,6 +380,7 @@ private:
     bool m_stornareInCurs = false;
     bool m_gestiuneBlocata = false;  // the document's lines or its loading hold the warehouse
     bool m_deschideListaLaIntrare = true;
+    int m_clientiReincarcati = 0;  // counts the client list's reloads: the client editor saved
     int m_idClientDeAdaugat = -2;
     QList<DateDelegat> m_delegati;
     QHash<QString, QWidget*> m_randuri;

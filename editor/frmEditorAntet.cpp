@@ -234,6 +234,10 @@ compus::Antet AntetEditor::antet() const {
     };
 }
 
+compus::DocumentCompus::HartiiDelegat AntetEditor::hartii() const {
+    return {txtBISeria->text(), txtBINumar->text(), txtMijlocTransport->text()};
+}
+
 AntetEditor::Moneda AntetEditor::moneda() const {
     if (monedaProprie) return *monedaProprie;
     const Sesiune& s = sesiune();
@@ -292,6 +296,7 @@ void AntetEditor::arata(const compus::Antet& a) {
         cmbDelegat->setCurrentIndex(-1);
         cmbDelegat->setEditText(a.delegat);
     }
+    retineHartii();
     txtCotaTVA->setText(std::isnan(a.cotaTva) ? QString() : modIncarcare::text(a.cotaTva));
     txtDiscount->setText(modIncarcare::text(a.discountProcent));
     cmbModPlata->setCurrentIndex(cmbModPlata->findText(a.modPlata, Qt::MatchExactly));

@@ -108,6 +108,12 @@ public:
     // A price typed with more decimals raises the document's precision (never the session's).
     void ridicaPrecizia(int zecimale);
 
+    // The delegate's papers as the editor last filled the three boxes (from the delegate list or a loaded
+    // document): what the boxes say beyond them is what the operator typed, the only papers the registration writes.
+    compus::DocumentCompus::HartiiDelegat hartiiPrimite;
+    compus::DocumentCompus::HartiiDelegat hartii() const;  // as the boxes say them now
+    void retineHartii() { hartiiPrimite = hartii(); }      // the boxes were just filled, not typed
+
     QString alteInfo;        // the extra document text, edited in its own window
     qlonglong idImport = 0;  // an imported document's origin id
 

@@ -260,6 +260,15 @@ InterfataMain::StareEditor frmEditor::stareEditor() const {
     return s;
 }
 
+bool frmEditor::areDateDeOperator() const {
+    const InterfataMain::StareEditor s = stareEditor();
+    // a client alone is no work: the list's load and a registration leave one chosen on an empty document
+    const QComboBox* d = m_antet.cmbDelegat;
+    const bool delegatScris = d->currentIndex() < 0 && !d->currentText().trimmed().isEmpty();
+    return s.documentCuLinii || s.documentInModificare || !m_antet.txtContract->text().trimmed().isEmpty() ||
+           !m_antet.txtNrAviz->text().trimmed().isEmpty() || delegatScris || m_antet.hartii() != m_antet.hartiiPrimite;
+}
+
 frmEditor::Stare frmEditor::stare() const {
     Stare s;
     s.tip = m_antet.cmbTipAct->tip();

@@ -34,6 +34,7 @@ compus::DocumentCompus editor::documentCompus(const compus::Antet& antet, const 
     d.incarcat = c.incarcat;
     d.numarCorectat = c.numarCorectat;
     d.automat = c.automat;
+    d.hartiiPrimite = c.hartiiPrimite;
     // a new document (one built from delivery notes too: it goes at today's rate) takes the working rate to four
     // decimals; one loaded (modified, reversed) keeps the rate it came with whole, so that its lei are its source's
     if (c.mod == compus::Mod::Nou) d.curs = modGeneral::rotunjeste(d.curs, 4);
@@ -86,6 +87,7 @@ Compunere frmEditor::compunere() const {
     c.automat = m_inregistrareAutomata;
     c.planificare = m_planificare;
     c.zileScadenta = int(modGeneral::numarDinInceput(m_antet.txtZileScadenta->text()));
+    c.hartiiPrimite = m_antet.hartiiPrimite;
     return c;
 }
 
@@ -165,6 +167,8 @@ void frmEditor::cmdInregistreaza_Click() {
             ->setText(QString::number(r.numarPropus));
     // a client refused (deleted by another desk meanwhile): the list as stored, the box empty for another choice
     if (r.camp == compus::Camp::Client) clientiReincarcati(false);
+    // a delegate refused (deleted by another desk meanwhile): likewise, with its papers gone from the boxes
+    if (r.camp == compus::Camp::Delegat && r.stare == socluri::RezultatInregistrare::Refuzat) incarcaDelegati(false);
     if (r.camp == compus::Camp::Linie && m_facturaDinAvize) {
         // the notes' grid is locked: the line without a price comes into the row for its price
         urmatorulPretNul();

@@ -18,6 +18,8 @@ struct Compunere {
     modFacturiPeriodice::Planificare planificare;  // a recurring template's schedule
     int zileScadenta = 0;                          // a recurring template's days to its due date
     scriere::Cheie* cheie = nullptr;               // the window's key: it gives the key of what was composed
+    // the delegate's papers as the editor filled them: only what the operator typed over them is written
+    std::optional<compus::DocumentCompus::HartiiDelegat> hartiiPrimite;
 };
 
 // The header and the lines made one document, as the registration takes it.

@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 #include <QSignalBlocker>
 #include "catalogue/modCursBNR.h"
+#include "core/mesaje.h"
 #include "ui/controale.h"
 #include "ui/txtdata.h"
 
@@ -142,6 +143,12 @@ bool SocluEditor::stornareAutomata(int idFactura) {
 }
 
 void SocluEditor::genereazaFacturaDinAvize(const QList<int>& idAvize) { PE_ZONA(genereazaFacturaDinAvize(idAvize)); }
+
+bool SocluEditor::permiteInlocuirea(const QString& cauza) {
+    if (!m_zona || !m_zona->areDateDeOperator()) return true;
+    return mesaje::intreabaImplicitNu(cauza + QStringLiteral(" duce la pierderea datelor de pe factura curenta. Doriti "
+                                                             "sa continuati?")) == mesaje::Yes;
+}
 
 bool SocluEditor::inregistreazaAutomat() {
     if (!m_zona) return false;

@@ -35,6 +35,7 @@ public:
     bool stornareAutomata(int idFactura) override;
     bool inregistreazaAutomat() override;
     void genereazaFacturaDinAvize(const QList<int>& idAvize) override;
+    bool permiteInlocuirea(const QString& cauza) override;
     bool planificare(modFacturiPeriodice::Planificare& p) override;
     void seteazaPlanificare(const modFacturiPeriodice::Planificare& p) override;
     void afiseazaMonede(const QString& codEmitere, const QString& codCurenta) override;

@@ -311,6 +311,9 @@ void frmDelegati::cmdAdauga_Click() {
         return;
     }
     incarcaDelegati();
+    // the editor's list offers the delegate as saved; what its document shows stays (a paper not typed there is the
+    // list's)
+    socluri::principala().incarcaDelegati();
 }
 
 void frmDelegati::cmdSterge_Click() {

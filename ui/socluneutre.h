@@ -34,6 +34,7 @@ public:
     bool stornareAutomata(int) override { return false; }
     bool inregistreazaAutomat() override { return false; }
     void genereazaFacturaDinAvize(const QList<int>&) override {}
+    bool permiteInlocuirea(const QString&) override { return true; }
     bool planificare(modFacturiPeriodice::Planificare&) override { return false; }
     void seteazaPlanificare(const modFacturiPeriodice::Planificare&) override {}
     void afiseazaMonede(const QString&, const QString&) override {}

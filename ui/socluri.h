@@ -113,6 +113,11 @@ public:
     virtual bool inregistreazaAutomat() = 0;
     // A new invoice in the editor from the given delivery notes (checked by the caller).
     virtual void genereazaFacturaDinAvize(const QList<int>& idAvize) = 0;
+    // Another window is about to put a document in the editor in place of the one there (the list's modify,
+    // reversal, invoice from notes; `cauza` names it, "Modificarea documentului selectat"): the operator's work there
+    // (lines, a loaded document, a contract, a delegate or papers typed) is asked about first, "Nu" by default, in the
+    // firm switch's words. True: replace it.
+    virtual bool permiteInlocuirea(const QString& cauza) = 0;
     // The schedule of the recurring template being composed (the schedule dialog reads and saves it);
     // false without an editor.
     virtual bool planificare(modFacturiPeriodice::Planificare& p) = 0;

@@ -839,10 +839,11 @@ TEST_F(Delegati, AdaugareModificareSiGlobal) {
     EXPECT_EQ(f.txtNume->text(), "");
     f.grdClienti->setCurrentCell(1, 0);
 
+    EXPECT_EQ(fals.delegatiReincarcati, 2) << "each save reloads the editor's delegate box";
     f.grdDelegati->setCurrentCell(0, 0);
     f.cmdDelegatGlobal_Click();
     EXPECT_EQ(coloana(f.grdDelegatiGlobali, 0), QStringList({"", "Ion Popescu"}));
-    EXPECT_EQ(fals.delegatiReincarcati, 1) << "the editor's delegate box is reloaded";
+    EXPECT_EQ(fals.delegatiReincarcati, 3) << "the editor's delegate box is reloaded";
 
     f.grdDelegatiGlobali->setCurrentCell(0, 0);
     f.cmdStergeGlobal_Click();

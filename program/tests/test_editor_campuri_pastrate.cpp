@@ -17,8 +17,10 @@
 #include "core/ceas.h"
 #include "core/numere.h"
 #include "core/setari.h"
+#include "doclist/frmFacturi.h"
 #include "editor/socluriEditor.h"
 #include "options/frmOptiuni.h"
+#include "partners/frmClient.h"
 #include "partners/frmDelegati.h"
 #include "partners/frmFurnizor.h"
 #include "partners/frmFurnizori.h"
@@ -425,4 +427,239 @@ TEST_F(CursulDocumentului, SchimbareaFirmeiLasaMonedaDocumentului) {
     ASSERT_EQ(sesiune().idFirma(), alta);
     EXPECT_FALSE(ed().antetEditor().monedaProprie) << "the dropped document's currency";
     EXPECT_EQ(ed().antetEditor().moneda().precizie, 2);
+}
+
+// ---- The editor's own client window, the delegates window's save, a refused delegate, the list's commands ----
+
+// The message shown since the last clear that starts so, or null.
+static const mesaje::Mesaj* afisat(const mesaje::RaspunsScriptat& r, const QString& inceput) {
+    for (const mesaje::Mesaj& m : r.afisate)
+        if (m.text.startsWith(inceput)) return &m;
+    return nullptr;
+}
+
+// The client window opened by the editor's "Modifica": closed with "Anuleaza" the document keeps its delegate, card and
+// transport (listed or typed); saved, the client's boxes show the saved data, and a card typed on the document that
+// differs from the list's is offered ("Nu" by default keeps what was typed). What the editor shows is stored and
+// printed.
+TEST_F(CampuriPastrate, FereastraClientuluiDinEditorLasaDelegatulDocumentului) {
+    struct Caz {
+        const char* nume;
+        bool salveaza;
+        const char* scris;  // the card number typed on the document, or none
+        std::optional<mesaje::Raspuns> intrebare;
+        const char* numarFinal;
+        bool doiDelegati = false;  // the client has another: none is chosen for the operator
+    };
+    const Caz cazuri[] = {
+        {"Anuleaza", false, nullptr, std::nullopt, "123456"},
+        {"Anuleaza, doi delegati", false, nullptr, std::nullopt, "123456", true},
+        {"salvat, doi delegati", true, nullptr, std::nullopt, "123456", true},
+        {"Anuleaza, numar scris", false, "777777", std::nullopt, "777777"},
+        {"salvat", true, nullptr, std::nullopt, "123456"},
+        {"salvat, numar scris, Nu", true, "777777", mesaje::No, "777777"},
+        {"salvat, numar scris, Da", true, "777777", mesaje::Yes, "123456"},
+    };
+    const auto& c = ed().controale();
+    int n = 0;
+    for (const Caz& caz : cazuri) {
+        SCOPED_TRACE(caz.nume);
+        bd::executa("update delegati set binumar='123456' where id=?", {ionPop});
+        const int alDoilea = caz.doiDelegati ? delegat(delta, "Maria Ene", "XZ", "111111", "B-99-ZZZ") : 0;
+        ed().antetEditor().alegeClient(delta);
+        linieVar("1");
+        if (caz.doiDelegati) c.cmbDelegat->setCurrentIndex(c.cmbDelegat->findData(ionPop));
+        ASSERT_EQ(c.cmbDelegat->currentText(), "Ion Pop");
+        if (caz.scris) {
+            c.txtBINumar->setFocus();
+            tasteaza(caz.scris);
+        }
+        const Campuri inainte = aratat();
+        const QString sediu = QStringLiteral("Str. Noua ") + QString::number(++n);
+        raspunsuri->afisate.clear();
+        raspunsuri->raspunsuri.clear();
+        if (caz.intrebare) raspunsuri->raspuns(*caz.intrebare);
+        ferestre::SoferModal sofer([&](QWidget* w) {
+            auto* f = qobject_cast<frmClient*>(w);
+            ASSERT_NE(f, nullptr);
+            if (caz.salveaza) {
+                f->txtSediu->setText(sediu);
+                f->cmdOK->click();
+            } else {
+                f->cmdAnuleaza->click();
+            }
+        });
+        c.cmdModificaClient->click();
+        ASSERT_TRUE(sofer.aRulat());
+        activeaza();
+        const mesaje::Mesaj* oferta = afisat(*raspunsuri, "Datele delegatului Ion Pop");
+        EXPECT_EQ(oferta != nullptr, caz.intrebare.has_value()) << raspunsuri->ultimulText().toStdString();
+        if (oferta) {
+            EXPECT_TRUE(oferta->implicitNu);
+        }
+        Campuri asteptat = inainte;
+        asteptat.biNumar = caz.numarFinal;
+        EXPECT_EQ(aratat(), asteptat) << "what the editor shows";
+        if (caz.salveaza) {
+            EXPECT_EQ(c.txtSediuClient->text(), sediu);
+        }
+
+        const int ultim = ultimaFactura();
+        inregistreaza();
+        const int id = ultimaFactura();
+        ASSERT_GT(id, ultim) << raspunsuri->ultimulText().toStdString();
+        EXPECT_EQ(stocat(id), asteptat);
+        EXPECT_TRUE(tiparit(id).contains(QStringLiteral("carte de identitate AB ") + caz.numarFinal));
+        if (alDoilea) bd::executa("delete from delegati where id=?", {alDoilea});
+    }
+}
+
+// A delegate's card corrected and saved in "Lista Delegati" while an invoice naming the delegate is open (new, or
+// loaded for modification): the editor shows the correction, the registration keeps it and the invoice prints it; the
+// transport the operator typed in the editor is what the registration writes.
+TEST_F(CampuriPastrate, CorecturaDinListaDelegatilorRamaneLaInregistrare) {
+    enum class Fel { Nou, Modificare };
+    const auto& c = ed().controale();
+    for (const Fel fel : {Fel::Nou, Fel::Modificare}) {
+        SCOPED_TRACE(fel == Fel::Nou ? "nou" : "modificare");
+        bd::executa("update delegati set biseria='AB',binumar='123456',mijloctransport='B-01-XYZ' where id=?",
+                    {ionPop});
+        int idf = 0;
+        if (fel == Fel::Nou) {
+            ed().antetEditor().alegeClient(delta);
+            linieVar("1");
+        } else {
+            idf = factura();
+            ASSERT_TRUE(socluri::editor().modificaFactura(idf, false)) << raspunsuri->ultimulText().toStdString();
+            c.cmbDelegat->setCurrentIndex(c.cmbDelegat->findData(ionPop));
+        }
+        ASSERT_EQ(c.txtBINumar->text(), "123456");
+        c.txtMijlocTransport->setFocus();
+        tasteaza("TR-99");
+
+        {
+            frmDelegati f;
+            for (int r = 0; r < f.grdClienti->rowCount(); ++r)
+                if (ferestre::celula(f.grdClienti, r, 0) == "Delta SRL") f.grdClienti->setCurrentCell(r, 0);
+            ASSERT_EQ(ferestre::celula(f.grdDelegati, 0, 0), "Ion Pop");
+            f.grdDelegati->setCurrentCell(0, 0);
+            f.grdDelegati_Click();
+            f.txtBINumar->setText("999999");
+            f.cmdAdauga_Click();
+        }
+        activeaza();
+        ASSERT_EQ(bd::scalar("select binumar from delegati where id=?", {ionPop}).toString(), "999999");
+        EXPECT_EQ(c.cmbDelegat->currentText(), "Ion Pop");
+        EXPECT_EQ(c.txtBINumar->text(), "999999") << "a card nobody typed on the document is the list's";
+        EXPECT_EQ(c.txtMijlocTransport->text(), "TR-99") << "the transport typed stays";
+
+        const int ultim = ultimaFactura();
+        inregistreaza();
+        const int id = bd::scalar("select coalesce(max(id),0) from facturi where id>? or id=?", {ultim, idf}).toInt();
+        ASSERT_GT(id, 0) << raspunsuri->ultimulText().toStdString();
+        ASSERT_FALSE(ed().modificareInCurs()) << raspunsuri->ultimulText().toStdString();
+        EXPECT_EQ(bd::scalar("select binumar||'|'||mijloctransport from delegati where id=?", {ionPop}).toString(),
+                  "999999|TR-99")
+            << "the correction stays; what was typed is written";
+        const Campuri s = stocat(id);
+        EXPECT_EQ(s.delegat + '|' + s.biNumar + '|' + s.transport, "Ion Pop|999999|TR-99");
+        if (fel == Fel::Nou) {
+            const QString t = tiparit(id);
+            EXPECT_TRUE(t.contains("carte de identitate AB 999999")) << t.toStdString();
+            EXPECT_TRUE(t.contains("Mijloc de transport: TR-99")) << t.toStdString();
+        }
+    }
+}
+
+// A delegate another desk deleted while the invoice named it: after the refusal the box no longer offers it, and
+// neither it nor its card and car stay on the document.
+TEST_F(CampuriPastrate, DelegatulStersIntreTimpIeseDinCaseta) {
+    const auto& c = ed().controale();
+    ed().antetEditor().alegeClient(delta);
+    linieVar("1");
+    ASSERT_EQ(c.cmbDelegat->currentText(), "Ion Pop");
+    bd::executa("delete from delegati where id=?", {ionPop});
+    const int ultim = ultimaFactura();
+    raspunsuri->afisate.clear();
+    inregistreaza();
+    ASSERT_NE(afisat(*raspunsuri, "Delegatul a fost sters intre timp"), nullptr)
+        << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(ultimaFactura(), ultim);
+    EXPECT_EQ(c.cmbDelegat->findData(ionPop), -1);
+    EXPECT_EQ(c.cmbDelegat->currentText(), "");
+    EXPECT_EQ(c.txtBISeria->text() + c.txtBINumar->text() + c.txtMijlocTransport->text(), "");
+    EXPECT_EQ(ed().linii().document().numar(), 1) << "the rest of the document stays";
+}
+
+// The list's "Modifica", "Storneaza" and a note's "Genereaza factura" over an invoice being composed: asked first, "Nu"
+// by default, which keeps the invoice (its line, contract and delegate); "Da" puts the chosen document in its place.
+TEST_F(CampuriPastrate, ComenzileListeiIntreabaInainteSaInlocuiascaFacturaCompusa) {
+    enum class Comanda { Modifica, Storneaza, Genereaza };
+    const auto& c = ed().controale();
+    for (const Comanda comanda : {Comanda::Modifica, Comanda::Storneaza, Comanda::Genereaza}) {
+        for (const mesaje::Raspuns raspuns : {mesaje::No, mesaje::Yes}) {
+            SCOPED_TRACE(std::string(comanda == Comanda::Modifica    ? "Modifica"
+                                     : comanda == Comanda::Storneaza ? "Storneaza"
+                                                                     : "Genereaza factura") +
+                         (raspuns == mesaje::Yes ? " / Da" : " / Nu"));
+            if (ed().modificareInCurs() || ed().facturaDinAvize()) {
+                raspunsuri->raspuns(mesaje::Yes);
+                c.cmdAnuleaza->click();
+            }
+            // today's, as the list shows it on opening
+            const bool aviz = comanda == Comanda::Genereaza;
+            const int id =
+                documenttest::Document{.idFurnizor = idFirma,
+                                       .idClient = aviz ? zeta : delta,
+                                       .numar = bd::scalar("select coalesce(max(numar),0)+1 from facturi").toInt(),
+                                       .data = ceas::azi(),
+                                       .idMoneda = ron,
+                                       .cod = aviz ? int(CodTipAct::Aviz) : 0,
+                                       .linii = {{.produs = QStringLiteral("Nisip"),
+                                                  .cantitate = 2,
+                                                  .pret = 5,
+                                                  .tipProdus = CodTipProdus::Marfa}}}
+                    .scrie();
+            ed().antetEditor().alegeClient(delta);
+            linieVar("2");
+            c.txtContract->setFocus();
+            tasteaza("C-9");
+            const Campuri inainte = aratat();
+            ASSERT_EQ(inainte.delegat, "Ion Pop");
+
+            raspunsuri->afisate.clear();
+            raspunsuri->raspunsuri.clear();
+            raspunsuri->raspuns(raspuns);
+            // a reversal then asks its own question and whether to register it whole: partly, so it stays loaded
+            if (comanda == Comanda::Storneaza) raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::No);
+            meniu(comenzi::FacturiLista, [&](QDialog* d) {
+                auto* f = static_cast<frmFacturi*>(d);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !f->seIncarca(); }, 60000));
+                f->incarcaTot();
+                f->selecteazaFacturaInGrid(id);
+                ASSERT_EQ(f->idCurent(), id);
+                (comanda == Comanda::Modifica ? f->cmdModificare : f->cmdStornare)->click();
+            });
+            raspunsuri->raspunsuri.clear();
+            const mesaje::Mesaj* m = nullptr;
+            for (const mesaje::Mesaj& x : raspunsuri->afisate)
+                if (x.text.contains("duce la pierderea datelor de pe factura curenta")) m = &x;
+            ASSERT_NE(m, nullptr) << raspunsuri->ultimulText().toStdString();
+            EXPECT_TRUE(m->implicitNu);
+            if (raspuns == mesaje::No) {
+                EXPECT_FALSE(ed().modificareInCurs());
+                EXPECT_FALSE(ed().facturaDinAvize());
+                EXPECT_EQ(ed().linii().document().numar(), 1);
+                EXPECT_EQ(c.txtContract->text(), "C-9");
+                EXPECT_EQ(aratat(), inainte);
+                EXPECT_EQ(randuri::numara("select count(*) from blocari where idoperand=? and idoperatie=1", {id}), 0);
+            } else if (comanda == Comanda::Genereaza) {
+                EXPECT_TRUE(ed().facturaDinAvize()) << raspunsuri->ultimulText().toStdString();
+                EXPECT_EQ(c.cmbClient->currentText(), "Zeta SRL");
+            } else {
+                EXPECT_EQ(fereastra().idFactCrt(), id) << raspunsuri->ultimulText().toStdString();
+                EXPECT_EQ(c.txtContract->text(), "");
+            }
+        }
+    }
 }
