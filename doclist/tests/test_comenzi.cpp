@@ -607,8 +607,10 @@ TEST_F(ComenziTest, AvizulInModificareRefuzatDeListaSiDeScriitor) {
     const QString refuz = QStringLiteral(
         "Factura/avizul cu seria ABA nr. 1 din 10/03/2024 este in curs de modificare de catre utilizatorul ana!!!\r\n"
         "Va rugam sa asteptati pana cand utilizatorul termina de modificat factura!");
+    // the locked note in a block whose current row is another note
+    const int alt = inregistreazaDocument(2, 2, {suruburi(1)});
     frmFacturi f;
-    alege(f, aviz);
+    alegeBloc(f, alt, aviz);
     ASSERT_EQ(f.cmdStornare->text(), "Genereaza factura");
     f.cmdStornare_Click();
     EXPECT_EQ(raspunsuri->ultimulText(), refuz);
