@@ -245,7 +245,8 @@ void AntetEditor::fixeazaMoneda() {
     if (monedaProprie) return;
     Moneda m = moneda();
     // the table's rate now, the document's own; the session's working values stay the session's
-    if (const double curs = modCursBNR::getCursMoneda(m.idMoneda); curs > 0) m.curs = curs;
+    if (sesiune().idMonedaCurenta() > 0)
+        if (const double curs = modCursBNR::getCursMoneda(m.idMoneda); curs > 0) m.curs = curs;
     monedaProprie = m;
 }
 
