@@ -63,19 +63,27 @@ frmMoneda::frmMoneda(bool emitere, QWidget* parent) : QDialog(parent), m_emitere
     connect(cmbMoneda, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0) cmbMoneda_Click();
     });
-    m_primaSelectie = true;
-    cmbMoneda->setCurrentIndex(cmbMoneda->findData(idAles));
-    m_primaSelectie = false;
-
+    InterfataMain::StareEditor editor;
     if (!m_emitere) {
-        const InterfataMain::StareEditor s = socluri::principala().stareEditor();
-        m_blocata = s.documentCuLinii || s.documentInModificare;
-        if (m_blocata) {
-            cmbMoneda->setEnabled(false);
-            cmbMoneda->setToolTip(QStringLiteral("Nu se poate schimba moneda cat timp sunt produse pe factura"));
-            txtCurs->setToolTip(
-                QStringLiteral("Nu se poate schimba cursul de schimb cat timp sunt produse pe factura"));
-        }
+        editor = socluri::principala().stareEditor();
+        m_blocata = editor.documentCuLinii || editor.documentInModificare;
+    }
+    if (m_blocata && editor.idMonedaDocument > 0 && cmbMoneda->findData(editor.idMonedaDocument) >= 0) {
+        // the document in the editor keeps its own currency and rate: those are shown, said to be the document's,
+        // and the session's working values are left as they are
+        const QSignalBlocker b(cmbMoneda);
+        cmbMoneda->setCurrentIndex(cmbMoneda->findData(editor.idMonedaDocument));
+        txtCurs->setText(QString::number(modGeneral::rotunjeste(editor.cursDocument, 4), 'g', 15));
+        LabelCurs->setText(QStringLiteral("Curs document curent:"));
+    } else {
+        m_primaSelectie = true;
+        cmbMoneda->setCurrentIndex(cmbMoneda->findData(idAles));
+        m_primaSelectie = false;
+    }
+    if (m_blocata) {
+        cmbMoneda->setEnabled(false);
+        cmbMoneda->setToolTip(QStringLiteral("Nu se poate schimba moneda cat timp sunt produse pe factura"));
+        txtCurs->setToolTip(QStringLiteral("Nu se poate schimba cursul de schimb cat timp sunt produse pe factura"));
     }
     QPalette p = LabelCurs->palette();
     p.setColor(QPalette::WindowText, m_blocata ? QColor(255, 0, 0) : QColor(0, 0, 0));

@@ -873,7 +873,8 @@ void frmEditor::incarcaCuFaraTva() {
         m_antet.txtCotaTVA->setEnabled(false);
         m_intrare.reincarcaProdus();
     } else {
-        m_antet.txtCotaTVA->setEnabled(s.cotaDocumentActiva);
+        // a document with lines keeps the rate they were priced at
+        m_antet.txtCotaTVA->setEnabled(s.cotaDocumentActiva && m_linii.document().numar() == 0);
         m_intrare.cmbExplicatieTVA->setEnabled(s.explicatieActiva);
         m_antet.chkTVALaIncasare->setEnabled(s.tvaIncasareActiv);
         m_antet.chkTaxareInversa->setEnabled(s.taxareInversaActiva);
@@ -905,7 +906,15 @@ bool frmEditor::cautaPretNul() {
         m_linii.grdProduse->setCurrentCell(i, 1);
         mnuModificaProdus_Click();
         const QString nume = m_intrare.cmbProdus->currentText();
-        if (modProduse::existaProdus(nume)) m_intrare.incarcaDateProdus(modProduse::getIdProdus(nume));
+        if (modProduse::existaProdus(nume)) {
+            // the catalogue brings its price; the unit and quantity stay the note's, and the price is given in the
+            // invoice's currency (a product kept in another one is converted, one without a price stays 0)
+            const QString um = m_intrare.txtUM->text(), cantitate = m_intrare.txtCantitate->text();
+            m_intrare.incarcaDateProdus(modProduse::getIdProdus(nume));
+            m_intrare.txtUM->setText(um);
+            m_intrare.txtCantitate->setText(cantitate);
+            m_intrare.pretInMoneda(m_antet.moneda().idMoneda);
+        }
         // the notes' other fields stay locked: only this line's price is given, with the row's button
         if (m_facturaDinAvize) m_intrare.cmdAdauga->setEnabled(true);
         return true;

@@ -247,12 +247,11 @@ AntetEditor::Moneda AntetEditor::moneda() const {
 
 void AntetEditor::fixeazaMoneda() {
     if (monedaProprie) return;
-    Sesiune& s = sesiune();
-    if (const int id = s.idMonedaCurenta(); id > 0) {
-        const double curs = modCursBNR::getCursMoneda(id);
-        if (curs > 0 && curs != s.cursCurent()) s.seteazaMonedaCurenta(id, curs);
-    }
-    monedaProprie = moneda();
+    Moneda m = moneda();
+    // the table's rate now, the document's own; the session's working values stay the session's
+    if (sesiune().idMonedaCurenta() > 0)
+        if (const double curs = modCursBNR::getCursMoneda(m.idMoneda); curs > 0) m.curs = curs;
+    monedaProprie = m;
 }
 
 void AntetEditor::ridicaPrecizia(int zecimale) {

@@ -102,8 +102,8 @@ public:
     // another window may change; a document with its own keeps them whatever the session says.
     Moneda moneda() const;
     std::optional<Moneda> monedaProprie;
-    // The document takes its own at the working currency's rate as the table says it now (the session's copy follows
-    // the table: another desk or a download may have changed it since the session read it).
+    // The document takes its own at the working currency's rate as the table says it now (another desk or a download
+    // may have changed it since the session read it); the session is not written.
     void fixeazaMoneda();
     // A price typed with more decimals raises the document's precision (never the session's).
     void ridicaPrecizia(int zecimale);

@@ -253,10 +253,14 @@ InterfataMain::StareEditor frmEditor::stareEditor() const {
     InterfataMain::StareEditor s;
     s.documentCuLinii = m_linii.document().numar() > 0;
     s.documentInModificare = idFactCrtIncarcat() > 0 || !m_antet.cmbTipAct->isEnabled();
+    s.documentNou = idFactCrtIncarcat() <= 0 && !m_modificareInCurs;
     s.clientAles = m_antet.cmbClient->currentIndex() >= 0;  // the list has no blank first entry
     if (!s.clientAles) s.textClientNeales = m_antet.cmbClient->currentText();
     s.dataDocument = m_antet.txtData->data();
-    if (m_antet.monedaProprie) s.idMonedaDocument = m_antet.monedaProprie->idMoneda;
+    if (m_antet.monedaProprie) {
+        s.idMonedaDocument = m_antet.monedaProprie->idMoneda;
+        s.cursDocument = m_antet.monedaProprie->curs;
+    }
     return s;
 }
 
@@ -423,7 +427,8 @@ void frmEditor::txtCotaTVA_LostFocus() {
     if (v >= 0 && v <= 100 && modGeneral::existaCotaTVA(int(v))) {
         QString c = m_antet.txtCotaTVA->text();
         m_intrare.selecteazaCota(c);
-        tabelsetari::CotaTVA.scrieText(m_antet.txtCotaTVA->text());
+        // the default of the next documents comes from a new one only: a loaded document's rate is its own
+        if (!m_modificareInCurs && idFactCrtIncarcat() <= 0) tabelsetari::CotaTVA.scrieText(m_antet.txtCotaTVA->text());
         return;
     }
     spune(QStringLiteral("Cota TVA nu este valida. Verificati valoarea introdusa!"), mesaje::Icon::Informatie);

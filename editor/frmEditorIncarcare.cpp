@@ -266,6 +266,8 @@ void frmEditor::aplicaDocument(const compus::DocumentCompus& d, bool storn) {
     m_linii.calculeazaTotal();
     const QString serie = m_antet.txtSerie->text();
     seteazaInterfataTipAct(ComboTip::descriere(m_antet.cmbTipAct->tipSauFactura()).cheie);
+    // the layout enables the VAT box for a new document: a loaded one's rate is its lines'
+    m_antet.txtCotaTVA->setEnabled(false);
     cmdInregistreaza->setText(buton);
     m_mod = storn ? compus::Mod::Stornare : compus::Mod::Modificare;
     m_antet.txtNumar->setText(numar);
@@ -382,6 +384,8 @@ void frmEditor::genereazaFacturaDinAvize(const QList<int>& idAvize) {
     // 21.
     m_linii.reafiseaza();
     blocheazaMoneda(!f.linii.isEmpty());
+    // the notes' lines hold the rate, as a typed line does
+    if (!f.linii.isEmpty()) m_antet.txtCotaTVA->setEnabled(false);
     cautaPretNul();
     // notes without prices: the price of the first such line is typed next (focus kept for when the list closes)
     if (m_intrare.txtPret->isEnabled() && valoare(m_intrare.txtPret->text()) == 0) m_intrare.txtPret->setFocus();

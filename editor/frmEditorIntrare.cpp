@@ -158,6 +158,21 @@ void RandIntrare::alegeMoneda(int idMoneda) {
     cmbMoneda_Click();
 }
 
+void RandIntrare::pretInMoneda(int idMoneda) {
+    if (m_idMonedaLinie != idMoneda) {
+        const double pret = modGeneral::numarDinInceput(txtPret->text().trimmed());
+        double nou = 0;
+        try {
+            nou = pret != 0 ? modCursBNR::convertesteSuma(pret, m_idMonedaLinie, idMoneda) : 0;
+        } catch (const Eroare&) {
+            // a currency gone from the table: no price rather than one in a currency the row no longer says
+        }
+        txtPret->setText(modGeneral::formateazaNumar(nou, m_preturiFaraTva ? m_antet.moneda().precizie : 2));
+        m_pretCatalog.valid = false;
+    }
+    seteazaMoneda(idMoneda);
+}
+
 void RandIntrare::adauga() {
     // 1. the checks, in order
     // the working firm comes from the session

@@ -63,6 +63,8 @@ public:
     void moneziSchimbate();
     // The box on it, no conversion asked; when the box lacks it, the line's currency is `altfel` (none: kept).
     void seteazaMoneda(int idMoneda, std::optional<int> altfel = std::nullopt);
+    // The price the box holds converted into `idMoneda` (at the table's rates), the box then on it; no question.
+    void pretInMoneda(int idMoneda);
     // The operator's new currency for the typed price: converted if they want it so.
     void alegeMoneda(int idMoneda);
     QStringList coduriMonezi() const;

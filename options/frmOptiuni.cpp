@@ -295,6 +295,9 @@ void frmOptiuni::construiestePagini() {
                                          "cele existente. Daca pe o factura apare un produs nou, programul va "
                                          "recomanda adaugarea lui in nomenclator.")));
         l->addRow(optNomenclatorInactiv);
+        connect(optNomenclatorInactiv, &QRadioButton::toggled, this, [this](bool ales) {
+            if (ales && !umplere_) nomenclatorInactivAles_ = true;
+        });
         l->addRow(nota(p, QStringLiteral("Daca produsele nu au caracter repetitiv si nu doriti sa aveti o baza de "
                                          "date de produse, folositi aceasta optiune. Astfel pe fiecare factura veti "
                                          "avea de completat denumirea produsului.")));
@@ -632,6 +635,7 @@ void frmOptiuni::Form_Activate() {
         // 6. to 8. every other control, the VAT-payer rule before the price entry, the preferential text last
         textPreferentialStocat_ = v.textPreferential;
         arata(v);
+        nomenclatorInactivAles_ = modOptiuni::nomenclatorStocat() && !v.nomenclatorActiv;
         // 9. the precision stays while the editor holds a document's lines
         cmbZecimale->setEnabled(!socluri::principala().stareEditor().documentCuLinii);
     } catch (const std::exception& e) {
@@ -868,7 +872,7 @@ bool frmOptiuni::eventFilter(QObject* o, QEvent* e) {
 // ---- Buttons ----
 
 void frmOptiuni::cmdSalveaza_Click() {
-    if (optNomenclatorInactiv->isChecked())
+    if (optNomenclatorInactiv->isChecked() && nomenclatorInactivAles_)
         mesaje::arata(modOptiuni::mesajNomenclator, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
     modOptiuni::Rezultat r;
     {

@@ -129,7 +129,9 @@ protected:
 
 private:
     void construiestePagini();
-    bool umplere_ = false;     // the rules run while the dialog is being filled
+    bool umplere_ = false;  // the rules run while the dialog is being filled
+    // the catalogue's INACTIV is the stored setting's or the operator's choice in this showing: the save warns then
+    bool nomenclatorInactivAles_ = false;
     bool platitorTva_ = true;  // the working firm pays VAT
     bool imprimantaSchimbata_ = false;
     bool textPreferentialStocat_ = false;

@@ -70,6 +70,8 @@ QString intervalPenalizari(const QString& text) {
     return QString::number(intreg(std::floor(modGeneral::numarDinInceput(text))));
 }
 
+bool nomenclatorStocat() { return !NomenclatorProduse.text().isEmpty(); }
+
 Valori citeste() {
     Valori v;
     const double zec = NrZecimale.numar();

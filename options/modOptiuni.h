@@ -77,6 +77,9 @@ struct Valori {
 
 // Every value as stored, by each setting's rule. The mail password is the stored one in clear.
 Valori citeste();
+// Whether the catalogue's setting is stored at all: a new installation has none yet, and its dialog's INACTIV is no
+// choice of the operator's (the save stores "True" without the warning).
+bool nomenclatorStocat();
 // Host, port and folder of the stored connection string (all empty for a local database).
 void serverStocat(QString& ip, QString& port, QString& cale);
 

@@ -30,7 +30,8 @@ const QString persoaneFizice = QStringLiteral("Persoane fizice");
 constexpr int coloanaId = 4;
 }  // namespace
 
-frmClienti::frmClienti(QWidget* parent) : FereastraLista(QSize(911, 703), parent) {
+// the design size, with its frame and title bar, fits a 1024 x 768 screen above its taskbar
+frmClienti::frmClienti(QWidget* parent) : FereastraLista(QSize(911, 680), parent) {
     setObjectName(QStringLiteral("frmClienti"));
     setWindowTitle(QStringLiteral("Lista Clienti"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -76,7 +77,6 @@ frmClienti::frmClienti(QWidget* parent) : FereastraLista(QSize(911, 703), parent
     cmdImportaExcel->setObjectName(QStringLiteral("cmdImportaExcel"));
     he->addWidget(cmdExporta);
     he->addWidget(cmdImportaExcel);
-    sus->addWidget(fraExcel);
 
     lblClienti = new QLabel(QStringLiteral("Lista Clienti:"), pctBackground);
     l->addWidget(lblClienti);
@@ -96,6 +96,8 @@ frmClienti::frmClienti(QWidget* parent) : FereastraLista(QSize(911, 703), parent
     jos->addStretch();
     for (QPushButton* b : {cmdAdauga, cmdModifica, cmdSterge}) jos->addWidget(b);
     jos->addStretch();
+    // beside the commands, not in the filters' row: that row then fits a 1024 pixels wide screen
+    jos->addWidget(fraExcel);
     l->addLayout(jos);
 
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);

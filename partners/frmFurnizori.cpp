@@ -38,11 +38,23 @@ void faFurnizorDeLucru(int idFurnizor) {
     socluri::editor().regimTvaSchimbat();
 }
 
+QString refuz(const InterfataMain::StareEditor& e, bool schimba) {
+    // the words name what the editor holds: a stored document loaded, or a new one with lines (what to do, then)
+    if (e.documentInModificare && !e.documentNou)
+        return schimba ? QStringLiteral("Nu se poate schimba furnizorul in timp ce modificati un document!")
+                       : QStringLiteral("Nu se poate modifica furnizorul in timp ce modificati un document!");
+    return schimba ? QStringLiteral(
+                         "Nu se poate schimba furnizorul cat timp documentul nou din editor are produse! "
+                         "Inregistrati sau anulati documentul, apoi schimbati furnizorul.")
+                   : QStringLiteral(
+                         "Nu se poate modifica furnizorul cat timp documentul nou din editor are produse! "
+                         "Inregistrati sau anulati documentul, apoi modificati furnizorul.");
+}
+
 bool poateSchimbaFurnizorul() {
     const InterfataMain::StareEditor e = stare();
     if (e.documentInModificare) {
-        mesaje::arata(QStringLiteral("Nu se poate schimba furnizorul in timp ce modificati un document!"),
-                      mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+        mesaje::arata(refuz(e, true), mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return false;
     }
     if (e.documentCuLinii || e.clientAles)
@@ -196,9 +208,8 @@ void frmFurnizori::cmdModifica_Click() {
         mesaje::arata(mesajFaraDreptModificare, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return;
     }
-    if (stareEditor::stare().documentCuLinii) {
-        mesaje::arata(QStringLiteral("Nu se poate modifica furnizorul in timp ce modificati un document!"),
-                      mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+    if (const auto e = stareEditor::stare(); e.documentCuLinii) {
+        mesaje::arata(stareEditor::refuz(e, false), mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return;
     }
     const int id = idFurnizorSelectat();
@@ -208,9 +219,9 @@ void frmFurnizori::cmdModifica_Click() {
         return;
     }
     // the working firm's save sets its series, number and date as a new document's: a loaded document keeps its own
-    if (sesiune().areFirma() && id == sesiune().idFirma() && stareEditor::stare().documentInModificare) {
-        mesaje::arata(QStringLiteral("Nu se poate modifica furnizorul in timp ce modificati un document!"),
-                      mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+    if (const auto e = stareEditor::stare();
+        sesiune().areFirma() && id == sesiune().idFirma() && e.documentInModificare) {
+        mesaje::arata(stareEditor::refuz(e, false), mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return;
     }
     {
@@ -231,12 +242,7 @@ void frmFurnizori::cmdSelecteaza_Click() {
     }
     const InterfataMain::StareEditor editor = stareEditor::stare();
     if (editor.documentCuLinii || editor.documentInModificare) {
-        // the words name what the editor holds: a stored document loaded, or a new one with lines
-        mesaje::arata(editor.documentInModificare
-                          ? QStringLiteral("Nu se poate schimba furnizorul in timp ce modificati un document!")
-                          : QStringLiteral("Nu se poate schimba furnizorul cat timp documentul nou din editor are "
-                                           "produse! Inregistrati sau anulati documentul, apoi schimbati furnizorul."),
-                      mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+        mesaje::arata(stareEditor::refuz(editor, true), mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return;
     }
     if (editor.clientAles && mesaje::intreabaImplicitNu(QStringLiteral(

@@ -256,7 +256,10 @@ int frmMain::idFactCrt() const { return m_idFactCrt > 0 ? m_idFactCrt : socluri:
 
 InterfataMain::StareEditor frmMain::stareEditor() const {
     if (auto e = socluri::editor().stare()) {
-        if (m_idFactCrt > 0) e->documentInModificare = true;
+        if (m_idFactCrt > 0) {
+            e->documentInModificare = true;
+            e->documentNou = false;
+        }
         return *e;
     }
     // no editor registered: nothing in it
@@ -723,7 +726,11 @@ void frmMain::alegereFurnizor() {
     }
     const StareEditor stare = stareEditor();
     if (stare.documentInModificare) {
-        mesaje::arata(QStringLiteral("Nu se poate schimba furnizorul in timp ce modificati un document!"),
+        // the words name what the editor holds, and a new document's say what to do
+        mesaje::arata(stare.documentNou
+                          ? QStringLiteral("Nu se poate schimba furnizorul cat timp documentul nou din editor are "
+                                           "produse! Inregistrati sau anulati documentul, apoi schimbati furnizorul.")
+                          : QStringLiteral("Nu se poate schimba furnizorul in timp ce modificati un document!"),
                       mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return;
     }

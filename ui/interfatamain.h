@@ -28,10 +28,14 @@ public:
     struct StareEditor {
         bool documentCuLinii = false;       // the grid holds product lines
         bool documentInModificare = false;  // a stored document is open for modification
+        // the editor's document is a new one, not yet stored (with `documentInModificare`: its lines or its notes
+        // lock its kind)
+        bool documentNou = false;
         bool clientAles = false;            // a client is chosen in the client box
         QString textClientNeales;           // typed in the client box without choosing a client
         std::optional<QDate> dataDocument;  // the document's date, when the box holds one
         int idMonedaDocument = 0;           // the currency the document holds its prices in (its own), 0 when none
+        double cursDocument = 0;            // its rate, lei a unit, the one the document is registered at
     };
     virtual StareEditor stareEditor() const = 0;
     // The id of the stored document open in the editor for modification, -1 when none.

@@ -516,3 +516,29 @@ TEST_F(FereastraOptiuni, PreturileCuSauFaraTvaNuAvertizeazaDeNomenclator) {
         EXPECT_EQ(NomenclatorProduse.text(), "True");
     }
 }
+
+// The catalogue cannot be switched off: the save warns when INACTIV is the stored setting or the operator's choice in
+// this showing, never at a new installation's first save, where the setting is not stored yet and INACTIV is only what
+// the dialog shows for it. Every save stores "True".
+TEST_F(FereastraOptiuni, AvertismentulNomenclatoruluiNumaiCandINACTIVEsteAlesSauStocat) {
+    struct Caz {
+        const char* stocat;
+        bool alegeInactiv;
+        bool avertizat;
+    };
+    for (const Caz& c : {Caz{"", false, false}, Caz{"", true, true}, Caz{"False", false, true},
+                         Caz{"True", false, false}, Caz{"True", true, true}}) {
+        SCOPED_TRACE(std::string(c.stocat) + (c.alegeInactiv ? " / INACTIV ales" : ""));
+        NomenclatorProduse.scrieText(c.stocat);
+        raspunsuri->afisate.clear();
+        frmOptiuni f;
+        f.show();
+        if (c.alegeInactiv) {
+            f.optNomenclatorActiv->click();
+            f.optNomenclatorInactiv->click();
+        }
+        f.cmdSalveaza->click();
+        EXPECT_EQ(raspunsuri->aAfisat(modOptiuni::mesajNomenclator), c.avertizat);
+        EXPECT_EQ(NomenclatorProduse.text(), "True");
+    }
+}

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -923,4 +924,30 @@ TEST_F(ListaClienti, EditorulDeschisDinAltaFereastraCitesteBlocareaLaSalvare) {
     bd::executa("delete from restrictii");
     f.cmdOK_Click();
     EXPECT_EQ(bd::scalar("select denumire from clienti where id=?", {id}).toString(), "Alfa Schimbat SRL");
+}
+
+// On a 1024 x 768 screen the list fits whole, its frame included, and every control of it shows whole: nothing scrolls
+// sideways or is cut. (The test screen is smaller: the content keeps its size, the window's on a screen it fits.)
+TEST_F(ListaClienti, IncapeIntreagaPeUnEcranDe1024Pe768) {
+    frmClienti f;
+    f.show();
+    QApplication::processEvents();
+    const QSize continut = f.pctBackground->size().expandedTo(f.pctBackground->minimumSizeHint());
+    const QSize cadru(2 * 8, 32 + 8);  // a window's frame and title bar, generously
+    const QSize ecran(1024, 768), disponibil(1024, 768 - 40);
+    EXPECT_LE(continut.width() + cadru.width(), ecran.width());
+    EXPECT_LE(continut.height() + cadru.height(), disponibil.height());
+    const modGeneral::PotrivireEcran p = modGeneral::calculeazaPotrivire(continut + cadru, ecran, disponibil);
+    EXPECT_EQ(p.latime, -1);
+    EXPECT_EQ(p.inaltime, -1);
+    const QRect fond = f.pctBackground->rect();
+    for (QWidget* w : f.pctBackground->findChildren<QWidget*>()) {
+        if (w->isHidden() || w->window() != &f || w->parentWidget() == f.grdClienti->viewport()) continue;
+        if (w->parentWidget() != f.pctBackground && !qobject_cast<QGroupBox*>(w->parentWidget())) continue;
+        const QRect r(w->mapTo(f.pctBackground, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(fond.contains(r)) << w->objectName().toStdString() << " " << w->metaObject()->className();
+        if (qobject_cast<QPushButton*>(w) || qobject_cast<QLabel*>(w)) {
+            EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -24,6 +25,7 @@
 #include "partners/frmDelegati.h"
 #include "partners/frmFurnizor.h"
 #include "partners/frmFurnizori.h"
+#include "partners/modFurnizori.h"
 #include "printing/frmVizualizareRaport.h"
 #include "program/tests/editormain.h"
 #include "testsupport/documenttest.h"
@@ -662,4 +664,144 @@ TEST_F(CampuriPastrate, ComenzileListeiIntreabaInainteSaInlocuiascaFacturaCompus
             }
         }
     }
+}
+
+// ---- The VAT rate and the currency a document with lines holds ----
+
+// A document with lines keeps the VAT rate its lines were priced at, new or loaded for modification or reversal: the
+// box is greyed after the load and its kind's layout, a click and typed keys over it change nothing, the stored header
+// says the lines' rate, and the next documents' default rate stays the setting's.
+TEST_F(CampuriPastrate, CotaTvaBlocataPeDocumentulCuLinii) {
+    enum class Fel { Nou, Modificare, Stornare };
+    for (const Fel fel : {Fel::Nou, Fel::Modificare, Fel::Stornare}) {
+        SCOPED_TRACE(fel == Fel::Nou ? "nou" : fel == Fel::Modificare ? "modificare" : "stornare");
+        const auto& c = ed().controale();
+        ASSERT_EQ(tabelsetari::CotaTVA.text(), "19");
+        int idf = 0;
+        if (fel == Fel::Nou) {
+            ed().antetEditor().alegeClient(delta);
+            linieVar("2");
+            ASSERT_EQ(ed().linii().document().numar(), 1) << raspunsuri->ultimulText().toStdString();
+        } else {
+            idf = factura();
+            ASSERT_TRUE(socluri::editor().modificaFactura(idf, fel == Fel::Stornare))
+                << raspunsuri->ultimulText().toStdString();
+        }
+        activeaza();
+        EXPECT_FALSE(c.txtCotaTVA->isEnabled()) << "greyed on a document with lines";
+        QTest::mouseClick(c.txtCotaTVA, Qt::LeftButton);
+        QTest::keyClick(c.txtCotaTVA, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(c.txtCotaTVA, "9");
+        QTest::keyClick(c.txtCotaTVA, Qt::Key_Tab);
+        activeaza();
+        EXPECT_EQ(c.txtCotaTVA->text(), "19");
+        const int ultim = ultimaFactura();
+        inregistreaza();
+        const int id = bd::scalar("select coalesce(max(id),0) from facturi where id>? or id=?", {ultim, idf}).toInt();
+        ASSERT_GT(id, 0) << raspunsuri->ultimulText().toStdString();
+        EXPECT_DOUBLE_EQ(bd::scalar("select cotatva from facturi where id=?", {id}).toDouble(), 19);
+        EXPECT_EQ(randuri::numara("select count(*) from facturiproduse where idfactura=? and cotatva<>19", {id}), 0);
+        EXPECT_EQ(tabelsetari::CotaTVA.text(), "19") << "the next documents' default";
+        EXPECT_TRUE(c.txtCotaTVA->isEnabled()) << "the next document, without lines";
+    }
+}
+
+// The currency and rate a document with lines holds are its own: its first line takes the table's rate for it (another
+// desk changed it since the session read it) and leaves the session's working rate alone; "Moneda curenta" over it
+// shows the document's currency and rate and says they are the document's, and opening it writes nothing of the
+// session's. The control: with the document gone the window shows the table's rate again, as "Curs curent:".
+TEST_F(CursulDocumentului, MonedaCurentaArataCursulDocumentului) {
+    ASSERT_EQ(alegeMonedaDeLucru(eur), "4.9772");
+    const double deLucru = sesiune().cursCurent();
+    bd::executa("update monezi set curs=5.1234 where idmoneda=?", {eur});  // another desk
+    linieNoua();
+    EXPECT_DOUBLE_EQ(ed().antetEditor().moneda().curs, 5.1234);
+    EXPECT_DOUBLE_EQ(sesiune().cursCurent(), deLucru) << "the editor writes nothing of the session's";
+
+    bd::executa("update monezi set curs=5.3 where idmoneda=?", {eur});
+    struct Aratat {
+        int moneda = 0;
+        QString curs, eticheta;
+        bool alegere = true;
+    };
+    const auto fereastraMonedei = [&] {
+        Aratat a;
+        meniu(comenzi::OptiuniMoneda, [&](QDialog* d) {
+            auto* f = static_cast<frmMoneda*>(d);
+            a.moneda = f->cmbMoneda->currentData().toInt();
+            a.curs = f->txtCurs->text();
+            a.eticheta = f->LabelCurs->text();
+            a.alegere = f->cmbMoneda->isEnabled();
+            f->cmdInchide->click();
+        });
+        return a;
+    };
+    const Aratat peDocument = fereastraMonedei();
+    EXPECT_EQ(peDocument.moneda, eur);
+    EXPECT_EQ(peDocument.curs, "5.1234");
+    EXPECT_EQ(peDocument.eticheta, "Curs document curent:");
+    EXPECT_FALSE(peDocument.alegere);
+    EXPECT_DOUBLE_EQ(sesiune().cursCurent(), deLucru);
+    EXPECT_DOUBLE_EQ(ed().antetEditor().moneda().curs, 5.1234);
+
+    raspunsuri->raspuns(mesaje::Yes);
+    ed().controale().cmdAnuleaza->click();
+    ASSERT_EQ(ed().linii().document().numar(), 0);
+    const Aratat faraDocument = fereastraMonedei();
+    EXPECT_EQ(faraDocument.moneda, eur);
+    EXPECT_EQ(faraDocument.curs, "5.3");
+    EXPECT_EQ(faraDocument.eticheta, "Curs curent:");
+    EXPECT_TRUE(faraDocument.alegere);
+}
+
+// ---- The firm switch over a new document ----
+
+// A new invoice whose working firm another desk deleted: the registration refuses it; the main menu's firm chooser
+// and the firm list then name a new document and say what to do (not "modificati", which is a loaded one's), and doing
+// what they say (cancel the document, then choose the firm) switches the firm.
+TEST_F(CampuriPastrate, FurnizorulStersDocumentulNouSpuneCeEDeFacut) {
+    const int alta = randuri::firma("Firma Beta", {}, "BB");
+    ed().antetEditor().alegeClient(delta);
+    linieVar("1");
+    ASSERT_EQ(ed().linii().document().numar(), 1) << raspunsuri->ultimulText().toStdString();
+    modFurnizori::stergeFurnizor(idFirma);  // another desk
+    raspunsuri->afisate.clear();
+    inregistreaza();
+    ASSERT_TRUE(raspunsuri->aAfisat("Furnizorul a fost sters intre timp")) << raspunsuri->ultimulText().toStdString();
+    ASSERT_EQ(ed().linii().document().numar(), 1);
+
+    raspunsuri->afisate.clear();
+    fereastra().alegereFurnizor();
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Nu se poate schimba furnizorul cat timp documentul nou din editor are produse! Inregistrati sau anulati "
+              "documentul, apoi schimbati furnizorul.");
+    {
+        frmFurnizori l;
+        ASSERT_TRUE(l.selecteazaRandFurnizor(alta));
+        l.cmdSelecteaza_Click();
+        EXPECT_EQ(raspunsuri->ultimulText(),
+                  "Nu se poate schimba furnizorul cat timp documentul nou din editor are produse! Inregistrati sau "
+                  "anulati documentul, apoi schimbati furnizorul.");
+        l.cmdModifica_Click();
+        EXPECT_EQ(raspunsuri->ultimulText(),
+                  "Nu se poate modifica furnizorul cat timp documentul nou din editor are produse! Inregistrati sau "
+                  "anulati documentul, apoi modificati furnizorul.");
+    }
+    activeaza();
+    EXPECT_EQ(sesiune().idFirma(), idFirma);
+
+    raspunsuri->raspuns(mesaje::Yes);
+    ed().controale().cmdAnuleaza->click();
+    ASSERT_EQ(ed().linii().document().numar(), 0) << raspunsuri->ultimulText().toStdString();
+    raspunsuri->raspunsuri.clear();
+    raspunsuri->afisate.clear();
+    raspunsuri->raspuns(mesaje::Yes);  // the client still chosen: the usual question
+    fereastra().alegereFurnizor();
+    ASSERT_TRUE(socluri::principala().alegeFurnizorDinLista(alta)) << raspunsuri->ultimulText().toStdString();
+    ASSERT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_TRUE(raspunsuri->afisate[0].text.startsWith("Schimbarea furnizorului duce la pierderea datelor"));
+    EXPECT_TRUE(raspunsuri->afisate[0].implicitNu);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(sesiune().idFirma(), alta);
 }

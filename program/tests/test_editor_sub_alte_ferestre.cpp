@@ -155,6 +155,10 @@ TEST_F(EditorSubAlteFerestre, DocumentulSeInregistreazaCuAntetulAratat) {
     bd::executa("insert into produse(denumire,cod,tip,pret,cotatva,um,idmoneda) values ('Var','V1',1,12,19,'buc',1)");
     porneste();
     const QString refuzFurnizor = QStringLiteral("Nu se poate modifica furnizorul in timp ce modificati un document!");
+    // a new document's refusal says what to do
+    const QString refuzFurnizorNou = QStringLiteral(
+        "Nu se poate modifica furnizorul cat timp documentul nou din editor are produse! Inregistrati sau anulati "
+        "documentul, apoi modificati furnizorul.");
     struct Drum {
         const char* nume;
         std::function<void()> ruleaza;
@@ -237,7 +241,8 @@ TEST_F(EditorSubAlteFerestre, DocumentulSeInregistreazaCuAntetulAratat) {
             if (d.mesaj.isEmpty()) {
                 EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
             } else {
-                EXPECT_EQ(raspunsuri->ultimulText(), d.mesaj);
+                EXPECT_EQ(raspunsuri->ultimulText(),
+                          fel == Fel::Nou && d.mesaj == refuzFurnizor ? refuzFurnizorNou : d.mesaj);
             }
             EXPECT_EQ(aratat(), inainte) << "what the editor shows";
             if (fel != Fel::Nou) linie(QString::number(fel == Fel::Stornare ? -++cantitate : ++cantitate));

@@ -401,6 +401,46 @@ TEST_F(IncarcareInMain, FacturaDinAvizeFaraPretDuceLaPret) {
     EXPECT_EQ(randuri::numara("select count(*) from facturi where id=? and avizfacturat=?", {a, idf}), 1);
 }
 
+// A note's line without a price whose catalogue product is kept at 0.00 in another currency and another unit (EUR,
+// kg; the note says buc): invoicing the note, the price is typed in the invoice's currency and the line keeps the
+// note's unit and quantity; the notes' lines grey the VAT box as a typed line does.
+TEST_F(IncarcareInMain, FacturaDinAvizeFaraPretInMonedaSiUnitateaFacturii) {
+    setari::scrie("NomenclatorProduse", "True");
+    setari::scrie("PreturiFaraTva", "True");
+    ed().seteazaNomenclator();
+    const int eur = int(bd::insereaza("insert into monezi(nume,curs) values('EUR',4.9772) returning idmoneda"));
+    socluri::editor().moneziSchimbate();
+    bd::executa(
+        "insert into produse(id,tip,denumire,cod,um,pret,idmoneda,cotatva) values (502,1,'Otel','O1','kg',0,?,19)",
+        {eur});
+    documenttest::Linie otel = marfa("Otel", 5, 0);
+    otel.cod = "O1";
+    otel.idProdus = 502;
+    const int a = aviz(101, 0, {otel});
+    socluri::editor().genereazaFacturaDinAvize({a});
+    const auto& c = ed().controale();
+    ASSERT_EQ(ed().linii().document().numar(), 1);
+    EXPECT_FALSE(c.txtCotaTVA->isEnabled());
+    EXPECT_EQ(c.cmbMoneda->currentData().toInt(), ron) << c.cmbMoneda->currentText().toStdString();
+    EXPECT_EQ(c.txtUM->text(), "buc");
+    EXPECT_DOUBLE_EQ(c.txtCantitate->text().toDouble(), 5);
+    ASSERT_TRUE(c.txtPret->isEnabled());
+    EXPECT_EQ(c.txtPret->text().toDouble(), 0);
+
+    c.txtPret->setText("100");
+    c.cmdAdauga->click();
+    raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes);  // without a delegate; the registration confirmed
+    c.cmdInregistreaza->click();
+    const int idf = bd::scalar("select id from facturi where tip=?", {CodTipAct::Factura}).toInt();
+    ASSERT_GT(idf, 0) << raspunsuri->ultimulText().toStdString();
+    bd::Interogare q("select pret, produsum, cantitate from facturiproduse where idfactura=?", {idf});
+    ASSERT_TRUE(q.next());
+    EXPECT_DOUBLE_EQ(q.numar("pret"), 100);
+    EXPECT_EQ(q.text("produsum"), "buc");
+    EXPECT_DOUBLE_EQ(q.numar("cantitate"), 5);
+    EXPECT_EQ(bd::scalar("select idmoneda from facturi where id=?", {idf}).toInt(), ron);
+}
+
 // A client another desk deleted while the document was being made: the refused registration leaves the client box
 // empty and its list without that client, for another choice; one box says why.
 TEST_F(IncarcareInMain, ClientulStersIntreTimpIeseDinCasetaSiDinLista) {
