@@ -70,6 +70,7 @@ protected:
         i.idFurnizor = firma_;
         i.data = QDate(2024, 3, 5);
         i.suma = suma;
+        i.idMoneda = 1;  // the invoices' currency: a receipt always has one
         i.alocari = {{idFactura, suma}};
         i.serie = QStringLiteral("ABC");
         i.numarChitanta = numar;
@@ -247,6 +248,7 @@ TEST_F(CursaChitante, AceeasiPlataDinPatruStatiiEsteStocataOData) {
             c.numar = i.numarPlata;
             c.data = i.data;
             c.suma = 10;
+            c.idMoneda = i.idMoneda;
             c.platitori = {client_};
             modChitante::identifica(i, c);
             try {
