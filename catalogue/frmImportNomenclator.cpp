@@ -259,5 +259,6 @@ void frmExcelImportNomenclator::cmdStart_Click() {
         m_rezultat.rezultat == modImportProduse::Rezultat::RandRefuzat)
         salveazaOptiuni();
     if (m_rezultat.rezultat == modImportProduse::Rezultat::FisierInexistent) txtCale->setFocus();
+    if (m_rezultat.rezultat == modImportProduse::Rezultat::MonedaLipsa) cmbMoneda->setFocus();
     if (m_rezultat.rezultat == modImportProduse::Rezultat::Importat) emit importat();
 }

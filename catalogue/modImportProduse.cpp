@@ -246,6 +246,12 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
         return gata(Rezultat::RanduriGresite);
     }
 
+    // a product never has "none" for its currency: an empty currency list is refused before anything is touched
+    if (c.idMoneda <= 0) {
+        mesaje::arata(QStringLiteral("Moneda este obligatorie"), Butoane::Ok, Icon::Informatie);
+        return gata(Rezultat::MonedaLipsa);
+    }
+
     ProduseExistente spuse;  // what the question told the delete removes
     if (c.sterge) {
         if (!sesiune().permiteStergere()) {
@@ -390,9 +396,7 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
                         }
                         bd::executa(QStringLiteral("insert into produse(denumire,um,pret,idmoneda,cotatva,cod,tip) "
                                                    "values (?,?,?,?,?,?,?)"),
-                                    {rd.denumire, rd.um, *rd.pret,
-                                     c.idMoneda > 0 ? QVariant(c.idMoneda) : QVariant(QMetaType(QMetaType::Int)),
-                                     *rd.cota, rd.cod, rd.tip});
+                                    {rd.denumire, rd.um, *rd.pret, c.idMoneda, *rd.cota, rd.cod, rd.tip});
                         ++r.importati;
                     }
                     pas = Pas::Commit;

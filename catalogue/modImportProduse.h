@@ -80,6 +80,7 @@ enum class Rezultat {
     StergereDepasita,  // the delete would have removed more products than the question told: nothing done
     EroareStergere,
     CotaInexistenta,
+    MonedaLipsa,  // no currency chosen (an empty list): nothing done
     RandRefuzat,  // no name, or goods without a code
     EroareImport,
 };

@@ -233,7 +233,7 @@ struct IncasareGasita {
 struct Incasare {
     int idFurnizor = 0;
     QDate data;
-    int idMoneda = 0;  // 0: none; below 0: the currency chosen was not found (deleted meanwhile), refused
+    int idMoneda = 0;  // 0: none (a payment alone; a receipt always has one); below 0: not found (deleted), refused
     double suma = 0;
     struct Alocare {
         int idFactura = 0;

@@ -802,6 +802,9 @@ void frmPlati::cmdInregistreaza_Click() {
         case Camp::Suma:
             txtSuma->setFocus();
             break;
+        case Camp::Moneda:
+            cmbMoneda->setFocus();
+            break;
         case Camp::Niciunul:
             break;
     }

@@ -53,9 +53,10 @@ QString sqlFacturi(const Filtru& f, QVariantList* valori) {
         sql += QStringLiteral("idclient=?");
         v.append(f.idClient);
     }
-    // the condition comes from a fixed list: nothing typed reaches the statement
+    // the condition comes from a fixed list: nothing typed reaches the statement; an invoice an older release stored
+    // with no currency is in the base currency, as its loader reads it
     sql += QStringLiteral(" and anulat=0 and ") + conditie(f.tip) + QStringLiteral(" and ") +
-           conditiiSql::facturiPropriu() + QStringLiteral(" and idmoneda=? and idfurnizor=?") +
+           conditiiSql::facturiPropriu() + QStringLiteral(" and coalesce(idmoneda,1)=? and idfurnizor=?") +
            (f.idComanda >= 0 ? planComanda(QStringLiteral("sort ")) : QString()) +
            QStringLiteral(" order by scadenta asc,deincasat ") +
            (f.ceaMaiMare ? QStringLiteral("desc") : QStringLiteral("asc")) + QStringLiteral(",data");

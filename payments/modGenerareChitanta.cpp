@@ -44,18 +44,19 @@ modChitante::ContinutIncasare continut(const Cerere& c) {
 }  // namespace
 
 QList<RandFactura> incarcaFacturi(const FiltruFacturi& f) {
-    QString sql =
-        QStringLiteral("select ") + (f.doar100 ? QStringLiteral("first 100 ") : QString()) +
-        // value and VAT as the printout and the document list show them
-        QStringLiteral("x.serie,x.numar,x.data,y.denumire,y.sediu,") + QLatin1String(sumeFactura::valoareX) +
-        QStringLiteral(" as totalvaloare,") + QLatin1String(sumeFactura::tvaX) + QStringLiteral(" as totaltva,") +
-        QLatin1String(sumeFactura::discountDocumentX) +
-        QStringLiteral(
-            " as discount,x.totalvaloare+x.totaltva+x.discountvaloare+x.discounttva as total,"
-            "x.totalvaloare+x.totaltva+x.discountvaloare+x.discounttva-x.incasat as rest,x.id,x.idclient,"
-            "x.idmoneda,m.nume as moneda from facturi x inner join clienti y on x.idclient=y.id left join monezi m "
-            "on m.idmoneda=x.idmoneda where x.idfurnizor=?") +
-        conditiiSql::facturiPropriuX + QStringLiteral(" and x.anulat=0");
+    QString sql = QStringLiteral("select ") + (f.doar100 ? QStringLiteral("first 100 ") : QString()) +
+                  // value and VAT as the printout and the document list show them
+                  QStringLiteral("x.serie,x.numar,x.data,y.denumire,y.sediu,") + QLatin1String(sumeFactura::valoareX) +
+                  QStringLiteral(" as totalvaloare,") + QLatin1String(sumeFactura::tvaX) +
+                  QStringLiteral(" as totaltva,") + QLatin1String(sumeFactura::discountDocumentX) +
+                  QStringLiteral(
+                      " as discount,x.totalvaloare+x.totaltva+x.discountvaloare+x.discounttva as total,"
+                      "x.totalvaloare+x.totaltva+x.discountvaloare+x.discounttva-x.incasat as rest,x.id,x.idclient,"
+                      // an invoice an older release stored with no currency is in the base currency, as its loader
+                      // reads it: its receipt gets that currency, never "none"
+                      "coalesce(x.idmoneda,1) as idmoneda,m.nume as moneda from facturi x inner join clienti y on "
+                      "x.idclient=y.id left join monezi m on m.idmoneda=coalesce(x.idmoneda,1) where x.idfurnizor=?") +
+                  conditiiSql::facturiPropriuX + QStringLiteral(" and x.anulat=0");
     QVariantList valori{f.idFurnizor};
     if (f.idClient >= 0) {
         sql += QStringLiteral(" and x.idclient=?");
@@ -72,7 +73,7 @@ QList<RandFactura> incarcaFacturi(const FiltruFacturi& f) {
         if (id < 0)
             throw Eroare(0, QStringLiteral("Eroare! Nu exista moneda cu ID=") + QString::number(id) +
                                 QStringLiteral(" in baza de date!"));
-        sql += QStringLiteral(" and x.idmoneda=?");
+        sql += QStringLiteral(" and coalesce(x.idmoneda,1)=?");
         valori.append(id);
     }
     if (!f.serie.isEmpty()) {
@@ -105,9 +106,10 @@ QList<RandFactura> incarcaFacturi(const FiltruFacturi& f) {
 
 QStringList monezi(int idFurnizor) {
     QStringList r{QStringLiteral("Toate")};
-    bd::Interogare q(QStringLiteral("select nume from monezi where idmoneda in(select idmoneda from facturi where ") +
-                         conditiiSql::facturiPropriu() + QStringLiteral(" and idfurnizor=?) order by nume"),
-                     {idFurnizor});
+    bd::Interogare q(
+        QStringLiteral("select nume from monezi where idmoneda in(select coalesce(idmoneda,1) from facturi where ") +
+            conditiiSql::facturiPropriu() + QStringLiteral(" and idfurnizor=?) order by nume"),
+        {idFurnizor});
     while (q.next()) r.append(q.text(QStringLiteral("nume")));
     if (r.size() == 1) r.append(QStringLiteral("RON"));
     return r;

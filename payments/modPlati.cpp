@@ -143,6 +143,11 @@ Rezultat inregistreaza(const Cerere& c) {
         return refuza(QStringLiteral("Numarul documentului este vid!") + crlf +
                           QStringLiteral("Pentru a putea inregistra plata introduceti un numar la document!"),
                       Icon::Informatie, Camp::Numar, atentie);
+    // a payment and its receipt are always in a currency: an empty currency box is refused, never stored as "none"
+    if (c.idMoneda <= 0)
+        return refuza(QStringLiteral("Moneda este vida!") + crlf +
+                          QStringLiteral("Pentru a putea inregistra plata alegeti moneda!"),
+                      Icon::Informatie, Camp::Moneda, atentie);
     const bool chitanta = c.tip->denumire == numeChitanta;
     const double suma = bani(valoare(c.suma));
     if (chitanta) {

@@ -58,7 +58,7 @@ struct Cerere {
 };
 struct Rezultat {
     enum Stare { Inregistrat, Refuzat, Renuntat } stare = Refuzat;
-    enum class Camp { Niciunul, Tip, Numar, Data, Suma } camp = Camp::Niciunul;
+    enum class Camp { Niciunul, Tip, Numar, Data, Suma, Moneda } camp = Camp::Niciunul;
     int idPlata = 0, idChitanta = 0;
     bool reincarca = false;  // an invoice changed since it was listed: the list is read again
     // Inregistrat, found stored after the connection broke: the program's connection is back at the next action

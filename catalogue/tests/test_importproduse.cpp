@@ -309,6 +309,23 @@ TEST_F(ImportProduse, FereastraTineMinteAlegerile) {
     EXPECT_TRUE(f.optExcel->isChecked());
 }
 
+// An empty currency list: refused in the catalogue's words before the delete's question, nothing stored or removed.
+TEST_F(ImportProduse, FaraMonedaNuSeImportaNimic) {
+    const QString xlsx = registru("m.xlsx", {{"Nou", "N1", "5", "19", "Marfa"}});
+    bd::executa("delete from monezi");
+    frmExcelImportNomenclator f;
+    ASSERT_EQ(f.cmbMoneda->count(), 0);
+    f.txtCale->setText(xlsx);
+    f.cmbCod->setCurrentIndex(f.cmbCod->findText("Coloana B"));
+    f.cmbPret->setCurrentIndex(f.cmbPret->findText("Coloana C"));
+    f.chkSterge->setChecked(true);
+    f.cmdStart->click();
+    EXPECT_EQ(f.ultimulRezultat().rezultat, Rezultat::MonedaLipsa) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(raspunsuri->ultimulText(), "Moneda este obligatorie");
+    EXPECT_EQ(raspunsuri->afisate.size(), 1) << "no question about the delete";
+    EXPECT_TRUE(produse().isEmpty());
+}
+
 TEST_F(ImportProduse, FuzzFisiereStricate) {
     QRandomGenerator rng(15);
     QElapsedTimer ceas;

@@ -71,6 +71,17 @@ TEST_F(AlocareTest, FacturaIncasataPesteTotalSiFaraFacturi) {
     EXPECT_DOUBLE_EQ(ramas, 0);
 }
 
+// An invoice an older release stored with no currency is listed in the base currency, so it can be collected.
+TEST_F(AlocareTest, FacturaFaraMonedaSeListeazaInMonedaDeBaza) {
+    ASSERT_EQ(ron, 1);
+    const int id = cuScadenta(1, 100, QDate(2024, 3, 1));
+    bd::executa("update facturi set idmoneda=null where id=?", {id});
+    const QList<Factura> f = lista(true);
+    ASSERT_EQ(f.size(), 1);
+    EXPECT_EQ(f[0].id, id);
+    EXPECT_TRUE(lista(true, modAlocare::TipFacturi::NeincasateSauPartial, eur).isEmpty());
+}
+
 TEST(IduriComenzi, DoarNumereIntregiDupaPrimaLinie) {
     EXPECT_EQ(modAlocare::iduriComenzi("ID\r\n12\r\n 7 \r\nabc\r\n-3\r\n0\r\n1.5\r\n99999999999\r\n42"),
               (QList<qint64>{12, 7, 42}));
@@ -80,7 +91,6 @@ TEST(IduriComenzi, DoarNumereIntregiDupaPrimaLinie) {
     EXPECT_EQ(modAlocare::idComanda("2147483647"), 2147483647);
 }
 
-// The clipboard is outside text: huge, binary or CR-only pastes give whole numbers or nothing, quickly.
 TEST(IduriComenzi, FuzzClipboard) {
     const QList<QByteArray> mostre{QByteArray("Comenzi\r\n101\r\n102\r\n103\r\n"), QByteArray(200000, '\r'),
                                    QByteArray("x\r\n") + QByteArray(300000, '7'),

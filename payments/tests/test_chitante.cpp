@@ -197,6 +197,38 @@ TEST_F(GenerareChitanta, ChitantaPentruDouaSuteUnuFacturi) {
     EXPECT_DOUBLE_EQ(incasat(iduri.last()), 10);
 }
 
+// An invoice an older release stored with no currency is in the base currency: listed, filtered and paid so, its
+// receipt and payment stored in it.
+TEST_F(GenerareChitanta, FacturaFaraMonedaPrimesteChitantaInMonedaDeBaza) {
+    ASSERT_EQ(ron, 1);
+    const int f = factura(5, 100);
+    const int g = factura(6, 50);
+    bd::executa("update facturi set idmoneda=null where id in (?,?)", {f, g});
+    const RandFactura x = rand(f);
+    EXPECT_EQ(x.idMoneda, ron);
+    EXPECT_EQ(x.moneda, "RON");
+    modGenerareChitanta::FiltruFacturi filtru;
+    filtru.idFurnizor = firma;
+    filtru.moneda = "RON";
+    EXPECT_EQ(modGenerareChitanta::incarcaFacturi(filtru).size(), 2);
+    EXPECT_EQ(modGenerareChitanta::monezi(firma), QStringList({"Toate", "RON"}));
+
+    raspunsuri->raspuns(mesaje::Yes);
+    auto r = modGenerareChitanta::genereaza(cerere({f}, 100));
+    ASSERT_EQ(r.stare, modGenerareChitanta::Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(numara("select count(*) from chitante c join plati p on p.id=c.idplata where c.id=? and c.idmoneda=? "
+                     "and p.idmoneda=?",
+                     {r.idChitanta, ron, ron}),
+              1);
+    EXPECT_DOUBLE_EQ(incasat(f), 100);
+    // with an invoice in RON: one currency, one receipt
+    const int h = factura(7, 20);
+    raspunsuri->raspuns(mesaje::Yes);
+    r = modGenerareChitanta::genereaza(cerere({g, h}, 0, 2));
+    ASSERT_EQ(r.stare, modGenerareChitanta::Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(bd::scalar("select idmoneda from chitante where id=?", {r.idChitanta}).toInt(), ron);
+}
+
 TEST_F(GenerareChitanta, RefuzuriCuMesajeleLor) {
     const int f = factura(5, 100);
     const int platita = factura(6, 100, 100);

@@ -71,6 +71,7 @@ protected:
         i.idMoneda = 1;  // the invoices' currency (RON in a new database)
         i.data = QDate(2024, 3, 5);
         i.suma = suma;
+        i.idMoneda = 1;  // the invoices' currency: a receipt always has one
         i.alocari = {{idFactura, suma}};
         i.serie = QStringLiteral("ABC");
         i.numarChitanta = numar;
@@ -248,6 +249,7 @@ TEST_F(CursaChitante, AceeasiPlataDinPatruStatiiEsteStocataOData) {
             c.numar = i.numarPlata;
             c.data = i.data;
             c.suma = 10;
+            c.idMoneda = i.idMoneda;
             c.platitori = {client_};
             modChitante::identifica(i, c);
             try {

@@ -79,6 +79,16 @@ TEST_F(PlatiTest, VerificarileInOrdineCuMesajeleSiTitlurile) {
              c.numar = "7";
          },
          "Chitanta cu seria ABC nr. 7 exista deja !", "", Camp::Numar},
+        // no currency chosen: refused before the cash question and the number's check, for a receipt too
+        {[](Cerere& c) { c.idMoneda = 0; },
+         "Moneda este vida!" + crlf + "Pentru a putea inregistra plata alegeti moneda!", "Atentie!", Camp::Moneda},
+        {[&](Cerere& c) {
+             c.tip = tip("Chitanta");
+             c.numar = "8";
+             c.suma = "6000";
+             c.idMoneda = 0;
+         },
+         "Moneda este vida!" + crlf + "Pentru a putea inregistra plata alegeti moneda!", "Atentie!", Camp::Moneda},
         {[](Cerere& c) { c.data.reset(); }, "Data introdusa nu este valida. Verficati data!", "Atentie!", Camp::Data},
         {[](Cerere& c) { c.suma = "0"; }, "Suma introdusa nu este corecta!", "", Camp::Suma},
         {[](Cerere& c) { c.suma = "120"; },
