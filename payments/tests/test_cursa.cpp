@@ -71,7 +71,6 @@ protected:
         i.idMoneda = 1;  // the invoices' currency (RON in a new database)
         i.data = QDate(2024, 3, 5);
         i.suma = suma;
-        i.idMoneda = 1;  // the invoices' currency: a receipt always has one
         i.alocari = {{idFactura, suma}};
         i.serie = QStringLiteral("ABC");
         i.numarChitanta = numar;

@@ -764,7 +764,7 @@ TEST_F(CampuriPastrate, FurnizorulStersDocumentulNouSpuneCeEDeFacut) {
     ed().antetEditor().alegeClient(delta);
     linieVar("1");
     ASSERT_EQ(ed().linii().document().numar(), 1) << raspunsuri->ultimulText().toStdString();
-    modFurnizori::stergeFurnizor(idFirma);  // another desk
+    modFurnizori::stergeFurnizor(idFirma, modFurnizori::continut(idFirma));  // another desk
     raspunsuri->afisate.clear();
     inregistreaza();
     ASSERT_TRUE(raspunsuri->aAfisat("Furnizorul a fost sters intre timp")) << raspunsuri->ultimulText().toStdString();
