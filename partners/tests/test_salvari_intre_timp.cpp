@@ -86,8 +86,8 @@ TEST_F(SalvariIntreTimp, ClientSalvatCandOInregistrareIiScrieRandul) {
         });
 }
 
-// A proforma numbered above the firm's highest writes the firm's row: committed inside the save's transaction, after
-// its view began, it meets the save's update as a conflict, and the save runs again in a new view.
+// A proforma numbered above the firm's highest raises its own numbering row, never the firm's: committed inside the
+// save's transaction, it leaves the save alone, and the firm's counter reads it.
 TEST_F(SalvariIntreTimp, FirmaSalvataCandOProformaIiRidicaContorul) {
     laFiecareInstructiuneASalvarii(
         [&](int runda) {
@@ -98,7 +98,7 @@ TEST_F(SalvariIntreTimp, FirmaSalvataCandOProformaIiRidicaContorul) {
         [&](int runda) {
             EXPECT_EQ(bd::scalar("select sediu from furnizori where id=?", {idFirma_}).toString(),
                       QStringLiteral("Sediu %1").arg(runda));
-            EXPECT_EQ(bd::scalar("select nrmaxproforma from furnizori where id=?", {idFirma_}).toInt(),
+            EXPECT_EQ(modFurnizori::nrMaxProforma(idFirma_),
                       bd::scalar("select max(numar) from facturi where idfurnizor=?", {idFirma_}).toInt());
         },
         compus::Tip::Proforma);

@@ -65,10 +65,6 @@ const QHash<QString, const char*> faraCheie = {
     {"FURNIZORI.SERIEPROFORME", "as FURNIZORI.SERIEFACTURI"},
     {"FURNIZORI.SERIEAVIZE", "as FURNIZORI.SERIEFACTURI"},
     {"FURNIZORI.SERIECHITANTE", "as FURNIZORI.SERIEFACTURI"},
-    {"FACTURIPRODUSE.CODPRODUS",
-     "the line's own copy of its product's code (the line keeps name, unit, price and VAT itself, and a service "
-     "invoiced may be deleted from the catalogue); a goods line names its catalogue row through its lots' key "
-     "(facturiprodusestoc.idprodus), and a code change moves the lines with it (modNomenclator::salveazaProdus)"},
 };
 // the references by id whose name does not start with "id"
 const QStringList altele = {"FACTURI.AVIZFACTURAT", "PLATI.DOCUMENT"};
