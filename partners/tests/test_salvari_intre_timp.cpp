@@ -103,3 +103,37 @@ TEST_F(SalvariIntreTimp, FirmaSalvataCandOProformaIiRidicaContorul) {
         },
         compus::Tip::Proforma);
 }
+
+// Another desk's editor writes the firm's preparer (the one write of the firm's row a registration still makes),
+// committed before each statement of the firm's save: the save meets it as a conflict and runs again in a new view,
+// and is stored (the window writes the preparer it showed, as its operator saw it).
+TEST_F(SalvariIntreTimp, FirmaSalvataCandAltaStatieIiScrieIntocmitorul) {
+    const LimiteStatii limite;
+    int runda = 0;
+    std::optional<bool> scris;
+    const auto scrieIntocmitor = [&] {
+        const auto b = limite.pentruAlta();
+        scris = peAltaStatie<bool>([&](QSqlDatabase db) {
+            bd::executa(db, QStringLiteral("update furnizori set intocmitnume=? where id=?"),
+                        {QStringLiteral("Intocmitor %1").arg(runda), idFirma_});
+            return true;
+        });
+    };
+    laFiecareInstructiune(
+        [&] {
+            ++runda;
+            scris.reset();
+        },
+        [&] {
+            modFurnizori::DateFurnizor d = *modFurnizori::citesteFurnizor(idFirma_);
+            d.sediu = QStringLiteral("Sediu %1").arg(runda);
+            modFurnizori::salveazaFurnizor(idFirma_, d, {}, {});
+        },
+        scrieIntocmitor,
+        [&](int, bool) {
+            if (!scris) scrieIntocmitor();  // cut on the save's open row: written again after it
+            ASSERT_TRUE(scris);
+            EXPECT_EQ(bd::scalar("select sediu from furnizori where id=?", {idFirma_}).toString(),
+                      QStringLiteral("Sediu %1").arg(runda));
+        });
+}
