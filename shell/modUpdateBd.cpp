@@ -447,6 +447,12 @@ QString textBazaMaiNoua(const QString& versiuneBaza) {
                .arg(versiuneBaza);
 }
 
+// A start-up warning: written to error.log and shown once.
+static void spuneSiScrie(const QString& text, const QString& ce) {
+    modErrorHandling::scrieEroare(QStringLiteral("0"), text, QStringLiteral("verificaVersiuneBd()"), ce);
+    mesaje::arata(text, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+}
+
 void avertizeazaDocumenteNetiparibile() {
     constexpr int maxim = 20;
     QStringList documente;
@@ -469,9 +475,7 @@ void avertizeazaDocumenteNetiparibile() {
         QStringLiteral(
             "Stergeti-le din lista documentelor si emiteti-le din nou la cursul corect; pana atunci "
             "situatiile perioadelor lor le numesc in locul raportului.");
-    modErrorHandling::scrieEroare(QStringLiteral("0"), text, QStringLiteral("verificaVersiuneBd()"),
-                                  QStringLiteral("documente netiparibile dupa actualizarea BD"));
-    mesaje::arata(text, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+    spuneSiScrie(text, QStringLiteral("documente netiparibile dupa actualizarea BD"));
 }
 
 void avertizeazaDubluri() {
@@ -573,9 +577,7 @@ void avertizeazaReferintePastrate() {
             "platile pierdute la furnizorul \"(sters) furnizorul randurilor pierdute\". Verificati randurile care le "
             "folosesc; dati inregistrarilor refacute datele corecte sau stergeti-le dupa ce nu mai sunt folosite. "
             "Lista este scrisa si in fisierul error.log.");
-    modErrorHandling::scrieEroare(QStringLiteral("0"), text, QStringLiteral("verificaVersiuneBd()"),
-                                  QStringLiteral("referinte pastrate dupa actualizarea BD"));
-    mesaje::arata(text, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+    spuneSiScrie(text, QStringLiteral("referinte pastrate dupa actualizarea BD"));
 }
 
 void avertizeazaMonedaCompletata() {
@@ -618,9 +620,7 @@ void avertizeazaMonedaCompletata() {
         QStringLiteral(
             "Verificati-le: un produs cu alta moneda se corecteaza in Nomenclator produse; o chitanta emisa in alta "
             "moneda se anuleaza si se emite din nou in moneda corecta. Lista este scrisa si in fisierul error.log.");
-    modErrorHandling::scrieEroare(QStringLiteral("0"), text, QStringLiteral("verificaVersiuneBd()"),
-                                  QStringLiteral("moneda completata dupa actualizarea BD"));
-    mesaje::arata(text, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+    spuneSiScrie(text, QStringLiteral("moneda completata dupa actualizarea BD"));
 }
 
 const std::vector<AvertizarePornire>& avertizariPornire() {
