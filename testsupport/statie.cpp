@@ -27,25 +27,38 @@ QSqlDatabase StatieSecundara::db() const { return QSqlDatabase::database(nume_, 
 bool StatieSecundara::deschisa() const { return db().isOpen(); }
 QString StatieSecundara::eroare() const { return db().lastError().text(); }
 
+namespace {
+struct ParametriConexiune {
+    QString baza, host, utilizator, parola, optiuni;
+    int port = 0;
+    static ParametriConexiune aiProgramului() {
+        const QSqlDatabase p = bd::conexiune();
+        return {p.databaseName(), p.hostName(), p.userName(), p.password(), p.connectOptions(), p.port()};
+    }
+    QSqlDatabase deschide(const QString& nume) const {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nume);
+        db.setDatabaseName(baza);
+        db.setHostName(host);
+        db.setPort(port);
+        db.setUserName(utilizator);
+        db.setPassword(parola);
+        db.setConnectOptions(optiuni);
+        db.open();
+        return db;
+    }
+};
+}  // namespace
+
 RanduriTinute::RanduriTinute(const QString& sql, const QVariantList& valori, int msCelMult) {
-    const QSqlDatabase p = bd::conexiune();
-    const QString baza = p.databaseName(), host = p.hostName(), utilizator = p.userName(), parola = p.password(),
-                  optiuni = p.connectOptions();
-    const int port = p.port();
+    const ParametriConexiune par = ParametriConexiune::aiProgramului();
     std::promise<void> pornit;
     std::future<void> gata = pornit.get_future();
     static std::atomic<int> numar{0};
     const QString nume = QStringLiteral("randuritinute%1").arg(++numar);
     fir_ = std::thread([=, this, pornit = std::move(pornit)]() mutable {
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nume);
-            db.setDatabaseName(baza);
-            db.setHostName(host);
-            db.setPort(port);
-            db.setUserName(utilizator);
-            db.setPassword(parola);
-            db.setConnectOptions(optiuni);
-            if (db.open() && db.transaction()) {
+            QSqlDatabase db = par.deschide(nume);
+            if (db.isOpen() && db.transaction()) {
                 QSqlQuery q(db);
                 q.prepare(sql);
                 for (const QVariant& v : valori) q.addBindValue(v);
@@ -74,28 +87,6 @@ void RanduriTinute::elibereaza() {
     cv_.notify_all();
     if (fir_.joinable()) fir_.join();
 }
-
-namespace {
-struct ParametriConexiune {
-    QString baza, host, utilizator, parola, optiuni;
-    int port = 0;
-    static ParametriConexiune aiProgramului() {
-        const QSqlDatabase p = bd::conexiune();
-        return {p.databaseName(), p.hostName(), p.userName(), p.password(), p.connectOptions(), p.port()};
-    }
-    QSqlDatabase deschide(const QString& nume) const {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), nume);
-        db.setDatabaseName(baza);
-        db.setHostName(host);
-        db.setPort(port);
-        db.setUserName(utilizator);
-        db.setPassword(parola);
-        db.setConnectOptions(optiuni);
-        db.open();
-        return db;
-    }
-};
-}  // namespace
 
 ComitereLaInstructiune::ComitereLaInstructiune(const QString& sql, const QVariantList& valori, const QString& inceput,
                                                int msCelMult) {
