@@ -696,55 +696,46 @@ void frmEditor::cmbTipAct_Click() {
 }
 
 void frmEditor::reaplicaPastrandDocumentul() {
+    editor::StareDocument s = stareDocument();
     // a loaded document: the kind's rules leave it alone
-    const BlocariLinii blocari = blocariLinii();
-    if (!sesiune().areFirma() || (m_modificareInCurs && !m_inregistrareAutomata) || idFactCrtIncarcat() > 0) {
-        cmbTipAct_Click();
-        refaBlocari(blocari);
-        return;
-    }
-    const compus::Antet a = m_antet.antet();
-    const QString clientScris = m_antet.cmbClient->currentText();
-    const bool taxareInversa = m_antet.chkTaxareInversa->isChecked();
-    const QString zile = m_antet.txtZileScadenta->text();
-    const bool tastat = m_numarTastat;
-    QString serie = m_antet.txtSerie->text(), numar = m_antet.txtNumar->text(), nrBon = m_antet.txtNrBon->text();
+    const bool incarcat =
+        !sesiune().areFirma() || (m_modificareInCurs && !m_inregistrareAutomata) || idFactCrtIncarcat() > 0;
     {
-        m_pastreazaNumar = tastat;
+        m_pastreazaNumar = s.numarTastat;
         const auto inapoi = qScopeGuard([this] { m_pastreazaNumar = false; });
         cmbTipAct_Click();
     }
-    if (!tastat) {
+    if (!incarcat && !s.numarTastat) {
         // a number the operator did not type is a default: the one (and its series) the reload proposed now
-        serie = m_antet.txtSerie->text();
-        numar = m_antet.txtNumar->text();
-        nrBon = m_antet.txtNrBon->text();
+        s.serie = m_antet.txtSerie->text();
+        s.numar = m_antet.txtNumar->text();
+        s.numarBon = m_antet.txtNrBon->text();
     }
-    // the header as the operator left it; the client as chosen, its delegate list untouched
-    const auto clientAles = std::exchange(m_antet.clientAles, nullptr);
-    m_antet.arata(a);
-    m_antet.clientAles = clientAles;
-    if (a.idClient < 0 && !clientScris.isEmpty()) {
-        const QSignalBlocker b(m_antet.cmbClient);
-        m_antet.cmbClient->setEditText(clientScris);
-    }
-    m_antet.txtSerie->setText(serie);
-    m_antet.txtNumar->setText(numar);
-    m_antet.txtNrBon->setText(nrBon);
-    m_numarTastat = tastat;
-    m_antet.chkTaxareInversa->setChecked(taxareInversa);
-    m_antet.txtZileScadenta->setText(zile);
-    refaBlocari(blocari);
+    arataStare(s);
 }
 
-frmEditor::BlocariLinii frmEditor::blocariLinii() const {
-    return {m_linii.document().numar() > 0, m_antet.txtCotaTVA->isEnabled(), m_antet.cmbTipAct->isEnabled()};
+editor::StareDocument frmEditor::stareDocument() const {
+    editor::StareDocument s = m_antet.stare();
+    s.numarTastat = m_numarTastat;
+    s.scadentaPropusa = m_scadentaPropusa;
+    return s;
 }
 
-void frmEditor::refaBlocari(const BlocariLinii& b) {
-    if (!b.areLinii) return;
-    m_antet.txtCotaTVA->setEnabled(b.cota);
-    m_antet.cmbTipAct->setEnabled(b.tip);
+void frmEditor::arataStare(const editor::StareDocument& s) {
+    m_antet.arataStare(s);
+    m_numarTastat = s.numarTastat;
+    m_scadentaPropusa = s.scadentaPropusa;
+    blocheazaTipSiCota();
+}
+
+bool frmEditor::tipTinutDeDocument() const {
+    return m_linii.document().numar() > 0 || m_incarcat.id > 0 || m_modificareInCurs || m_facturaDinAvize;
+}
+
+void frmEditor::blocheazaTipSiCota() {
+    if (tipTinutDeDocument()) m_antet.cmbTipAct->setEnabled(false);
+    if (m_linii.document().numar() > 0 || m_incarcat.id > 0 || m_modificareInCurs)
+        m_antet.txtCotaTVA->setEnabled(false);
 }
 
 void frmEditor::reaplicaTipAct() {

@@ -148,15 +148,16 @@ public:
     void reaplicaTipAct();
     void seteazaInterfataTipAct(const QString& cheie);
     // Another window changed what documents start with (options, blank documents, series, the working firm's save):
-    // the kind's layout and rules follow, the open document keeps every field it shows. A number the operator did
-    // not type is the next document's and is proposed again, with its series.
+    // the kind's layout and rules follow, the open document's state is put back whole (`arataStare`). A number the
+    // operator did not type is the next document's and is proposed again, with its series.
     void reaplicaPastrandDocumentul();
-    // A document with lines keeps its kind and VAT boxes as they were through a reload.
-    struct BlocariLinii {
-        bool areLinii = false, cota = true, tip = true;
-    };
-    BlocariLinii blocariLinii() const;
-    void refaBlocari(const BlocariLinii& b);
+    // The open document as one value (what the registration composes), and the same put back whole.
+    editor::StareDocument stareDocument() const;
+    void arataStare(const editor::StareDocument& s);
+    // What the document holds locks its boxes, whatever a layout did: a line, a loaded document or delivery notes
+    // its kind; a line or a loaded document its VAT rate.
+    void blocheazaTipSiCota();
+    bool tipTinutDeDocument() const;
     // The defaults of a new document; cuNumar false when the number comes from elsewhere (a loaded document).
     void incarcaSetariImplicite(bool cuNumar = true);
     void incarcaCuFaraTva();
@@ -293,9 +294,9 @@ private:
     // The register button: the document handed to the registration socket, then the editor reset for
     // the next one, or the focus on the field a refusal names.
     void cmdInregistreaza_Click();
-    editor::Compunere compunere() const;  // what the editor adds to its header and lines
-    void cmdAlteInfo_Click();             // the extra document text
-    void txtMoneda_Click(bool emitere);   // the currency labels
+    editor::Compunere compunere(const editor::StareDocument& s) const;  // what the editor adds to the header and lines
+    void cmdAlteInfo_Click();                                           // the extra document text
+    void txtMoneda_Click(bool emitere);                                 // the currency labels
     void cmbExplicatieTVA_LostFocus();
     void cmdAdaugaClient_Click();
     // The client editor on the chosen client: closed, the document keeps what it shows (a save shows the client's

@@ -260,23 +260,30 @@ void AntetEditor::ridicaPrecizia(int zecimale) {
 }
 
 void AntetEditor::arata(const compus::Antet& a) {
+    arataClient(a);
+    if (clientAles) clientAles();
+    arataCampuri(a);
+    retineHartii();  // the delegate's papers as shown are filled, not typed
+}
+
+void AntetEditor::arataClient(const compus::Antet& a) {
+    const QSignalBlocker b(cmbClient);
+    // by its id while its name is the same: two clients may share a name
+    int i = a.idClient > 0 ? cmbClient->findData(a.idClient) : -1;
+    if (i >= 0 && cmbClient->itemText(i) != a.numeClient) i = -1;
+    if (i < 0 && !a.numeClient.isNull()) i = cmbClient->findText(a.numeClient, Qt::MatchExactly);
+    if (i < 0 && !a.numeClient.isNull() && a.idClient > 0) {
+        cmbClient->addItem(a.numeClient, a.idClient);
+        i = cmbClient->count() - 1;
+    }
+    cmbClient->setCurrentIndex(i);
+    if (i < 0) cmbClient->setEditText(QString());
+}
+
+void AntetEditor::arataCampuri(const compus::Antet& a) {
     static_assert(compus::numarCampuriAntet == 34,
                   "a new field of compus::Antet: show it here (a text row of editor::randuriAntet: seteazaText), "
                   "antet() reads it back (text), then raise this count");
-    {
-        const QSignalBlocker b(cmbClient);
-        // by its id while its name is the same: two clients may share a name
-        int i = a.idClient > 0 ? cmbClient->findData(a.idClient) : -1;
-        if (i >= 0 && cmbClient->itemText(i) != a.numeClient) i = -1;
-        if (i < 0 && !a.numeClient.isNull()) i = cmbClient->findText(a.numeClient, Qt::MatchExactly);
-        if (i < 0 && !a.numeClient.isNull() && a.idClient > 0) {
-            cmbClient->addItem(a.numeClient, a.idClient);
-            i = cmbClient->count() - 1;
-        }
-        cmbClient->setCurrentIndex(i);
-        if (i < 0) cmbClient->setEditText(QString());
-    }
-    if (clientAles) clientAles();
     txtSerie->setText(a.serie);
     txtNumar->setText(QString::number(a.numar));
     arataData(txtData, a.data);
@@ -285,17 +292,19 @@ void AntetEditor::arata(const compus::Antet& a) {
     txtNrBon->setText(a.numarBon > 0 ? QString::number(a.numarBon) : QString());
     selecteazaGestiune(a.idGestiune);
     txtPenalizare->setText(modIncarcare::text(a.penalizare));
-    // the chosen delegate writes its own papers into the boxes
+    {
+        // the delegate as the header names it, its papers as the header says them (not as its list has them)
+        const QSignalBlocker b(cmbDelegat);
+        if (const int i = a.idDelegat > 0 ? cmbDelegat->findData(a.idDelegat) : -1; i >= 0) {
+            cmbDelegat->setCurrentIndex(i);
+        } else {
+            cmbDelegat->setCurrentIndex(-1);
+            cmbDelegat->setEditText(a.delegat);
+        }
+    }
     txtBISeria->setText(a.biSeria);
     txtBINumar->setText(a.biNumar);
     txtMijlocTransport->setText(a.mijlocTransport);
-    if (const int i = a.idDelegat > 0 ? cmbDelegat->findData(a.idDelegat) : -1; i >= 0) {
-        cmbDelegat->setCurrentIndex(i);
-    } else {
-        cmbDelegat->setCurrentIndex(-1);
-        cmbDelegat->setEditText(a.delegat);
-    }
-    retineHartii();
     txtCotaTVA->setText(std::isnan(a.cotaTva) ? QString() : modIncarcare::text(a.cotaTva));
     txtDiscount->setText(modIncarcare::text(a.discountProcent));
     cmbModPlata->setCurrentIndex(cmbModPlata->findText(a.modPlata, Qt::MatchExactly));
@@ -313,6 +322,39 @@ void AntetEditor::arata(const compus::Antet& a) {
     chkTVALaIncasare->setChecked(a.tvaLaIncasare);
     alteInfo = a.alteInfo;
     idImport = a.idImport;
+}
+
+StareDocument AntetEditor::stare() const {
+    const compus::Antet a = antet();
+    return StareDocument{
+        .antet = a,
+        .clientScris = a.idClient < 0 ? cmbClient->currentText() : QString(),
+        .serie = txtSerie->text(),
+        .numar = txtNumar->text(),
+        .numarBon = txtNrBon->text(),
+        .numarTastat = false,  // the editor's own (frmEditor::stareDocument)
+        .taxareInversa = chkTaxareInversa->isChecked(),
+        .zileScadenta = txtZileScadenta->text(),
+        .hartiiPrimite = hartiiPrimite,
+        .monedaProprie = monedaProprie,
+        .scadentaPropusa = std::nullopt,  // the editor's own
+    };
+}
+
+void AntetEditor::arataStare(const StareDocument& s) {
+    arataClient(s.antet);
+    arataCampuri(s.antet);
+    if (s.antet.idClient < 0) {
+        const QSignalBlocker b(cmbClient);
+        cmbClient->setEditText(s.clientScris);
+    }
+    txtSerie->setText(s.serie);
+    txtNumar->setText(s.numar);
+    txtNrBon->setText(s.numarBon);
+    chkTaxareInversa->setChecked(s.taxareInversa);
+    txtZileScadenta->setText(s.zileScadenta);
+    hartiiPrimite = s.hartiiPrimite;
+    monedaProprie = s.monedaProprie;
 }
 
 void AntetEditor::incarcaClienti() {

@@ -30,6 +30,8 @@ public:
 
 namespace editor {
 
+struct StareDocument;
+
 // The document's header: its controls (kind, series and number, dates, VAT rate, discount, due date,
 // payment mode, contract, the client and shipping boxes that say something of the document) and the one
 // map between them and a compus::Antet. A new header field of the middle frame is a row of
@@ -50,6 +52,11 @@ public:
     // is chosen, before the delegate, which the client's delegate list then holds.
     void arata(const compus::Antet& a);
     std::function<void()> clientAles;
+    // The open document's state as the controls and the editor's own values say it, and the same put back whole:
+    // the client as chosen or typed (no `clientAles`, the delegate list left as it is), the delegate's papers typed
+    // or filled as they were, the document's own currency.
+    StareDocument stare() const;
+    void arataStare(const StareDocument& s);
 
     // The header's part of the kind's rules.
     void incarcaClienti();
@@ -126,8 +133,36 @@ public:
     void seteazaText(const compus::CampAntet& camp, const QString& text);
 
 private:
+    // The client box made to say `a`'s client (no `clientAles`), and every other control (the delegate without its
+    // list's papers).
+    void arataClient(const compus::Antet& a);
+    void arataCampuri(const compus::Antet& a);
+
     QWidget* m_gazda;
     QHash<QString, QWidget*> m_controaleRanduri;
+};
+
+// The open document as one value: every field its registration, the registration's questions and its printout read,
+// with what the operator typed told from what the editor filled in. The registration composes the document from it
+// (`frmEditor::documentCompus`), and another window's return that lays the kind out again puts it back whole
+// (`frmEditor::arataStare`), so no window's return turns a typed value into a filled one, or the reverse.
+struct StareDocument {
+    compus::Antet antet;             // as the boxes say it (the client's name only when one is chosen)
+    QString clientScris;             // the client box's text: a name typed and not chosen stays typed
+    QString serie, numar, numarBon;  // the boxes' texts, typed or proposed
+    bool numarTastat = false;        // the operator typed the number; else it is a proposal, the next document's
+    bool taxareInversa = false;
+    QString zileScadenta;  // a recurring template's days to its due date
+    // the delegate's papers as the editor filled them (from the list or a load): what the boxes say beyond them the
+    // operator typed, the only papers the registration writes to the delegate's row
+    compus::DocumentCompus::HartiiDelegat hartiiPrimite;
+    std::optional<AntetEditor::Moneda> monedaProprie;  // the document's own currency, rate and decimals
+    std::optional<QDate> scadentaPropusa;              // the due date the editor proposed from the date
+
+    compus::DocumentCompus::HartiiDelegat hartii() const {
+        return {antet.biSeria, antet.biNumar, antet.mijlocTransport};
+    }
+    bool hartiiTastate() const { return hartii() != hartiiPrimite; }
 };
 
 }  // namespace editor

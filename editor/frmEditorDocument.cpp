@@ -270,7 +270,7 @@ bool frmEditor::areDateDeOperator() const {
     const QComboBox* d = m_antet.cmbDelegat;
     const bool delegatScris = d->currentIndex() < 0 && !d->currentText().trimmed().isEmpty();
     return s.documentCuLinii || s.documentInModificare || !m_antet.txtContract->text().trimmed().isEmpty() ||
-           !m_antet.txtNrAviz->text().trimmed().isEmpty() || delegatScris || m_antet.hartii() != m_antet.hartiiPrimite;
+           !m_antet.txtNrAviz->text().trimmed().isEmpty() || delegatScris || stareDocument().hartiiTastate();
 }
 
 frmEditor::Stare frmEditor::stare() const {

@@ -75,10 +75,10 @@ Predare editor::inregistreaza(const compus::Antet& antet, const Document& linii,
     return p;
 }
 
-Compunere frmEditor::compunere() const {
+Compunere frmEditor::compunere(const StareDocument& s) const {
     Compunere c;
     c.tip = m_antet.cmbTipAct->tipSauFactura();
-    c.taxareInversa = m_antet.chkTaxareInversa->isChecked();
+    c.taxareInversa = s.taxareInversa;
     c.mod = m_mod;
     c.incarcat = m_incarcat;
     c.incarcat.subBlocare =
@@ -86,13 +86,14 @@ Compunere frmEditor::compunere() const {
     c.numarCorectat = m_numarCorectat;
     c.automat = m_inregistrareAutomata;
     c.planificare = m_planificare;
-    c.zileScadenta = int(modGeneral::numarDinInceput(m_antet.txtZileScadenta->text()));
-    c.hartiiPrimite = m_antet.hartiiPrimite;
+    c.zileScadenta = int(modGeneral::numarDinInceput(s.zileScadenta));
+    c.hartiiPrimite = s.hartiiPrimite;
     return c;
 }
 
 compus::DocumentCompus frmEditor::documentCompus() const {
-    return editor::documentCompus(m_antet.antet(), m_linii.document(), compunere());
+    const StareDocument s = stareDocument();
+    return editor::documentCompus(s.antet, m_linii.document(), compunere(s));
 }
 
 QWidget* frmEditor::controlCamp(compus::Camp c) {
@@ -142,9 +143,10 @@ void frmEditor::cmdInregistreaza_Click() {
         m_linii.grdProduse->setFocus();
         return;
     }
-    Compunere c = compunere();
+    const StareDocument s = stareDocument();
+    Compunere c = compunere(s);
     c.cheie = &m_cheie;
-    const auto [d, r] = editor::inregistreaza(m_antet.antet(), m_linii.document(), c);
+    const auto [d, r] = editor::inregistreaza(s.antet, m_linii.document(), c);
     if (r.stare == socluri::RezultatInregistrare::Inregistrat)
         m_cheie.inregistrata();  // a next registration, even of the same content, is a new write
     if (r.stare == socluri::RezultatInregistrare::Inregistrat && r.dupaPierdere) {

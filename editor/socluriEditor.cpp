@@ -70,23 +70,20 @@ void SocluEditor::documentReasezat() { PE_ZONA(reaplicaPastrandDocumentul()); }
 void SocluEditor::regimTvaSchimbat() {
     frmEditor* e = m_zona;
     if (!e) return;
-    const auto blocari = e->blocariLinii();
     e->incarcaCuFaraTva();
-    e->refaBlocari(blocari);
+    e->blocheazaTipSiCota();
 }
 
 void SocluEditor::optiuniSchimbate(bool clientiGlobaliSchimbati) {
     frmEditor* e = m_zona;
     if (!e) return;
-    // the VAT box a line locked stays locked (the reload below lays the kind out, keeping the fields)
-    const auto blocari = e->blocariLinii();
     if (clientiGlobaliSchimbati) e->clientiReincarcati();
     e->seteazaNomenclator();
     e->incarcaCuFaraTva();
     e->m_intrare.reincarcaProdus();
     e->seteazaDiscount();
+    // the kind laid out again, the document's state put back whole (its boxes' locks with it)
     e->reaplicaPastrandDocumentul();
-    e->refaBlocari(blocari);
     e->zileScadentaSchimbate();
     e->monedaDeLucruSchimbata();
 }

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -32,6 +33,7 @@
 #include "testsupport/ferestre.h"
 #include "testsupport/randuri.h"
 #include "ui/comenzi.h"
+#include "ui/txtdata.h"
 
 // What the operator sees in the editor is what is stored: another window's close, save or reload (the options, the
 // blank documents, the delegates, the rates) leaves every field of the open document as it shows it; only the next
@@ -164,6 +166,7 @@ protected:
         c.mod = rapoarte::Mod::Tiparire;
         c.idFactura = id;
         c.idFurnizor = idFirma;
+        c.documente = rapoarte::familieDocument(bd::scalar("select tip from facturi where id=?", {id}).toInt());
         frmVizualizareRaport::arata(c);
         frmVizualizareRaport::iesireImprimanta.clear();
         frmVizualizareRaport::descarca();
@@ -805,3 +808,268 @@ TEST_F(CampuriPastrate, FurnizorulStersDocumentulNouSpuneCeEDeFacut) {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     EXPECT_EQ(sesiune().idFirma(), alta);
 }
+
+// ---- The document's state through every road that puts it back ----
+
+// Every road that lays the kind out again or reads the header back while a document is open, over every kind the
+// editor composes or loads, each case typing over what the operator can with a value of its own: the delegate's card
+// number and car over the list's (its series left as the list's), the number, the VAT rate (0 with reverse charge on
+// the invoice), the due date, the contract, the notes' number or the note's mention; a client's name typed and not
+// chosen. After the road the editor shows the same; registered, the rows say it (the typed papers written to the
+// delegate's row, the series nobody typed not: another desk's correction of it stays) and the printout says it.
+class StareaDocumentului : public CampuriPastrate {
+protected:
+    enum class Fel { Factura, Proforma, Aviz, Modificare, Stornare, ClientScris };
+    struct Aratat {
+        QString client, numar, cota, scadenta, contract, observatii, delegat, biSeria, biNumar, transport;
+        bool clientAles = false, taxareInversa = false;
+        bool operator==(const Aratat&) const = default;
+    };
+    friend std::ostream& operator<<(std::ostream& o, const Aratat& a) {
+        return o << QStringList{a.client,     a.numar,   a.cota,    a.scadenta, a.contract,
+                                a.observatii, a.delegat, a.biSeria, a.biNumar,  a.transport}
+                        .join('|')
+                        .toStdString()
+                 << (a.clientAles ? " ales" : " scris") << (a.taxareInversa ? " taxare inversa" : "");
+    }
+    Aratat aratatTot() {
+        const auto& c = ed().controale();
+        return {c.cmbClient->currentText(),
+                c.txtNumar->text(),
+                QString::number(modGeneral::numarDinInceput(c.txtCotaTVA->text())),
+                c.txtScadenta->textData(),
+                c.txtContract->text(),
+                c.cmbTipAct->currentIndex() == 2 ? c.cmbObs->currentText() : c.txtNrAviz->text(),
+                c.cmbDelegat->currentText(),
+                c.txtBISeria->text(),
+                c.txtBINumar->text(),
+                c.txtMijlocTransport->text(),
+                c.cmbClient->currentIndex() >= 0,
+                c.chkTaxareInversa->isChecked()};
+    }
+    static Aratat stocatTot(int id) {
+        bd::Interogare q(
+            "select c.denumire, f.numar, f.cotatva, f.scadenta, f.contract, f.observatii, f.tip, d.nume, d.biseria, "
+            "d.binumar, d.mijloctransport from facturi f left join clienti c on c.id=f.idclient left join delegati d "
+            "on d.id=f.iddelegat where f.id=?",
+            {id});
+        if (!q.next()) return {};
+        return {q.text("denumire"),
+                QString::number(q.intreg("numar")),
+                QString::number(q.numar("cotatva")),
+                q.valoare("scadenta").toDate().toString("dd/MM/yyyy"),
+                q.text("contract"),
+                q.text("observatii"),
+                q.text("nume"),
+                q.text("biseria"),
+                q.text("binumar"),
+                q.text("mijloctransport"),
+                true,
+                q.intreg("tip") == CodTipAct::FacturaTaxareInversa};
+    }
+    struct Drum {
+        const char* nume;
+        std::function<void()> ruleaza;
+        // the window refuses a document with lines or a loaded one, saying this: a new document's line is typed
+        // after the road
+        const char* refuzCuLinii = nullptr;
+        bool cuClientAles = false;  // the road needs a chosen client
+    };
+    QList<Drum> drumuri() {
+        return {
+            {"niciunul", [] {}},
+            {"Optiuni inchise cu Esc",
+             [&] { meniu(comenzi::OptiuniOptiuni, [](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); }); }},
+            {"Optiuni salvate",
+             [&] {
+                 meniu(comenzi::OptiuniOptiuni, [](QDialog* d) {
+                     auto* o = static_cast<frmOptiuni*>(d);
+                     o->optNomenclatorActiv->setChecked(true);
+                     o->cmdSalveaza->click();
+                 });
+             }},
+            {"Tiparire documente in alb", [&] { meniu(comenzi::FacturiAlb, [](QDialog* d) { d->close(); }); }},
+            {"Definire serii documente din editor",
+             [&] {
+                 ferestre::SoferModal sofer([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+                 activeaza();
+                 QTest::mouseDClick(ed().controale().FrameColoanaMijloc, Qt::LeftButton);
+                 activeaza();
+                 ASSERT_TRUE(sofer.aRulat());
+             }},
+            {"furnizorul de lucru salvat",
+             [&] {
+                 meniu(comenzi::FurnizoriLista, [&](QDialog* d) {
+                     auto* l = static_cast<frmFurnizori*>(d);
+                     ASSERT_TRUE(l->selecteazaRandFurnizor(idFirma));
+                     ferestre::SoferModal salvare([](QWidget* w) {
+                         auto* f = qobject_cast<frmFurnizor*>(w);
+                         ASSERT_NE(f, nullptr);
+                         f->txtTelefon->setText("0722");
+                         f->cmdOk->click();
+                     });
+                     l->cmdModifica_Click();
+                 });
+             },
+             "Nu se poate modifica furnizorul"},
+            {"seriile unui furnizor nou",
+             [&] {
+                 meniu(comenzi::FurnizoriAdauga, [](QDialog* d) {
+                     auto* f = qobject_cast<frmFurnizor*>(d);
+                     ASSERT_NE(f, nullptr);
+                     ferestre::SoferModal serii([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+                     f->cmdSerii->click();
+                     ASSERT_TRUE(serii.aRulat());
+                     f->cmdAnuleaza->click();
+                 });
+             }},
+            {"Moneda de lucru",
+             [&] {
+                 meniu(comenzi::OptiuniMoneda, [](QDialog* d) { static_cast<frmMoneda*>(d)->cmdInchide->click(); });
+             }},
+            {"Nomenclator monezi", [] { frmMonezi f; }},
+            {"fereastra clientului inchisa",
+             [&] {
+                 ferestre::SoferModal sofer([](QWidget* w) {
+                     auto* f = qobject_cast<frmClient*>(w);
+                     ASSERT_NE(f, nullptr);
+                     f->cmdAnuleaza->click();
+                 });
+                 ed().controale().cmdModificaClient->click();
+                 ASSERT_TRUE(sofer.aRulat());
+             },
+             nullptr, true},
+            {"lista delegatilor salvata",
+             [&] {
+                 frmDelegati f;
+                 for (int r = 0; r < f.grdClienti->rowCount(); ++r)
+                     if (ferestre::celula(f.grdClienti, r, 0) == "Zeta SRL") f.grdClienti->setCurrentCell(r, 0);
+                 ASSERT_EQ(ferestre::celula(f.grdDelegati, 0, 0), "Ana Ene");
+                 f.grdDelegati->setCurrentCell(0, 0);
+                 f.cmdDelegatGlobal_Click();
+             }},
+        };
+    }
+
+    // The kind chosen in the kind box, as the operator does.
+    void alegeTip(int rand) {
+        const auto& c = ed().controale();
+        c.cmbTipAct->setCurrentIndex(rand);
+        activeaza();
+        ASSERT_EQ(c.cmbTipAct->currentIndex(), rand);
+    }
+
+    void tabel(Fel fel) {
+        const auto& c = ed().controale();
+        int n = 0;
+        for (const Drum& d : drumuri()) {
+            if (d.cuClientAles && fel == Fel::ClientScris) continue;
+            SCOPED_TRACE(d.nume);
+            ++n;
+            bd::executa(
+                "update delegati set \"GLOBAL\"=0, biseria='AB', binumar='123456', mijloctransport='B-01-ABC' "
+                "where id=?",
+                {ionPop});
+            bd::executa("update delegati set \"GLOBAL\"=0");
+            const bool nou = fel != Fel::Modificare && fel != Fel::Stornare;
+            const bool linieDupa = nou && d.refuzCuLinii;
+            int idf = 0;
+            if (nou) {
+                alegeTip(fel == Fel::Proforma ? 1 : fel == Fel::Aviz ? 2 : 0);
+                if (fel == Fel::ClientScris) {
+                    c.cmbClient->setFocus();
+                    QTest::keyClick(c.cmbClient, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClicks(c.cmbClient, "Client Nescris In Lista");
+                    c.txtNumar->setFocus();
+                    ASSERT_EQ(c.cmbClient->currentIndex(), -1);
+                } else {
+                    ed().antetEditor().alegeClient(delta);
+                }
+                c.txtNumar->setFocus();
+                tasteaza(QString::number(700 + n * 10 + int(fel)));
+                if (fel == Fel::Factura || fel == Fel::Proforma) {
+                    c.txtCotaTVA->setFocus();
+                    tasteaza(fel == Fel::Factura ? "0" : "21");
+                    if (fel == Fel::Factura) {
+                        ASSERT_TRUE(c.chkTaxareInversa->isVisible());
+                        if (!c.chkTaxareInversa->isChecked()) c.chkTaxareInversa->click();
+                        ASSERT_TRUE(c.chkTaxareInversa->isChecked());
+                    }
+                }
+                if (!linieDupa && fel != Fel::ClientScris) linieVar("1");
+            } else {
+                idf = factura();
+                ASSERT_TRUE(socluri::editor().modificaFactura(idf, fel == Fel::Stornare))
+                    << raspunsuri->ultimulText().toStdString();
+                c.cmbDelegat->setCurrentIndex(c.cmbDelegat->findData(ionPop));
+            }
+            if (fel != Fel::ClientScris) {
+                ASSERT_EQ(c.cmbDelegat->currentText(), "Ion Pop");
+                ASSERT_EQ(c.txtMijlocTransport->text(), "B-01-ABC");
+                c.txtBINumar->setFocus();
+                tasteaza(QString::number(900000 + n));
+                c.txtMijlocTransport->setFocus();
+                tasteaza("B-99-N" + QString::number(n));
+            }
+            if (c.txtScadenta->isVisibleTo(&fereastra())) c.txtScadenta->seteazaData(QDate(2026, 7, n));
+            if (c.txtContract->isVisibleTo(&fereastra())) {
+                c.txtContract->setFocus();
+                tasteaza("C-" + QString::number(n));
+            }
+            if (fel == Fel::Aviz) {
+                c.cmbObs->setFocus();
+                QTest::keyClick(c.cmbObs, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(c.cmbObs, "Mentiune " + QString::number(n));
+            } else if (c.txtNrAviz->isVisibleTo(&fereastra())) {
+                c.txtNrAviz->setFocus();
+                tasteaza("AV-" + QString::number(n));
+            }
+            c.cmbModPlata->setFocus();  // the last field left
+            activeaza();
+            const Aratat inainte = aratatTot();
+            raspunsuri->afisate.clear();
+            d.ruleaza();
+            activeaza();
+            const bool refuzat = d.refuzCuLinii && !linieDupa;
+            if (refuzat) {
+                ASSERT_EQ(raspunsuri->afisate.size(), 1);
+                EXPECT_TRUE(raspunsuri->ultimulText().startsWith(d.refuzCuLinii))
+                    << raspunsuri->ultimulText().toStdString();
+            } else {
+                EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+            }
+            EXPECT_EQ(aratatTot(), inainte) << "what the editor shows";
+            EXPECT_FALSE(c.cmbTipAct->isEnabled() && ed().linii().document().numar() > 0) << "the kind box";
+            if (fel == Fel::ClientScris) {
+                // nothing to register without a client: the next case starts from a new document
+                raspunsuri->raspuns(mesaje::Yes);
+                c.cmdAnuleaza->click();
+                raspunsuri->raspunsuri.clear();
+                continue;
+            }
+            if (linieDupa) linieVar("1");
+            // another desk corrects the delegate's series meanwhile: nobody typed it on this document
+            bd::executa("update delegati set biseria='ZZ' where id=?", {ionPop});
+            const int ultim = ultimaFactura();
+            inregistreaza();
+            const int id =
+                bd::scalar("select coalesce(max(id),0) from facturi where id>? or id=?", {ultim, idf}).toInt();
+            ASSERT_GT(id, 0) << raspunsuri->ultimulText().toStdString();
+            ASSERT_FALSE(ed().modificareInCurs()) << raspunsuri->ultimulText().toStdString();
+            Aratat asteptat = inainte;
+            asteptat.biSeria = "ZZ";
+            EXPECT_EQ(stocatTot(id), asteptat) << "the stored rows";
+            const QString t = tiparit(id);
+            for (const QString& camp :
+                 {"carte de identitate ZZ " + inainte.biNumar, "Mijloc de transport: " + inainte.transport})
+                EXPECT_TRUE(t.contains(camp)) << camp.toStdString() << "\n" << t.toStdString();
+        }
+    }
+};
+
+TEST_F(StareaDocumentului, FacturaNoua) { tabel(Fel::Factura); }
+TEST_F(StareaDocumentului, ProformaNoua) { tabel(Fel::Proforma); }
+TEST_F(StareaDocumentului, AvizNou) { tabel(Fel::Aviz); }
+TEST_F(StareaDocumentului, ModificareIncarcata) { tabel(Fel::Modificare); }
+TEST_F(StareaDocumentului, StornareIncarcata) { tabel(Fel::Stornare); }
+TEST_F(StareaDocumentului, ClientScrisNeales) { tabel(Fel::ClientScris); }
