@@ -39,14 +39,15 @@ void SocluInregistrare::previzualizeaza(const compus::DocumentCompus& d, int idF
     // printing after registration: never for a template or a registration without questions
     const int tip = compus::codStocat(d);
     if (tip == CodTipAct::FacturaPeriodica || d.automat || !tabelsetari::TiparireDupaInregistrare.da()) return;
-    const bool aviz = d.tip == compus::Tip::Aviz;
+    // the kind stored, which a modification keeps from its load
+    const bool aviz = tip == CodTipAct::Aviz;
     modErrorHandling::incearca(
         QStringLiteral("cmdInregistreaza"),
         [&] {
             rapoarte::CerereDocument c;
             c.idFactura = idFactura;
             c.idFurnizor = d.idFurnizor;
-            c.documente = rapoarte::familieDocument(d.tip == compus::Tip::Proforma ? 3 : aviz ? 5 : 1);
+            c.documente = rapoarte::familieDocument(tip);
             c.cuTva = !aviz && modFacturi::esteCuTVA(idFactura);
             c.tvaPerProdus = c.cuTva && tabelsetari::TVAPerProdus.da();
             c.textPreferential =

@@ -113,6 +113,7 @@ frmEditor::frmEditor(QWidget* parinte) : QWidget(parinte) {
             m_antet.fixeazaMoneda();
         else
             elibereazaMoneda();
+        blocheazaTipSiCota();
     };
     // a first line is written in the document's currency, rate and decimals: they are its own from then on
     m_linii.precizie = [this] { return m_antet.moneda().precizie; };
@@ -950,8 +951,10 @@ void frmEditor::stergeRand(int rand) {
     if (m_linii.document().numar() == 0) {
         elibereazaMoneda();
         blocheazaMoneda(false);
+        // a new document is free again; a loaded one keeps its kind and rate, whatever its lines
         m_antet.txtCotaTVA->setEnabled(true);
         m_antet.cmbTipAct->setEnabled(true);
+        blocheazaTipSiCota();
     }
 }
 

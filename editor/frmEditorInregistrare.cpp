@@ -22,6 +22,7 @@
 #include "documents/modInregistrare.h"
 #include "documents/tipuri.h"
 #include "editor/frmEditor.h"
+#include "editor/frmEditorIncarcare.h"
 #include "ui/txtdata.h"
 
 using namespace editor;
@@ -192,8 +193,11 @@ void frmEditor::inregistrat(const compus::DocumentCompus& d, int idFactura) {
     // what was issued, also for an operator who does not preview it
     const int numar = idFactura > 0 ? modFacturi::getNumarDocument(idFactura) : -1;
     if (numar >= 0) {
-        const QString fel =
-            m_antet.cmbTipAct->tip() ? ComboTip::descriere(*m_antet.cmbTipAct->tip()).intrare : QString();
+        // the kind stored: a modification keeps the one it was loaded with
+        const compus::Tip tip = d.mod == compus::Mod::Modificare && d.incarcat.tipStocat > 0 && !d.periodic()
+                                    ? IncarcareEditor::tip(d)
+                                    : d.tip;
+        const QString fel = ComboTip::descriere(tip).intrare;
         const QString serie = d.serie.trimmed();
         mesaje::arataStare(QStringLiteral("Inregistrat: ") + fel + QLatin1Char(' ') +
                            (serie.isEmpty() ? QString() : serie + QLatin1Char(' ')) + QStringLiteral("nr. ") +

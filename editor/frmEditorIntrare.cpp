@@ -541,7 +541,6 @@ void RandIntrare::adauga() {
     // 10. totals and reset; the currency and the warehouse stay as they are while the document has lines
     m_linii.calculeazaTotal();
     const bool areLinii = m_linii.document().numar() > 0;
-    if (liniiSchimbate) liniiSchimbate(areLinii);
     seteazaRandModificat(-1);
     txtPret->clear();
     txtCantitate->clear();
@@ -572,6 +571,8 @@ void RandIntrare::adauga() {
         m_antet.cmbTipAct->setEnabled(true);
     }
     txtDiscountProdus->setText(QStringLiteral("0"));
+    // last: what the editor knows beyond the row (a loaded document keeps its kind without lines) has the last word
+    if (liniiSchimbate) liniiSchimbate(areLinii);
 }
 
 void RandIntrare::adaugaDiscountProdus(const QString& produs, double valoareLinie, double tvaLinie, int rand) {

@@ -28,6 +28,7 @@
 #include "partners/frmFurnizori.h"
 #include "partners/modFurnizori.h"
 #include "printing/frmVizualizareRaport.h"
+#include "printing/tests/vizualizatorinregistrat.h"
 #include "program/tests/editormain.h"
 #include "testsupport/documenttest.h"
 #include "testsupport/ferestre.h"
@@ -1073,3 +1074,110 @@ TEST_F(StareaDocumentului, AvizNou) { tabel(Fel::Aviz); }
 TEST_F(StareaDocumentului, ModificareIncarcata) { tabel(Fel::Modificare); }
 TEST_F(StareaDocumentului, StornareIncarcata) { tabel(Fel::Stornare); }
 TEST_F(StareaDocumentului, ClientScrisNeales) { tabel(Fel::ClientScris); }
+
+// ---- A loaded document keeps its kind ----
+
+// An invoice loaded by the list's "Modifica" (or "Storneaza", registered in part), its only line deleted from the grid:
+// the kind box stays greyed, so the kind keys change nothing; a line added and validated, the document is stored in the
+// kind it was loaded with (a modification keeps its own kind, a reversal is an invoice naming its origin), and the
+// status line and the preview after the registration name what was stored.
+TEST_F(CampuriPastrate, DocumentulIncarcatIsiPastreazaFelulFaraLinii) {
+    const auto& c = ed().controale();
+    ASSERT_TRUE(setari::scrie("TiparireDupaInregistrare", "True"));
+    for (const bool storn : {false, true}) {
+        SCOPED_TRACE(storn ? "stornare" : "modificare");
+        // today's, as the list shows it on opening
+        const int idf =
+            documenttest::Document{.idFurnizor = idFirma,
+                                   .idClient = delta,
+                                   .numar = bd::scalar("select coalesce(max(numar),0)+1 from facturi").toInt(),
+                                   .data = ceas::azi(),
+                                   .idMoneda = ron,
+                                   .linii = {{.produs = QStringLiteral("Var"),
+                                              .cantitate = 3,
+                                              .pret = 12,
+                                              .tipProdus = CodTipProdus::Marfa}}}
+                .scrie();
+        const int numar = bd::scalar("select numar from facturi where id=?", {idf}).toInt();
+        raspunsuri->raspunsuri.clear();
+        // a reversal asks its own question and whether to register it whole: partly, so it stays loaded
+        if (storn) raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::No);
+        meniu(comenzi::FacturiLista, [&](QDialog* d) {
+            auto* f = static_cast<frmFacturi*>(d);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !f->seIncarca(); }, 60000));
+            f->incarcaTot();
+            f->selecteazaFacturaInGrid(idf);
+            ASSERT_EQ(f->idCurent(), idf);
+            (storn ? f->cmdStornare : f->cmdModificare)->click();
+        });
+        raspunsuri->raspunsuri.clear();
+        ASSERT_EQ(fereastra().idFactCrt(), idf) << raspunsuri->ultimulText().toStdString();
+        ASSERT_EQ(ed().linii().document().numar(), 1);
+        ASSERT_FALSE(c.cmbTipAct->isEnabled());
+
+        // the only line deleted from the grid, confirmed
+        raspunsuri->raspuns(mesaje::Yes);
+        c.grdProduse->setFocus();
+        c.grdProduse->setCurrentCell(0, 1);
+        QTest::keyClick(c.grdProduse, Qt::Key_Delete);
+        raspunsuri->raspunsuri.clear();
+        ASSERT_EQ(ed().linii().document().numar(), 0) << raspunsuri->ultimulText().toStdString();
+        EXPECT_FALSE(c.cmbTipAct->isEnabled()) << "a loaded document keeps its kind without lines";
+        EXPECT_FALSE(c.txtCotaTVA->isEnabled());
+        // the operator's try at another kind: the box takes no focus nor key
+        QTest::mouseClick(c.cmbTipAct, Qt::LeftButton);
+        QTest::keyClick(c.cmbTipAct, Qt::Key_Down);
+        activeaza();
+        EXPECT_EQ(c.cmbTipAct->currentIndex(), 0) << "Factura";
+
+        // a line typed instead, then a merge that takes it away again: the kind stays held
+        linieVar("2");
+        ASSERT_EQ(ed().linii().document().numar(), 1) << raspunsuri->ultimulText().toStdString();
+        linieVar("-2");
+        ASSERT_EQ(ed().linii().document().numar(), 0) << raspunsuri->ultimulText().toStdString();
+        EXPECT_FALSE(c.cmbTipAct->isEnabled()) << "the merge that took the last line away";
+        linieVar(storn ? "-1" : "1");
+        ASSERT_EQ(ed().linii().document().numar(), 1) << raspunsuri->ultimulText().toStdString();
+
+        QList<rapoarte::Cerere> cereri;
+        VizualizatorInregistrat vizualizator([&](const rapoarte::Cerere& x) { cereri << x; });
+        rapoarte::Vizualizator* vechi = &rapoarte::vizualizator();
+        rapoarte::inregistreaza(&vizualizator);
+        raspunsuri->stari.clear();
+        const int ultim = ultimaFactura();
+        inregistreaza();
+        rapoarte::inregistreaza(vechi);
+        const int id = ultimaFactura();
+        ASSERT_GT(id, ultim) << raspunsuri->ultimulText().toStdString();
+        ASSERT_FALSE(ed().modificareInCurs()) << raspunsuri->ultimulText().toStdString();
+        bd::Interogare q("select tip, serie, numar, idprovenienta from facturi where id=?", {id});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.intreg("tip"), CodTipAct::Factura);
+        if (storn) {
+            EXPECT_EQ(q.intreg("idprovenienta"), idf) << "the reversal names the invoice it reverses";
+        } else {
+            EXPECT_EQ(q.intreg("numar"), numar);
+            EXPECT_EQ(randuri::numara("select count(*) from facturi where id=?", {idf}), 0) << "replaced";
+        }
+        const QString nume = "Factura " + q.text("serie") + " nr. " + QString::number(q.intreg("numar"));
+        EXPECT_TRUE(raspunsuri->stari.contains("Inregistrat: " + nume)) << raspunsuri->stari.join('|').toStdString();
+        ASSERT_EQ(cereri.size(), 1);
+        auto cerere = std::get<rapoarte::CerereDocument>(cereri[0]);
+        EXPECT_EQ(cerere.idFactura, id);
+        EXPECT_EQ(cerere.documente, rapoarte::familieDocument(q.intreg("tip")));
+        // the preview's request printed: the stored document, never "Document inexistent!"
+        const QString pdf = cale("previzualizare.pdf");
+        QFile::remove(pdf);
+        frmVizualizareRaport::iesireImprimanta = pdf;
+        cerere.mod = rapoarte::Mod::Tiparire;
+        raspunsuri->afisate.clear();
+        frmVizualizareRaport::arata(cerere);
+        frmVizualizareRaport::iesireImprimanta.clear();
+        frmVizualizareRaport::descarca();
+        EXPECT_FALSE(raspunsuri->aAfisat("Document inexistent!"));
+        QProcess p;
+        p.start("pdftotext", {"-layout", pdf, "-"});
+        p.waitForFinished(60000);
+        EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains("nr. " + QString::number(q.intreg("numar"))));
+    }
+}
