@@ -66,7 +66,7 @@ frmMoneda::frmMoneda(bool emitere, QWidget* parent) : QDialog(parent), m_emitere
     InterfataMain::StareEditor editor;
     if (!m_emitere) {
         editor = socluri::principala().stareEditor();
-        m_blocata = editor.documentCuLinii || editor.documentInModificare;
+        m_blocata = editor.documentCuLinii || editor.document != InterfataMain::StareEditor::Document::Liber;
     }
     if (m_blocata && editor.idMonedaDocument > 0 && cmbMoneda->findData(editor.idMonedaDocument) >= 0) {
         // the document in the editor keeps its own currency and rate: those are shown, said to be the document's,

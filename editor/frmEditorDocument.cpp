@@ -252,8 +252,10 @@ void frmEditor::incarcaIntocmitor() {
 InterfataMain::StareEditor frmEditor::stareEditor() const {
     InterfataMain::StareEditor s;
     s.documentCuLinii = m_linii.document().numar() > 0;
-    s.documentInModificare = idFactCrtIncarcat() > 0 || !m_antet.cmbTipAct->isEnabled();
-    s.documentNou = idFactCrtIncarcat() <= 0 && !m_modificareInCurs;
+    using Document = InterfataMain::StareEditor::Document;
+    s.document = idFactCrtIncarcat() > 0 || m_modificareInCurs ? Document::Incarcat
+                 : tipTinutDeDocument()                        ? Document::NouCuLinii
+                                                               : Document::Liber;
     s.clientAles = m_antet.cmbClient->currentIndex() >= 0;  // the list has no blank first entry
     if (!s.clientAles) s.textClientNeales = m_antet.cmbClient->currentText();
     s.dataDocument = m_antet.txtData->data();
@@ -269,8 +271,9 @@ bool frmEditor::areDateDeOperator() const {
     // a client alone is no work: the list's load and a registration leave one chosen on an empty document
     const QComboBox* d = m_antet.cmbDelegat;
     const bool delegatScris = d->currentIndex() < 0 && !d->currentText().trimmed().isEmpty();
-    return s.documentCuLinii || s.documentInModificare || !m_antet.txtContract->text().trimmed().isEmpty() ||
-           !m_antet.txtNrAviz->text().trimmed().isEmpty() || delegatScris || stareDocument().hartiiTastate();
+    return s.documentCuLinii || s.document != InterfataMain::StareEditor::Document::Liber ||
+           !m_antet.txtContract->text().trimmed().isEmpty() || !m_antet.txtNrAviz->text().trimmed().isEmpty() ||
+           delegatScris || stareDocument().hartiiTastate();
 }
 
 frmEditor::Stare frmEditor::stare() const {

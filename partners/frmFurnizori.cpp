@@ -40,7 +40,7 @@ void faFurnizorDeLucru(int idFurnizor) {
 
 QString refuz(const InterfataMain::StareEditor& e, bool schimba) {
     // the words name what the editor holds: a stored document loaded, or a new one with lines (what to do, then)
-    if (e.documentInModificare && !e.documentNou)
+    if (e.document == InterfataMain::StareEditor::Document::Incarcat)
         return schimba ? QStringLiteral("Nu se poate schimba furnizorul in timp ce modificati un document!")
                        : QStringLiteral("Nu se poate modifica furnizorul in timp ce modificati un document!");
     return schimba ? QStringLiteral(
@@ -53,7 +53,7 @@ QString refuz(const InterfataMain::StareEditor& e, bool schimba) {
 
 bool poateSchimbaFurnizorul() {
     const InterfataMain::StareEditor e = stare();
-    if (e.documentInModificare) {
+    if (e.document != InterfataMain::StareEditor::Document::Liber) {
         mesaje::arata(refuz(e, true), mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return false;
     }
@@ -219,8 +219,8 @@ void frmFurnizori::cmdModifica_Click() {
         return;
     }
     // the working firm's save sets its series, number and date as a new document's: a loaded document keeps its own
-    if (const auto e = stareEditor::stare();
-        sesiune().areFirma() && id == sesiune().idFirma() && e.documentInModificare) {
+    if (const auto e = stareEditor::stare(); sesiune().areFirma() && id == sesiune().idFirma() &&
+                                             e.document != InterfataMain::StareEditor::Document::Liber) {
         mesaje::arata(stareEditor::refuz(e, false), mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return;
     }
@@ -241,7 +241,7 @@ void frmFurnizori::cmdSelecteaza_Click() {
         return;
     }
     const InterfataMain::StareEditor editor = stareEditor::stare();
-    if (editor.documentCuLinii || editor.documentInModificare) {
+    if (editor.documentCuLinii || editor.document != InterfataMain::StareEditor::Document::Liber) {
         mesaje::arata(stareEditor::refuz(editor, true), mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return;
     }

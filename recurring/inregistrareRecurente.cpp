@@ -37,7 +37,8 @@ void inregistreazaFacturareAutomata() {
         modFacturiPeriodice::Planificare p;
         if (!socluri::editor().planificare(p)) return;
         const auto stare = socluri::editor().stare();
-        frmPlanificareFacturi f(p, stare && stare->documentInModificare, parinte);
+        // a stored template's schedule goes on from its next issue; a new one's starts
+        frmPlanificareFacturi f(p, stare && stare->document == InterfataMain::StareEditor::Document::Incarcat, parinte);
         if (f.exec() == QDialog::Accepted) socluri::editor().seteazaPlanificare(f.planificare());
     });
 }

@@ -256,15 +256,12 @@ int frmMain::idFactCrt() const { return m_idFactCrt > 0 ? m_idFactCrt : socluri:
 
 InterfataMain::StareEditor frmMain::stareEditor() const {
     if (auto e = socluri::editor().stare()) {
-        if (m_idFactCrt > 0) {
-            e->documentInModificare = true;
-            e->documentNou = false;
-        }
+        if (m_idFactCrt > 0) e->document = StareEditor::Document::Incarcat;
         return *e;
     }
     // no editor registered: nothing in it
     StareEditor s;
-    s.documentInModificare = idFactCrt() > 0;
+    if (idFactCrt() > 0) s.document = StareEditor::Document::Incarcat;
     return s;
 }
 
@@ -376,10 +373,7 @@ void frmMain::Form_Load() {
     pas([&] { socluri::tiparire().incarcaImprimanta(); });
     pas([&] { modGeneral::incarcaRestrictii(); });
     pas([&] { modGeneral::creeazaDelegatGlobal(); });
-    pas([&] {
-        dialogMonedaDeschis = false;
-        documentNou = true;
-    });
+    pas([&] { dialogMonedaDeschis = false; });
     pas([&] {
         if (modMain::esteConectatInternet() &&
             tabelsetari::AmCititNotificareaAbonamet.text() != QLatin1String("True")) {
@@ -725,9 +719,9 @@ void frmMain::alegereFurnizor() {
         return;
     }
     const StareEditor stare = stareEditor();
-    if (stare.documentInModificare) {
+    if (stare.document != StareEditor::Document::Liber) {
         // the words name what the editor holds, and a new document's say what to do
-        mesaje::arata(stare.documentNou
+        mesaje::arata(stare.document == StareEditor::Document::NouCuLinii
                           ? QStringLiteral("Nu se poate schimba furnizorul cat timp documentul nou din editor are "
                                            "produse! Inregistrati sau anulati documentul, apoi schimbati furnizorul.")
                           : QStringLiteral("Nu se poate schimba furnizorul in timp ce modificati un document!"),

@@ -140,7 +140,6 @@ private:
     qint64 m_msFade = 0;       // its milliseconds already shown
     bool deschideListaDelegati = false;
     bool dialogMonedaDeschis = false;
-    bool documentNou = false;
 
     // Title banner and command bar
     QLabel* Label1;

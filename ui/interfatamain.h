@@ -26,11 +26,15 @@ public:
 
     // What the document editor holds at this moment.
     struct StareEditor {
+        // What the editor's document is, for a window that would change what it depends on (the working firm, the
+        // working currency) or name it.
+        enum class Document {
+            Liber,       // a new document nothing holds yet: no line, no delivery notes
+            NouCuLinii,  // a new document, not yet stored, whose lines (or delivery notes) hold its kind
+            Incarcat,    // a stored document loaded for modification or reversal
+        };
+        Document document = Document::Liber;
         bool documentCuLinii = false;       // the grid holds product lines
-        bool documentInModificare = false;  // a stored document is open for modification
-        // the editor's document is a new one, not yet stored (with `documentInModificare`: its lines or its notes
-        // lock its kind)
-        bool documentNou = false;
         bool clientAles = false;            // a client is chosen in the client box
         QString textClientNeales;           // typed in the client box without choosing a client
         std::optional<QDate> dataDocument;  // the document's date, when the box holds one

@@ -443,7 +443,7 @@ TEST_F(FereastraFurnizori, StergereaNuIaFacturaInregistrataInTimpulIntrebarilor)
 
 // The editor's state guards the working firm.
 TEST_F(FereastraFurnizori, FirmaNouaNuInlocuiesteDocumentulInModificare) {
-    principal.stare.documentInModificare = true;
+    principal.stare.document = InterfataMain::StareEditor::Document::Incarcat;
     frmFurnizor f;
     stareEditor::ataseaza(f);
     completeaza(f, "Noua", "RO1");
@@ -454,8 +454,8 @@ TEST_F(FereastraFurnizori, FirmaNouaNuInlocuiesteDocumentulInModificare) {
     EXPECT_EQ(numara("select count(*) from furnizori"), 1);  // the firm itself is saved
 
     // a document being composed: the loss question decides
-    principal.stare.documentInModificare = false;
-    principal.stare.documentCuLinii = true;
+    principal.stare.document = InterfataMain::StareEditor::Document::Liber;
+    principal.stare.clientAles = true;
     frmFurnizor g;
     stareEditor::ataseaza(g);
     completeaza(g, "A Doua", "RO2");
@@ -473,19 +473,21 @@ TEST_F(FereastraFurnizori, SchimbareaRefuzataNumesteCeEsteInEditor) {
     faFirmaDeLucru(activ);
     frmFurnizori f;
     f.selecteazaRandFurnizor(alta);
+    using Document = InterfataMain::StareEditor::Document;
     struct Caz {
-        bool inModificare, cuLinii;
+        Document document;
+        bool cuLinii;
         QString text;
     };
     const QList<Caz> cazuri = {
-        {true, false, "Nu se poate schimba furnizorul in timp ce modificati un document!"},
-        {true, true, "Nu se poate schimba furnizorul in timp ce modificati un document!"},
-        {false, true,
+        {Document::Incarcat, false, "Nu se poate schimba furnizorul in timp ce modificati un document!"},
+        {Document::Incarcat, true, "Nu se poate schimba furnizorul in timp ce modificati un document!"},
+        {Document::NouCuLinii, true,
          "Nu se poate schimba furnizorul cat timp documentul nou din editor are produse! Inregistrati sau anulati "
          "documentul, apoi schimbati furnizorul."},
     };
     for (const Caz& c : cazuri) {
-        principal.stare.documentInModificare = c.inModificare;
+        principal.stare.document = c.document;
         principal.stare.documentCuLinii = c.cuLinii;
         raspunsuri->afisate.clear();
         f.cmdSelecteaza_Click();

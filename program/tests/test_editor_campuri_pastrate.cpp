@@ -30,6 +30,7 @@
 #include "printing/frmVizualizareRaport.h"
 #include "printing/tests/vizualizatorinregistrat.h"
 #include "program/tests/editormain.h"
+#include "recurring/frmPlanificareFacturi.h"
 #include "testsupport/documenttest.h"
 #include "testsupport/ferestre.h"
 #include "testsupport/randuri.h"
@@ -1180,4 +1181,43 @@ TEST_F(CampuriPastrate, DocumentulIncarcatIsiPastreazaFelulFaraLinii) {
         p.waitForFinished(60000);
         EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains("nr. " + QString::number(q.intreg("numar"))));
     }
+}
+
+// ---- What the editor's document is, as the other windows read it ----
+
+// The main window names the editor's document one of three: a new one nothing holds, a new one its lines hold, a stored
+// one loaded. The schedule window of a new recurring template with a line starts its schedule ("Incepand din:"), as
+// one without lines does; only a stored template's goes on from its next issue.
+TEST_F(CampuriPastrate, StareaDocumentuluiPentruAlteFerestre) {
+    using Document = InterfataMain::StareEditor::Document;
+    const auto& c = ed().controale();
+    const auto eticheta = [&] {
+        QString text;
+        ferestre::SoferModal sofer([&](QWidget* w) {
+            auto* f = qobject_cast<frmPlanificareFacturi*>(w);
+            ASSERT_NE(f, nullptr);
+            text = f->lblDataInitiala->text();
+            f->reject();
+        });
+        c.cmdPlanificareEmitere->click();
+        activeaza();
+        EXPECT_TRUE(sofer.aRulat());
+        return text;
+    };
+    EXPECT_EQ(socluri::principala().stareEditor().document, Document::Liber);
+    c.cmbTipAct->setCurrentIndex(5);  // Factura periodica
+    activeaza();
+    ed().antetEditor().alegeClient(delta);
+    EXPECT_EQ(eticheta(), "Incepand din:");
+    linieVar("1");
+    ASSERT_EQ(ed().linii().document().numar(), 1) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(socluri::principala().stareEditor().document, Document::NouCuLinii);
+    EXPECT_EQ(eticheta(), "Incepand din:") << "a new template's schedule starts, with lines too";
+
+    raspunsuri->raspuns(mesaje::Yes);
+    c.cmdAnuleaza->click();
+    raspunsuri->raspunsuri.clear();
+    ASSERT_TRUE(socluri::editor().modificaFactura(factura(), false)) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(socluri::principala().stareEditor().document, Document::Incarcat);
+    EXPECT_EQ(eticheta(), "Urmatoarea emitere:");
 }

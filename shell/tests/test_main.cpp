@@ -568,7 +568,7 @@ TEST_F(Shell, AlegereaCuDocumentInLucruCereConfirmare) {
     EXPECT_TRUE(raspunsuri->ultimulText().startsWith("Schimbarea furnizorului duce la pierderea datelor"));
     EXPECT_EQ(ctl<QComboBox>(f, "cmbFurnizor")->count(), 0);
     EXPECT_EQ(sesiune_.idFirma(), a);
-    stare.documentInModificare = true;
+    stare.document = InterfataMain::StareEditor::Document::Incarcat;
     socluri_.editor.stareTest = stare;
     f.alegereFurnizor();
     EXPECT_EQ(raspunsuri->ultimulText(), "Nu se poate schimba furnizorul in timp ce modificati un document!");
@@ -810,7 +810,7 @@ TEST_F(Shell, StareaEditoruluiPentruAlteFerestre) {
     auto& f = fereastra();
     InterfataMain& m = f;
     EXPECT_FALSE(m.stareEditor().documentCuLinii);
-    EXPECT_FALSE(m.stareEditor().documentInModificare);
+    EXPECT_EQ(m.stareEditor().document, InterfataMain::StareEditor::Document::Liber);
     EXPECT_EQ(m.comboClient(), nullptr) << "the editor's box, never one of the frame's own";
     // what the editor's socket answers, with a document the frame opened counted as in modification
     InterfataMain::StareEditor e;
@@ -821,7 +821,7 @@ TEST_F(Shell, StareaEditoruluiPentruAlteFerestre) {
     f.seteazaIdFactCrt(12);
     const auto s = m.stareEditor();
     EXPECT_TRUE(s.documentCuLinii);
-    EXPECT_TRUE(s.documentInModificare);
+    EXPECT_EQ(s.document, InterfataMain::StareEditor::Document::Incarcat);
     EXPECT_FALSE(s.clientAles);
     EXPECT_EQ(s.textClientNeales, "Client nou SRL");
     EXPECT_EQ(s.dataDocument, QDate(2026, 3, 1));
