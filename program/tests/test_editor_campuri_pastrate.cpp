@@ -821,21 +821,22 @@ TEST_F(CampuriPastrate, FurnizorulStersDocumentulNouSpuneCeEDeFacut) {
 // delegate's row, the series nobody typed not: another desk's correction of it stays) and the printout says it.
 class StareaDocumentului : public CampuriPastrate {
 protected:
-    enum class Fel { Factura, Proforma, Aviz, Modificare, Stornare, ClientScris };
+    enum class Fel { Factura, Proforma, Aviz, Modificare, Stornare, ClientScris, Periodica };
     struct Aratat {
-        QString client, numar, cota, scadenta, contract, observatii, delegat, biSeria, biNumar, transport;
+        QString client, numar, cota, scadenta, contract, observatii, delegat, biSeria, biNumar, transport, zile, moneda;
         bool clientAles = false, taxareInversa = false;
         bool operator==(const Aratat&) const = default;
     };
     friend std::ostream& operator<<(std::ostream& o, const Aratat& a) {
-        return o << QStringList{a.client,     a.numar,   a.cota,    a.scadenta, a.contract,
-                                a.observatii, a.delegat, a.biSeria, a.biNumar,  a.transport}
+        return o << QStringList{a.client,  a.numar,   a.cota,    a.scadenta,  a.contract, a.observatii,
+                                a.delegat, a.biSeria, a.biNumar, a.transport, a.zile,     a.moneda}
                         .join('|')
                         .toStdString()
                  << (a.clientAles ? " ales" : " scris") << (a.taxareInversa ? " taxare inversa" : "");
     }
     Aratat aratatTot() {
         const auto& c = ed().controale();
+        const auto m = ed().antetEditor().moneda();
         return {c.cmbClient->currentText(),
                 c.txtNumar->text(),
                 QString::number(modGeneral::numarDinInceput(c.txtCotaTVA->text())),
@@ -846,14 +847,18 @@ protected:
                 c.txtBISeria->text(),
                 c.txtBINumar->text(),
                 c.txtMijlocTransport->text(),
+                c.txtZileScadenta->isVisibleTo(c.txtZileScadenta->window()) ? c.txtZileScadenta->text() : QString(),
+                modCursBNR::getNumeMoneda(m.idMoneda) + ' ' + QString::number(modGeneral::rotunjeste(m.curs, 4)),
                 c.cmbClient->currentIndex() >= 0,
                 c.chkTaxareInversa->isChecked()};
     }
     static Aratat stocatTot(int id) {
         bd::Interogare q(
             "select c.denumire, f.numar, f.cotatva, f.scadenta, f.contract, f.observatii, f.tip, d.nume, d.biseria, "
-            "d.binumar, d.mijloctransport from facturi f left join clienti c on c.id=f.idclient left join delegati d "
-            "on d.id=f.iddelegat where f.id=?",
+            "d.binumar, d.mijloctransport, (select first 1 p.zilescadenta from facturiperiodice p where "
+            "p.idfactura=f.id) as zile, m.nume as moneda, f.curs from facturi f left join clienti c on "
+            "c.id=f.idclient left join delegati d on d.id=f.iddelegat left join monezi m on m.idmoneda=f.idmoneda "
+            "where f.id=?",
             {id});
         if (!q.next()) return {};
         return {q.text("denumire"),
@@ -866,6 +871,8 @@ protected:
                 q.text("biseria"),
                 q.text("binumar"),
                 q.text("mijloctransport"),
+                q.esteNull("zile") ? QString() : QString::number(q.intreg("zile")),
+                q.text("moneda") + ' ' + QString::number(modGeneral::rotunjeste(q.numar("curs"), 4)),
                 true,
                 q.intreg("tip") == CodTipAct::FacturaTaxareInversa};
     }
@@ -953,6 +960,22 @@ protected:
         };
     }
 
+    void SetUp() override {
+        CampuriPastrate::SetUp();
+        eur = int(bd::insereaza("insert into monezi(nume,curs) values('EUR',4.97716) returning idmoneda"));
+        socluri::editor().moneziSchimbate();
+    }
+    // The working currency chosen in the "Moneda curenta" window.
+    void monedaDeLucru(int id) {
+        meniu(comenzi::OptiuniMoneda, [&](QDialog* d) {
+            auto* f = static_cast<frmMoneda*>(d);
+            f->cmbMoneda->setCurrentIndex(f->cmbMoneda->findData(id));
+            f->cmdInchide->click();
+        });
+        ASSERT_EQ(sesiune().idMonedaCurenta(), id);
+    }
+    int eur = 0;
+
     // The kind chosen in the kind box, as the operator does.
     void alegeTip(int rand) {
         const auto& c = ed().controale();
@@ -977,7 +1000,9 @@ protected:
             const bool linieDupa = nou && d.refuzCuLinii;
             int idf = 0;
             if (nou) {
-                alegeTip(fel == Fel::Proforma ? 1 : fel == Fel::Aviz ? 2 : 0);
+                alegeTip(fel == Fel::Proforma ? 1 : fel == Fel::Aviz ? 2 : fel == Fel::Periodica ? 5 : 0);
+                // the proforma in euro: its first line makes the working currency and rate its own
+                if (fel == Fel::Proforma) monedaDeLucru(eur);
                 if (fel == Fel::ClientScris) {
                     c.cmbClient->setFocus();
                     QTest::keyClick(c.cmbClient, Qt::Key_A, Qt::ControlModifier);
@@ -987,8 +1012,21 @@ protected:
                 } else {
                     ed().antetEditor().alegeClient(delta);
                 }
-                c.txtNumar->setFocus();
-                tasteaza(QString::number(700 + n * 10 + int(fel)));
+                if (c.txtNumar->isVisibleTo(&fereastra())) {
+                    c.txtNumar->setFocus();
+                    tasteaza(QString::number(700 + n * 10 + int(fel)));
+                }
+                if (c.txtZileScadenta->isVisibleTo(&fereastra())) {
+                    c.txtZileScadenta->setFocus();
+                    tasteaza(QString::number(40 + n));
+                }
+                if (fel == Fel::Periodica) {
+                    // its schedule, as the schedule window saves it: the first of every month
+                    modFacturiPeriodice::Planificare p = ed().planificare();
+                    p.luni = {0};
+                    p.zile = {1};
+                    socluri::editor().seteazaPlanificare(p);
+                }
                 if (fel == Fel::Factura || fel == Fel::Proforma) {
                     c.txtCotaTVA->setFocus();
                     tasteaza(fel == Fel::Factura ? "0" : "21");
@@ -1060,7 +1098,15 @@ protected:
             ASSERT_FALSE(ed().modificareInCurs()) << raspunsuri->ultimulText().toStdString();
             Aratat asteptat = inainte;
             asteptat.biSeria = "ZZ";
-            EXPECT_EQ(stocatTot(id), asteptat) << "the stored rows";
+            if (fel == Fel::Proforma) monedaDeLucru(ron);
+            const Aratat stocat = stocatTot(id);
+            if (fel == Fel::Periodica) {
+                // a template has no number nor due date of its own: its due days say it
+                asteptat.numar = stocat.numar;
+                asteptat.scadenta = stocat.scadenta;
+            }
+            EXPECT_EQ(stocat, asteptat) << "the stored rows";
+            if (fel == Fel::Periodica) continue;  // a template is not printed
             const QString t = tiparit(id);
             for (const QString& camp :
                  {"carte de identitate ZZ " + inainte.biNumar, "Mijloc de transport: " + inainte.transport})
@@ -1075,6 +1121,7 @@ TEST_F(StareaDocumentului, AvizNou) { tabel(Fel::Aviz); }
 TEST_F(StareaDocumentului, ModificareIncarcata) { tabel(Fel::Modificare); }
 TEST_F(StareaDocumentului, StornareIncarcata) { tabel(Fel::Stornare); }
 TEST_F(StareaDocumentului, ClientScrisNeales) { tabel(Fel::ClientScris); }
+TEST_F(StareaDocumentului, SablonPeriodic) { tabel(Fel::Periodica); }
 
 // ---- A loaded document keeps its kind ----
 
