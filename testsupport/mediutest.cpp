@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <thread>
 #include <vector>
@@ -114,6 +115,17 @@ QString sablonBaza(bool cuGestiune, bool dinNou = false) {
     return cale;
 }
 
+// The folders of the last tests, removed two tests later. The engine keys a database's objects in the process (its
+// lock table, the lock files) by the file's device and inode, and a file removed gives its inode to the next file made:
+// the next test's copy would take the inode of the database just let go, while the engine may still be ending that
+// database's work (a thread the machine leaves unscheduled), and the two would meet as one database. Kept a while, the
+// old files keep their inodes from the new ones.
+std::deque<std::unique_ptr<QTemporaryDir>>& foldereRecente() {
+    static std::deque<std::unique_ptr<QTemporaryDir>> f;
+    return f;
+}
+constexpr std::size_t foldereTinute = 2;
+
 // The header-sort toggle is one for the whole process: a grid sorted by one test would turn the next
 // test's first click on the same column into a descending sort.
 void uitaSortarea() {
@@ -172,7 +184,8 @@ void MediuTest::TearDown() {
     iesire::seteazaHandler({});
     raspunsuri.reset();
     ceas::reseteaza();
-    dir_.reset();
+    if (dir_) foldereRecente().push_back(std::move(dir_));
+    while (foldereRecente().size() > foldereTinute) foldereRecente().pop_front();
 }
 
 void BazaTest::SetUp() {
