@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <cstdio>
 #include <deque>
 #include "testsupport/mediutest.h"
 
@@ -41,4 +46,41 @@ TEST(SuportTeste, BazaTestuluiNuIaInodulBazelorDinainte) {
         if (dinainte.size() > 2) dinainte.pop_front();
         t.opreste();
     }
+}
+
+// The child of the next test: says the folder its engine keeps its lock files in (disabled: only that test runs it).
+TEST(SuportTesteCopil, DISABLED_SpuneFolderulDeBlocari) {
+    std::printf("blocari %s\n", qPrintable(MediuTest::folderBlocari()));
+    std::fflush(stdout);
+}
+
+// Every process a test starts keeps the engine's lock files in a folder of its own, never in the one the machine's
+// processes share, where a process killed while it attaches leaves a mutex every other one then waits on: a test
+// binary started again (the program's start, a child a test kills) makes its own, and any other process is told no
+// folder at all, so that one attaching fails at once rather than taking the shared folder.
+TEST(SuportTeste, ProceselePornitePrimescFolderDeBlocariPropriu) {
+    const QString propriu = MediuTest::folderBlocari();
+    ASSERT_FALSE(propriu.isEmpty());
+    EXPECT_TRUE(QFileInfo(propriu).isDir()) << propriu.toStdString();
+    QStringList foldere{QDir::cleanPath(propriu)};
+    for (int i = 0; i < 2; ++i) {
+        QProcess copil;
+        copil.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=SuportTesteCopil.*"),
+                                                              QStringLiteral("--gtest_also_run_disabled_tests")});
+        ASSERT_TRUE(copil.waitForFinished(120000)) << "a bound against a hang only";
+        const QString iesire = QString::fromUtf8(copil.readAllStandardOutput());
+        const qsizetype i0 = iesire.indexOf(QStringLiteral("blocari "));
+        ASSERT_GE(i0, 0) << iesire.toStdString();
+        const QString folder = QDir::cleanPath(iesire.mid(i0 + 8).section(u'\n', 0, 0).trimmed());
+        EXPECT_FALSE(foldere.contains(folder))
+            << folder.toStdString() << " shared with " << foldere.join(' ').toStdString();
+        EXPECT_FALSE(folder.startsWith(QStringLiteral("/tmp/firebird"))) << folder.toStdString();
+        foldere << folder;
+    }
+    QProcess unealta;
+    unealta.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("printf %s \"$FIREBIRD_LOCK\"")});
+    ASSERT_TRUE(unealta.waitForFinished(60000));
+    const QString data = QString::fromLocal8Bit(unealta.readAllStandardOutput());
+    EXPECT_FALSE(data.isEmpty()) << "an empty variable gives the machine's shared folder";
+    EXPECT_FALSE(QFileInfo(data).isDir()) << data.toStdString();
 }
