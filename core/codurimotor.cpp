@@ -13,10 +13,9 @@ const QRegularExpression& tipar(long cod, bool numar) {
     const QMutexLocker l(&m);
     if (const auto it = tipare.constFind({cod, numar}); it != tipare.constEnd()) return *it;
     static const char a1[] = "QQARG1QQ", a2[] = "QQARG2QQ";
-    const ISC_STATUS st[] = {isc_arg_gds,    static_cast<ISC_STATUS>(cod),
-                             isc_arg_string, reinterpret_cast<ISC_STATUS>(a1),
-                             isc_arg_string, reinterpret_cast<ISC_STATUS>(a2),
-                             isc_arg_end};
+    const ISC_STATUS st[] = {
+        isc_arg_gds,    static_cast<ISC_STATUS>(cod),     isc_arg_string, reinterpret_cast<ISC_STATUS>(a1),
+        isc_arg_string, reinterpret_cast<ISC_STATUS>(a2), isc_arg_end};
     const ISC_STATUS* p = st;
     char buf[512];
     QString t = fb_interpret(buf, sizeof buf, &p) > 0 ? QRegularExpression::escape(QString::fromUtf8(buf)) : QString();
