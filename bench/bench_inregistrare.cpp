@@ -9,7 +9,8 @@
 //   disk's own p95 moves by tens of milliseconds between runs);
 // - the same writes in one EXECUTE BLOCK and one commit per document, run by isql-fb on a copy of the database,
 //   one isql-fb run between each round of the others, less a run of isql-fb that only attaches. The program's
-//   connection stays open across it: neither side meets an engine just opened again.
+//   connection stays open across it, and the pair after it is not measured: neither side meets an engine just
+//   opened again, nor alone the aftermath of isql-fb's synced commits.
 // Both floors' lines name their catalogue product by id beside its code, as the program's do. The cost of one more
 // line is the slope between the 5- and the 500-line registrations (goal: at most 1.5 times the prepared floor's slope
 // in the same run).
@@ -506,6 +507,21 @@ int masoara(const char* eticheta, bool actualizata, int runde) {
     scrieriProgram.clear(), scrieriPodea.clear();
     for (int runda = 0; runda < runde; ++runda)
         for (const int n : marimi) {
+            // one pair unmeasured after the isql-fb floor's burst of synced commits (and at the start), so that its
+            // aftermath falls on neither side's figures: else the side going first there would meet it alone, in as
+            // many registrations as the rounds, which is the 5 % the p95 is read from
+            {
+                const qint64 wp = scrieriProgram[n], wf = scrieriPodea[n];
+                if (inregistrare(n) < 0 || podeaPregatite(n) < 0) {
+                    verdict::esec(QStringLiteral("%1: perechea nemasurata de %2 linii a esuat %3")
+                                      .arg(QString::fromLatin1(eticheta))
+                                      .arg(n)
+                                      .arg(eroarePodea));
+                    modBazaDate::inchideConexiune();
+                    return -1;
+                }
+                scrieriProgram[n] = wp, scrieriPodea[n] = wf;
+            }
             for (int i = 0; i < peRunda; ++i) {
                 // each goes first every other time
                 double a = 0, b = 0;
