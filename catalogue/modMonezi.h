@@ -24,7 +24,8 @@ bool existaMoneda(const QString& cod);
 // of that name (whatever its case) is stored, another desk's of a moment ago included (the database keeps the rule).
 bool adaugaMoneda(const QString& cod, double curs);
 void modificaCurs(int idMoneda, double curs);
-// The delete checks the currency unused inside its transaction, after its row (which a registration in it holds):
+// The delete locks the currency's row and checks it unused inside its transaction; a document, product or price
+// naming it committed since, or not committed yet, is refused by its key (no registration takes the currency's row):
 // false, nothing deleted, when a product or document uses it.
 bool stergeMoneda(int idMoneda);
 

@@ -36,6 +36,7 @@
 #include "core/atasare.h"
 #include "core/atasaripierdute.h"
 #include "core/citirenativa.h"
+#include "core/codurimotor.h"
 #include "core/eroare.h"
 #include "core/fisierblocat.h"
 #include "core/folderprogram.h"
@@ -102,41 +103,9 @@ bool codLegaturaPierduta(const ISC_STATUS* st) {
                        isc_lost_db_connection, isc_conn_lost, isc_att_shutdown, isc_shutdown});
 }
 
-// The engine's message of `cod` as a pattern of the text the driver reports (the QIBASE driver keeps a failure's SQL
-// code and text, not its status vector): made by the client library from the code itself, its arguments left open, so a
-// failure is known by its engine code whatever words the message file gives it. `numar`: its first argument is a
-// number, captured.
-const QRegularExpression& tiparCod(ISC_STATUS cod, bool numar = false) {
-    static QMutex m;
-    static QHash<ISC_STATUS, QRegularExpression> tipare;
-    const QMutexLocker l(&m);
-    if (const auto it = tipare.constFind(cod); it != tipare.constEnd()) return *it;
-    static const char a1[] = "QQARG1QQ", a2[] = "QQARG2QQ";
-    const ISC_STATUS st[] = {isc_arg_gds,    cod,
-                             isc_arg_string, reinterpret_cast<ISC_STATUS>(a1),
-                             isc_arg_string, reinterpret_cast<ISC_STATUS>(a2),
-                             isc_arg_end};
-    const ISC_STATUS* p = st;
-    char buf[512];
-    QString tipar =
-        fb_interpret(buf, sizeof buf, &p) > 0 ? QRegularExpression::escape(QString::fromUtf8(buf)) : QString();
-    tipar.replace(QLatin1String(a1), numar ? QStringLiteral("(\\d+)") : QStringLiteral("(.*?)"));
-    tipar.replace(QLatin1String(a2), QStringLiteral("(.*?)"));
-    // an engine that has no text for it matches nothing
-    return *tipare.insert(cod, QRegularExpression(tipar.isEmpty() ? QStringLiteral("(?!)") : tipar,
-                                                  QRegularExpression::CaseInsensitiveOption));
-}
-
-// The driver's text of a failure holds the engine's message of one of `coduri`.
-bool areCodText(const QString& text, std::initializer_list<ISC_STATUS> coduri) {
-    for (ISC_STATUS c : coduri)
-        if (tiparCod(c).match(text).hasMatch()) return true;
-    return false;
-}
-
 // The transaction the engine named in a failure's text (a wait it ended, an update conflict); nothing when none.
 std::optional<qint64> tranzactiaNumita(const QString& text) {
-    const QRegularExpressionMatch m = tiparCod(isc_concurrent_transaction, true).match(text);
+    const QRegularExpressionMatch m = codurimotor::tipar(isc_concurrent_transaction, true).match(text);
     if (!m.hasMatch()) return std::nullopt;
     return m.captured(1).toLongLong();
 }
@@ -245,7 +214,7 @@ bool tranzactieActiva(const QSqlDatabase& db, qint64 n) {
 
 // A unique key the statement could not take.
 bool cheieLuata(const QSqlError& e) {
-    return numarEroare(e) == -803 || areCodText(textEroare(e), {isc_unique_key_violation, isc_no_dup});
+    return numarEroare(e) == -803 || codurimotor::areCod(textEroare(e), {isc_unique_key_violation, isc_no_dup});
 }
 
 // The observer of the engine's ends of waits (tests): set before any statement runs.
@@ -283,7 +252,7 @@ bool detinatorActiv(const QSqlDatabase& db, qint64 n) {
 // A key the statement could not take is the writer's answer too (see incaOdataPeCheie), but past the bound a wait.
 std::optional<qint64> asteptareaMotorului(const QSqlDatabase& db, const QSqlError& e, const Progres& p) {
     const QString text = textEroare(e);
-    if (areCodText(text, {isc_lock_timeout, isc_lock_conflict})) return tranzactiaNumita(text).value_or(0);
+    if (codurimotor::areCod(text, {isc_lock_timeout, isc_lock_conflict})) return tranzactiaNumita(text).value_or(0);
     if (const std::optional<qint64> n = tranzactiaNumita(text)) {
         if (detinatorActiv(db, *n)) return *n;
         return std::nullopt;
@@ -735,7 +704,7 @@ bool esteConflictActualizare(const std::exception& e) {
     // -913 is the SQL code of both; a status read natively carries the engine's code itself
     return b->numar == -913 || b->numar == isc_deadlock || b->numar == isc_update_conflict ||
            b->numar == isc_lock_conflict ||
-           areCodText(b->descriere, {isc_deadlock, isc_update_conflict, isc_lock_conflict});
+           codurimotor::areCod(b->descriere, {isc_deadlock, isc_update_conflict, isc_lock_conflict});
 }
 
 bool esteCheieLuata(const std::exception& e) {
@@ -743,22 +712,16 @@ bool esteCheieLuata(const std::exception& e) {
     if (!b || dynamic_cast<const EroareNefacuta*>(&e) || dynamic_cast<const EroareConexiune*>(&e)) return false;
     // -803 is the SQL code of both; a status read natively carries the engine's code itself
     return b->numar == -803 || b->numar == isc_unique_key_violation || b->numar == isc_no_dup ||
-           areCodText(b->descriere, {isc_unique_key_violation, isc_no_dup});
-}
-
-bool areCodMotor(const QString& textMotor, std::initializer_list<long> coduri) {
-    for (long c : coduri)
-        if (tiparCod(static_cast<ISC_STATUS>(c)).match(textMotor).hasMatch()) return true;
-    return false;
+           codurimotor::areCod(b->descriere, {isc_unique_key_violation, isc_no_dup});
 }
 
 std::optional<CheieStraina> cheieStraina(const std::exception& e) {
     const auto* b = dynamic_cast<const EroareBd*>(&e);
     if (!b || dynamic_cast<const EroareNefacuta*>(&e) || dynamic_cast<const EroareConexiune*>(&e)) return std::nullopt;
-    const QRegularExpressionMatch m = tiparCod(isc_foreign_key).match(b->descriere);
+    const QRegularExpressionMatch m = codurimotor::tipar(isc_foreign_key).match(b->descriere);
     if (!m.hasMatch() && b->numar != -530 && b->numar != isc_foreign_key) return std::nullopt;
     return CheieStraina{m.hasMatch() ? m.captured(1).toUpper() : QString(),
-                        areCodText(b->descriere, {isc_foreign_key_references_present})};
+                        codurimotor::areCod(b->descriere, {isc_foreign_key_references_present})};
 }
 
 namespace {
@@ -1198,7 +1161,7 @@ bool incaOdataDupaDetinator(const QSqlDatabase& db, QSqlQuery& q) {
     Progres* p = progresUrmarit;
     if (!p || !p->limitataInMotor) return false;
     const QString text = textEroare(q.lastError());
-    if (areCodText(text, {isc_lock_timeout, isc_lock_conflict})) return false;  // a wait, told as such
+    if (codurimotor::areCod(text, {isc_lock_timeout, isc_lock_conflict})) return false;  // a wait, told as such
     const std::optional<qint64> n = tranzactiaNumita(text);
     if (!n || detinatorActiv(db, *n)) return false;
     return q.exec();

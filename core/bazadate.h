@@ -94,9 +94,6 @@ bool esteConflictActualizare(const std::exception& e);
 // A unique key the statement could not take because a committed row holds it: a rule the database keeps (one code,
 // one name), which the writer tells in its own words.
 bool esteCheieLuata(const std::exception& e);
-// The driver's text of a failure holds the engine's message of one of `coduri` (its status codes, ibase.h): a failure
-// known by its code, whatever words the client library's message file gives it.
-bool areCodMotor(const QString& textMotor, std::initializer_list<long> coduri);
 // A foreign key the statement broke (the engine checks it against every transaction's work): `cheie` the key's name
 // in upper case (fk_<table>_<column>, sql/schema.sql), `stergere` true when a row still named was to be deleted, false
 // when the row written names one that is gone. Nothing when the failure is no such violation.

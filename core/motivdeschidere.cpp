@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
-#include "core/bazadate.h"
+#include "core/codurimotor.h"
 #include "core/fisierobisnuit.h"
 
 namespace modBazaDate {
@@ -79,16 +79,16 @@ QString cauzaMotor(const QString& t) {
     if (are(t, "I/O error") || are(t, "Error while trying to") || are(t, "cannot open backup file") ||
         are(t, "could not open file"))
         return QStringLiteral("un fisier al bazei de date nu poate fi citit sau scris");
-    if (bd::areCodMotor(t, {isc_unique_key_violation, isc_no_dup}))
+    if (codurimotor::areCod(t, {isc_unique_key_violation, isc_no_dup}))
         return QStringLiteral("exista deja o inregistrare cu aceeasi valoare");
-    if (bd::areCodMotor(t, {isc_foreign_key}))
+    if (codurimotor::areCod(t, {isc_foreign_key}))
         return QStringLiteral("datele sunt legate de alte inregistrari, sau lipseste inregistrarea de care depind");
     if (are(t, "*** null ***")) return QStringLiteral("lipseste o valoare obligatorie");
     if (are(t, "string right truncation") || are(t, "string truncation"))
         return QStringLiteral("un text este mai lung decat primeste baza de date");
     if (are(t, "numeric value is out of range") || are(t, "numeric overflow") || are(t, "arithmetic exception"))
         return QStringLiteral("un numar este in afara limitelor bazei de date");
-    if (bd::areCodMotor(t, {isc_deadlock, isc_update_conflict, isc_lock_conflict, isc_lock_timeout}))
+    if (codurimotor::areCod(t, {isc_deadlock, isc_update_conflict, isc_lock_conflict, isc_lock_timeout}))
         return QStringLiteral("aceleasi date sunt modificate in acelasi timp de alta operatie; repetati operatia");
     if (are(t, "no permission")) return QStringLiteral("utilizatorul bazei de date nu are dreptul la aceasta operatie");
     if (are(t, "shutdown")) return QStringLiteral("baza de date este oprita de administrator");

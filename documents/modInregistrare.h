@@ -304,13 +304,13 @@ bool esteConflict(const EroareBd& e);
 // A line's insert met the key of its catalogue product (`modProduse::cheieLinieProdus`): the product's code changed or
 // the product went after this view began. Not a refusal: the registration runs again in a new view.
 bool produsSchimbatIntreTimp(const std::exception& e);
-// What the operator is told when a command on a listed document or collection met another workstation's change
-// of it: nothing was done, the list is read again, and the operator checks it and tries again.
 // A document's currency deleted on another desk: its box is locked while the document has lines, so the way out.
 inline const QString mesajMonedaDocumentuluiStearsa = QStringLiteral(
     "Moneda documentului a fost stearsa intre timp de pe alt calculator! Documentul nu a fost inregistrat.\r\nMoneda "
     "nu se poate schimba cat timp documentul are linii: stergeti liniile, alegeti moneda din nou (clic pe moneda "
     "curenta) si adaugati liniile din nou.");
+// What the operator is told when a command on a listed document or collection met another workstation's change
+// of it: nothing was done, the list is read again, and the operator checks it and tries again.
 inline const QString mesajSchimbat = QStringLiteral(
     "Documentul a fost modificat intre timp de pe alt calculator! Operatia nu a fost facuta. Lista va fi "
     "reincarcata: verificati documentul si incercati din nou.");

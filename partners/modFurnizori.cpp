@@ -583,8 +583,9 @@ QStringList stergeFurnizor(int idFurnizor, const ContinutFurnizor& spus) {
                 // the firm's numbering rows before its row, in the registration's order (its insert's key reads the
                 // firm's row after its numbering row)
                 bd::executa(QStringLiteral("update numerotare set familie=familie where idfurnizor=?"), {idFurnizor});
-                // the firm's row first, which every registration of it holds to its commit: what is deleted below is
-                // read after it, a document registered meanwhile included
+                // then the firm's row (its edit and a fiscal receipt's counter write it): with the numbering rows
+                // above, which every registration of the firm holds to its commit, what is deleted below is read
+                // after every registration of it, a document registered meanwhile included
                 {
                     bd::Interogare q(QStringLiteral("select id from furnizori where id=? with lock"), {idFurnizor});
                     if (!q.next()) return rulate;  // already deleted on another desk

@@ -31,5 +31,6 @@ export TARVELO_PYTHON=${TARVELO_PYTHON:-/usr/bin/python3}
 export TARVELO_TEST_COMPLET=1
 cd build
 # twice as many test processes as cores: a share waiting on a server, a child process or a time limit leaves
-# its core to another
+# its core to another. --timeout bounds the tests without a limit of their own; a binary's shares keep theirs (600 s,
+# cmake/suitetests.cmake).
 ctest --output-on-failure --parallel "$(( $(nproc) * 2 ))" --timeout 300

@@ -395,15 +395,28 @@ void recalculeazaNrMaxProforma() {
 }
 
 std::optional<int> comparaVersiuni(const QString& a, const QString& b) {
-    // major "." minor, each a plain decimal number: 1.9 < 1.13 < 1.14
-    static const QRegularExpression forma(QStringLiteral("^([0-9]{1,9})\\.([0-9]{1,9})$"));
-    const QRegularExpressionMatch x = forma.match(a.trimmed()), y = forma.match(b.trimmed());
-    if (!x.hasMatch() || !y.hasMatch()) return std::nullopt;
-    const auto parti = [](const QRegularExpressionMatch& m) {
-        return std::pair{m.captured(1).toLongLong(), m.captured(2).toLongLong()};
+    // two or more dot-separated decimal numbers, compared number by number and a missing part taken as 0:
+    // 1.9 < 1.13 < 1.14 = 1.14.0 < 1.14.1 < 2.0.0; a number of any length (no overflow: compared as digits)
+    static const QRegularExpression forma(QStringLiteral("^[0-9]+(\\.[0-9]+)+$"));
+    const auto parti = [](const QString& v) -> std::optional<QStringList> {
+        const QString t = v.trimmed();
+        if (!forma.match(t).hasMatch()) return std::nullopt;
+        QStringList p = t.split(QLatin1Char('.'));
+        for (QString& n : p) {
+            qsizetype z = 0;
+            while (z < n.size() && n[z] == QLatin1Char('0')) ++z;
+            n.remove(0, z);  // 0 is the empty text, as a missing part
+        }
+        return p;
     };
-    const auto p = parti(x), q = parti(y);
-    return p < q ? -1 : (p == q ? 0 : 1);
+    const std::optional<QStringList> x = parti(a), y = parti(b);
+    if (!x || !y) return std::nullopt;
+    for (qsizetype i = 0; i < std::max(x->size(), y->size()); ++i) {
+        const QString m = i < x->size() ? x->at(i) : QString(), n = i < y->size() ? y->at(i) : QString();
+        if (m.size() != n.size()) return m.size() < n.size() ? -1 : 1;
+        if (const int c = QString::compare(m, n); c != 0) return c < 0 ? -1 : 1;
+    }
+    return 0;
 }
 
 std::optional<QString> versiuneBd() {

@@ -86,7 +86,8 @@ struct AvertizarePornire {
 const std::vector<AvertizarePornire>& avertizariPornire();
 // Gives every warning owed (codes of avertizaripornire), each recorded as given with it.
 void daAvertizarileDatorate();
-// Two versions "major.minor" compared as numbers (1.9 < 1.13 < 1.14): -1, 0 or 1; none when either is no such text.
+// Two versions of two or more dot-separated numbers compared number by number, a missing part as 0
+// (1.9 < 1.13 < 1.14 = 1.14.0 < 1.14.1 < 2.0.0): -1, 0 or 1; none when either is no such text.
 std::optional<int> comparaVersiuni(const QString& a, const QString& b);
 // The stored schema version, or none (no table, no row, NULL, unreadable).
 std::optional<QString> versiuneBd();

@@ -8,6 +8,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // the engine's lock files in a folder of this process's own, before anything attaches
+    MediuTest::blocariProprii();
     AplicatieTest app(argc, argv);  // as in the program: errors escaping a window are reported
     if (argc == 2 && std::strcmp(argv[1], "--tarvelo-sabloane") == 0) return MediuTest::pregatesteSabloane() ? 0 : 1;
     // A process a test starts with a filter of its own runs exactly those cases, whatever share of the

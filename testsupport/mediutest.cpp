@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <thread>
 #include <vector>
@@ -58,17 +59,28 @@ void scrieAsincron(const QString& cale, const QString& parola = {}) {
 // Firebird names a database's lock files after the file's place on the disk (device and inode), in one folder
 // shared by every process on the machine: a test process that was killed, or never detached, leaves its locks
 // there, and a later database of another process given the same inode meets them ("object DATABASE is in
-// use"). Each test process keeps a folder of its own. The engine reads the variable once, at its first use, so
-// it is taken out again after: the programs a test starts choose theirs as before.
+// use"); a process killed while it attaches leaves the engine's user-mapping mutex held there, and every other
+// process attaching with that folder waits on it for ever. So every test process, and every test binary a test
+// starts again, keeps a folder of its own; the engine reads the variable once, at its first use. The variable is
+// then left naming no folder: a process a test starts that is no test binary (a tool) and attaches without a folder
+// given fails at once, never taking the shared one.
 void lockPropriu() {
     static const bool gata = [] {
-        if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) return true;  // chosen by whoever started the tests
+        if (qgetenv(MediuTest::variabilaBlocariProgram) == "1") {
+            // a start of the program as installed: it keeps its own, in its folder
+            qunsetenv(MediuTest::variabilaBlocariProgram);
+            qunsetenv("FIREBIRD_LOCK");
+            return true;
+        }
         static QTemporaryDir dir(QDir(QDir::tempPath()).filePath(QStringLiteral("tarvelo-fblock-XXXXXX")));
-        if (!dir.isValid()) return false;
+        if (!dir.isValid()) {
+            std::fprintf(stderr, "Folderul de blocari al procesului nu a putut fi facut\n");
+            std::abort();
+        }
         qputenv("FIREBIRD_LOCK", QFile::encodeName(dir.path()));
         char prefix[4096];
         gds__prefix_lock(prefix, "");
-        qunsetenv("FIREBIRD_LOCK");
+        qputenv("FIREBIRD_LOCK", MediuTest::blocariNedate);
         return true;
     }();
     (void)gata;
@@ -114,6 +126,17 @@ QString sablonBaza(bool cuGestiune, bool dinNou = false) {
     return cale;
 }
 
+// The folders of the last tests, removed two tests later. The engine keys a database's objects in the process (its
+// lock table, the lock files) by the file's device and inode, and a file removed gives its inode to the next file made:
+// the next test's copy would take the inode of the database just let go, while the engine may still be ending that
+// database's work (a thread the machine leaves unscheduled), and the two would meet as one database. Kept a while, the
+// old files keep their inodes from the new ones.
+std::deque<std::unique_ptr<QTemporaryDir>>& foldereRecente() {
+    static std::deque<std::unique_ptr<QTemporaryDir>> f;
+    return f;
+}
+constexpr std::size_t foldereTinute = 2;
+
 // The header-sort toggle is one for the whole process: a grid sorted by one test would turn the next
 // test's first click on the same column into a descending sort.
 void uitaSortarea() {
@@ -123,6 +146,14 @@ void uitaSortarea() {
 }  // namespace
 
 void MediuTest::faraAsteptareaDiscului(const QString& cale) { scrieAsincron(cale); }
+
+void MediuTest::blocariProprii() { lockPropriu(); }
+
+QString MediuTest::folderBlocari() {
+    char prefix[4096];
+    gds__prefix_lock(prefix, "");
+    return QFile::decodeName(prefix);
+}
 
 void ServerTest::faraAsteptareaDiscului(const QString& cale) const {
     scrieAsincron(host + "/" + port + ":" + cale, parola);
@@ -172,7 +203,8 @@ void MediuTest::TearDown() {
     iesire::seteazaHandler({});
     raspunsuri.reset();
     ceas::reseteaza();
-    dir_.reset();
+    if (dir_) foldereRecente().push_back(std::move(dir_));
+    while (foldereRecente().size() > foldereTinute) foldereRecente().pop_front();
 }
 
 void BazaTest::SetUp() {

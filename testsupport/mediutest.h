@@ -28,6 +28,15 @@ public:
     // The interpreter that runs the Python test servers (TARVELO_PYTHON, Debian's /usr/bin/python3 otherwise:
     // another python3 first on the PATH may lack the packages scripts/pachete.sh installs).
     static QString python();
+    // The engine's lock folder of this process, one of its own (see mediutest.cpp); run first by every test binary.
+    static void blocariProprii();
+    // The folder the engine of this process keeps its lock files in.
+    static QString folderBlocari();
+    // "1" in the environment of a process a test starts: the program as installed, which keeps its lock files in its
+    // own folder's ".fblock" (the test judges that folder).
+    static constexpr const char* variabilaBlocariProgram = "TARVELO_BLOCARI_PROGRAM";
+    // What FIREBIRD_LOCK says to a process a test starts that is no test binary: no folder (its attach fails at once).
+    static constexpr const char* blocariNedate = "/dev/null/folder-de-blocari-nedat";
 
 protected:
     void SetUp() override;

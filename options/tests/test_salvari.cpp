@@ -457,7 +457,6 @@ TEST_F(Salvari, AnulareaNuLasaNimicInUrma) {
 // The engine's locks on this process's databases lie in a folder of the process's own, never in the one the
 // machine's processes share, where a killed process's locks would meet a later database given their inode.
 TEST_F(Salvari, BlocarileBazelorSuntAleProcesului) {
-    if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) GTEST_SKIP() << "a lock folder chosen by whoever ran the tests";
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(cale("date.fdb")).constData(), &st), 0);
     // named by the engine after the file's device and inode, eight bytes each, lowest first

@@ -76,6 +76,9 @@ public:
                      const QProcessEnvironment& mediu = QProcessEnvironment::systemEnvironment()) {
         QProcessEnvironment env = mediu;
         env.insert(QString::fromLatin1(variabilaFolder), folder);
+        // the program as installed: its lock files in its folder's ".fblock", which the tests judge
+        env.remove(QStringLiteral("FIREBIRD_LOCK"));
+        env.insert(QString::fromLatin1(MediuTest::variabilaBlocariProgram), QStringLiteral("1"));
         if (!mesajDeschis.isEmpty()) env.insert(QString::fromLatin1(variabilaMesajDeschis), mesajDeschis);
         p_.setProcessEnvironment(env);
         p_.setProcessChannelMode(QProcess::SeparateChannels);
@@ -737,9 +740,7 @@ TEST_F(PrimaPornireProces, FolderulDeBlocariNescriptibilEsteSpusInRomana) {
         QFile f(d.filePath(QStringLiteral(".fblock")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    QProcessEnvironment mediu = QProcessEnvironment::systemEnvironment();
-    mediu.remove(QStringLiteral("FIREBIRD_LOCK"));  // the program's own, in its folder
-    Program p(folder(), {}, mediu);
+    Program p(folder());
     ASSERT_FALSE(p.asteaptaLinia(QStringLiteral("terminat")).isEmpty()) << p.jurnal().toStdString();
     ASSERT_TRUE(p.termina());
     const QString jurnal = p.jurnal();

@@ -360,14 +360,42 @@ TEST_F(ActualizareBd, FisierulLivratAduceBazaLaVersiuneaProgramului) {
     EXPECT_EQ(bd::scalar("select count(*) from software").toInt(), 1);
 }
 
-// Versions are numbers, major then minor: 1.9 is older than 1.13.
+// Versions are numbers compared part by part, a missing part as 0: 1.9 is older than 1.13, 1.14.1 newer than 1.14;
+// a text that is no version compares with nothing.
 TEST(VersiuniBd, SeComparaCaNumere) {
     struct Caz {
         const char *a, *b;
         std::optional<int> rezultat;
     } cazuri[] = {
-        {"1.9", "1.13", -1},  {"1.13", "1.14", -1},   {"1.14", "1.14", 0}, {"2.0", "1.99", 1},  {"1.10", "1.9", 1},
-        {"1.14 ", "1.14", 0}, {"1.14.1", "1.14", {}}, {"", "1.14", {}},    {"x.1", "1.14", {}},
+        // two numbers
+        {"1.9", "1.13", -1},
+        {"1.13", "1.14", -1},
+        {"1.14", "1.14", 0},
+        {"2.0", "1.99", 1},
+        {"1.10", "1.9", 1},
+        {"1.14 ", "1.14", 0},
+        // three numbers, against two and against three
+        {"1.14.1", "1.14", 1},
+        {"1.15.1", "1.14", 1},
+        {"2.0.0", "1.14", 1},
+        {"1.14.0", "1.14", 0},
+        {"1.14", "1.14.0", 0},
+        {"1.13.9", "1.14", -1},
+        {"1.14", "1.14.1", -1},
+        {"1.14.2", "1.14.10", -1},
+        {"1.14.1.1", "1.14.1", 1},
+        {"01.014", "1.14", 0},
+        {"1.99999999999999999999", "1.14", 1},
+        // no version at all
+        {"", "1.14", {}},
+        {"x.1", "1.14", {}},
+        {"1", "1.14", {}},
+        {"1.", "1.14", {}},
+        {".14", "1.14", {}},
+        {"1..14", "1.14", {}},
+        {"1.14a", "1.14", {}},
+        {"1.14-beta", "1.14", {}},
+        {"1.14", "", {}},
     };
     for (const Caz& c : cazuri) EXPECT_EQ(modUpdateBd::comparaVersiuni(c.a, c.b), c.rezultat) << c.a << " " << c.b;
 }
@@ -397,8 +425,10 @@ TEST_F(ActualizareBd, BazaMaiNouaEsteRefuzataFaraSaSchimbeCeva) {
     };
     ASSERT_TRUE(QFile::copy(cale("sql/update.dat"), cale("update.dat")));
     bd::executa("insert into avertizaripornire(cod) values('REFERINTE')");
-    for (const QString& maiNoua : {QString("%1.%2").arg(major).arg(minor + 1), QString("%1.0").arg(major + 1),
-                                   QString("%1.%2").arg(major).arg(minor + 10)}) {
+    for (const QString& maiNoua :
+         {QString("%1.%2").arg(major).arg(minor + 1), QString("%1.0").arg(major + 1),
+          QString("%1.%2").arg(major).arg(minor + 10), QString("%1.%2.1").arg(major).arg(minor),
+          QString("%1.%2.1").arg(major).arg(minor + 1), QString("%1.0.0").arg(major + 1)}) {
         raspunsuri->afisate.clear();
         bd::executa("update software set versiunebd=?", {maiNoua});
         const QStringList inainte = starea();
