@@ -1,4 +1,5 @@
 #include "catalogue/modNomenclator.h"
+#include <functional>
 #include "catalogue/modProduse.h"
 #include "core/bazadate.h"
 #include "core/cheiintalnire.h"
@@ -73,6 +74,18 @@ static bool liniaIntalnita(const EroareBd& e) {
     return k && k->stergere && k->cheie == modProduse::cheieLinieProdus;
 }
 
+// A line of the product met by a code change's or delete's key (liniaIntalnita): one committed since this view began
+// (`comisa()`, read anew, finds it) is carried by a new try: run again. The engine ends the key's wait on one not
+// committed yet with the same words: that one is waited for as a held row, the try ended and the bounded write around
+// it waiting for the line's commit (shown, within its bound) before it runs the write again.
+static bool linieDeReluat(const EroareBd& e, const std::function<bool()>& comisa) {
+    if (!liniaIntalnita(e)) return false;
+    if (comisa()) return true;
+    throw bd::SchimbareInCurs(
+        QStringLiteral("Un document cu acest produs este inregistrat chiar acum pe alt calculator."),
+        QStringLiteral("dupa ce se incheie inregistrarea"), comisa);
+}
+
 // The product stored, or why not; `marcaj`, a code change's mark, renewed at each try.
 static ProdusSalvat scrieProdus(const ProdusEditat& p, modProduse::SchimbareProdus* marcaj) {
     using R = ProdusSalvat::Refuz;
@@ -142,10 +155,16 @@ static ProdusSalvat scrieProdus(const ProdusEditat& p, modProduse::SchimbareProd
             },
             // an update without what the window loaded could not tell a registration's take from another desk's change
             [&](const EroareBd& e) {
-                return bd::esteCheieLuata(e) || liniaIntalnita(e) ||
+                const QString vechi = p.laSelectie ? p.laSelectie->cod : p.codLaSelectie;
+                const auto comisa = [id = p.id, vechi] {
+                    return bd::scalar(QStringLiteral("select first 1 1 from facturiproduse where idprodus=? and "
+                                                     "codprodus=?"),
+                                      {id, vechi})
+                        .isValid();
+                };
+                return bd::esteCheieLuata(e) || linieDeReluat(e, comisa) ||
                        (bd::esteConflictActualizare(e) && (p.id <= 0 || p.laSelectie.has_value()));
-            },
-            50);
+            });
     });
 }
 
@@ -173,9 +192,14 @@ ProdusFolosit stergeProdus(int id) {
     // registrations naming the product wait for the delete while it runs, then are refused in the product's words
     const modProduse::SchimbareProdus marcaj(id, bd::conexiune());
     return bd::limitat([&] {
-        // a line of it another desk stored since this view began, or was storing (the delete waited for it): run again,
-        // its new view sees that line and refuses the delete in its words
-        const auto conflict = [](const EroareBd& e) { return bd::esteConflictActualizare(e) || liniaIntalnita(e); };
+        // a line of it another desk stored since this view began, or is storing (waited for): run again, its new view
+        // sees that line and lets it go too (its copy of the name and code kept), or refuses the delete in its words
+        const auto comisa = [id] {
+            return bd::scalar(QStringLiteral("select first 1 1 from facturiproduse where idprodus=?"), {id}).isValid();
+        };
+        const auto conflict = [&](const EroareBd& e) {
+            return bd::esteConflictActualizare(e) || linieDeReluat(e, comisa);
+        };
         try {
             return bd::dinNouLa(
                 [&](int) {
@@ -209,7 +233,7 @@ ProdusFolosit stergeProdus(int id) {
                     t.commit();
                     return ProdusFolosit::Nu;
                 },
-                conflict, 50);
+                conflict);
         } catch (const EroareBd& e) {
             // lines of it still met after every try (desks that do not wait for the mark): in use on documents
             if (liniaIntalnita(e)) return ProdusFolosit::PeFacturi;

@@ -57,7 +57,7 @@ QString cuvant(const DocumentCompus& d) {
 
 template <typename F>
 auto cuReincercare(F&& pas) {
-    return bd::dinNouLa(pas, esteConflict, 200);
+    return bd::dinNouLa(pas, esteConflict);
 }
 
 const QString nuSaInregistrat = QStringLiteral(" Documentul nu a fost inregistrat");

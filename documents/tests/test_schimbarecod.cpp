@@ -109,9 +109,9 @@ void schimbariLangaStatii() {
                     Scriere r;
                     bd::scrieLimitat(
                         [&] {
-                            r = scrieDocument(facturaServiciu(firma, client, QStringLiteral("D%1").arg(k), n, id, cod,
-                                                              10),
-                                              faraDelegat(), statie.db());
+                            r = scrieDocument(
+                                facturaServiciu(firma, client, QStringLiteral("D%1").arg(k), n, id, cod, 10),
+                                faraDelegat(), statie.db());
                         },
                         statie.db());
                     if (r.stare == Scriere::Scris) {
@@ -296,9 +296,9 @@ TEST_F(SchimbareCodLaFiecareInstructiune, InregistrareaAsteaptaSchimbareaSiNuEst
                 EXPECT_EQ(folosit, modNomenclator::ProdusFolosit::Nu);
                 EXPECT_FALSE(cod.isValid());
                 if (scrisa->stare == Scriere::Scris) {
-                    EXPECT_EQ(numara("select count(*) from facturiproduse where codprodus=? and idprodus is null",
-                                     {s.cod}),
-                              1);
+                    EXPECT_EQ(
+                        numara("select count(*) from facturiproduse where codprodus=? and idprodus is null", {s.cod}),
+                        1);
                 } else {
                     EXPECT_EQ(scrisa->stare, Scriere::ReferintaStearsa);
                     EXPECT_TRUE(scrisa->refuz.mesaj.startsWith(QStringLiteral("Produsul ") + s.denumire +
@@ -341,8 +341,8 @@ TEST_F(SchimbareCodLaFiecareInstructiune, AsteptareaSeVedeSiLiniaIaCodulNou) {
         marcaj.reset();
     };
     Scriere w;
-    bd::scrieLimitat([&] { w = scrieDocument(facturaServiciu(firma, client, QStringLiteral("AB"), 1, id, s.cod),
-                                             faraDelegat()); });
+    bd::scrieLimitat(
+        [&] { w = scrieDocument(facturaServiciu(firma, client, QStringLiteral("AB"), 1, id, s.cod), faraDelegat()); });
     EXPECT_FALSE(r.pas) << "no wait shown";
     EXPECT_EQ(w.stare, Scriere::Scris) << w.refuz.mesaj.toStdString();
     EXPECT_EQ(numara("select count(*) from facturiproduse where idprodus=? and codprodus='M1B'", {id}), 1);
