@@ -4,7 +4,10 @@
 // Two loads: each desk naming goods of its own, and every desk naming the same catalogue services (no stock), as desks
 // invoicing one subscription or a shop's import beside an operator do. What desks share is the machine (the server's
 // cores and disk), and no row: naming one catalogue product takes none.
-// Goal (PASS/FAIL, exit 1 on FAIL), printed as it is checked: see `goal` below.
+// Then the same services while one more process, a writer, changes the code of one of them a few times (the catalogue
+// window's save): the change meets the registrations under way once and completes, the desks that meet it wait for it
+// and store with the new code, never refused.
+// Goal (PASS/FAIL, exit 1 on FAIL), printed as it is checked: see `goal` and `goalSchimbari` below.
 //
 // bench_statii [--secunde S]   (default 5: each desk alone S seconds for each load, then 2, 4 and 8 desks together
 //              [--statii 2,4,8] S seconds each for each load)
@@ -24,6 +27,7 @@
 #include <memory>
 #include <vector>
 #include "bench/statistici.h"
+#include "catalogue/modNomenclator.h"
 #include "core/bazadate.h"
 #include "core/coduri.h"
 #include "core/folderprogram.h"
@@ -40,9 +44,12 @@ constexpr int liniiFactura = 5;
 // The one goal, for each load and number of desks: a lock every registration takes (about 1/desks) fails it from 4
 // desks on, and its p95 part at any number of desks.
 const char* const goal =
-    "together at least 0.4 times the sum of each desk alone (scaled down by cores / (2 x desks) where the desks "
-    "outnumber the machine's cores), each desk's p95 together at most 4 times its p95 alone and under 1 s, none "
-    "refused";
+    "together at least 0.4 x min(1, cores / (2 x desks)) times the sum of each desk alone, each desk's p95 together "
+    "at most 4 times its p95 alone and under 1 s, none refused";
+
+// The writer's load's goal, for each number of desks.
+const char* const goalSchimbari = "every code change completes, none of the desks refused";
+constexpr int schimbari = 4;
 
 enum class Incarcare { Proprii, Comune };
 const char* numeIncarcare(Incarcare i) {
@@ -170,17 +177,72 @@ int statie(const QString& cale, int s, qint64 start, double secunde, Incarcare i
     return 0;
 }
 
+// The writer: the code of "Serviciu comun 0" changed `schimbari` times, spread over `secunde` from `start`, by the
+// catalogue window's save. Prints "schimbari: F facute din N, asteptari W" and each change's milliseconds.
+int scriitor(const QString& cale, qint64 start, double secunde) {
+    if (!modBazaDate::deschideConexiune(sirConexiune(cale))) {
+        std::fprintf(stderr, "scriitor: no connection\n");
+        return 2;
+    }
+    const int id =
+        bd::scalar(QStringLiteral("select id from produse where denumire=?"), {QStringLiteral("Serviciu comun 0")})
+            .toInt();
+    int facute = 0, asteptari = 0;
+    std::vector<double> ms;
+    for (int i = 1; i <= schimbari; ++i) {
+        const qint64 moment = start + qint64(secunde * 1000 * i / (schimbari + 1));
+        while (QDateTime::currentMSecsSinceEpoch() < moment) QThread::msleep(1);
+        const modNomenclator::Detalii d = modNomenclator::detalii(id);
+        modNomenclator::ProdusEditat p;
+        p.id = id;
+        p.denumire = d.denumire;
+        p.codLaSelectie = d.cod;
+        p.cod = QStringLiteral("C-0-%1-%2").arg(start).arg(i);
+        p.um = d.um;
+        p.pret = d.pret;
+        p.idmoneda = d.idmoneda.value_or(0);
+        p.cotaTVA = d.cotaTVA;
+        p.tip = d.tip.value_or(0);
+        p.cont = d.cont;
+        p.laSelectie = d;
+        mesaje::RaspunsScriptat raspunsuri;
+        QElapsedTimer ceas;
+        ceas.start();
+        try {
+            if (modNomenclator::salveazaProdus(p).refuz == modNomenclator::ProdusSalvat::Refuz::Nu) ++facute;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "scriitor: %s\n", e.what());
+        }
+        ms.push_back(double(ceas.nsecsElapsed()) / 1e6);
+        for (const QString& a : std::as_const(raspunsuri.asteptari)) asteptari += a.isEmpty() ? 0 : 1;
+    }
+    std::printf("schimbari: %d facute din %d, asteptari %d\n", facute, schimbari, asteptari);
+    for (const double x : ms) std::printf("%.3f\n", x);
+    std::fflush(stdout);
+    modBazaDate::inchideConexiune();
+    return 0;
+}
+
 struct Rezultat {
     int facturi = 0, asteptari = 0, refuzate = 0;
     std::vector<double> ms;
 };
 
-// Desks `statii` at once, each a process of its own, for `secunde`.
+// Desks `statii` at once, each a process of its own, for `secunde`; with `cuScriitor`, the writer beside them (its
+// result under the key -1: changes made as `facturi`, its wait boxes, its changes' milliseconds).
 std::map<int, Rezultat> ruleaza(const QString& cale, const std::vector<int>& statii, double secunde,
-                                Incarcare incarcare) {
+                                Incarcare incarcare, bool cuScriitor = false) {
     std::vector<std::unique_ptr<QProcess>> procese;
     // every desk connected and ready before the start
     const qint64 start = QDateTime::currentMSecsSinceEpoch() + 1500 + 150 * qint64(statii.size());
+    std::unique_ptr<QProcess> scrie;
+    if (cuScriitor) {
+        scrie = std::make_unique<QProcess>();
+        scrie->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        scrie->start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--scriitor"), QStringLiteral("--baza=") + cale,
+                      QStringLiteral("--start=%1").arg(start), QStringLiteral("--secunde=%1").arg(secunde)});
+    }
     for (const int s : statii) {
         auto p = std::make_unique<QProcess>();
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -204,6 +266,16 @@ std::map<int, Rezultat> ruleaza(const QString& cale, const std::vector<int>& sta
             }
         }
     }
+    if (scrie) {
+        scrie->waitForFinished(int(secunde * 1000) + 120000);
+        Rezultat& x = r[-1];
+        for (const QByteArray& l : scrie->readAllStandardOutput().split('\n')) {
+            if (l.startsWith("schimbari: "))
+                std::sscanf(l.constData(), "schimbari: %d facute din %*d, asteptari %d", &x.facturi, &x.asteptari);
+            else if (!l.trimmed().isEmpty())
+                x.ms.push_back(l.toDouble());
+        }
+    }
     return r;
 }
 
@@ -213,6 +285,12 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList a = app.arguments();
     const double secunde = argument(a, QStringLiteral("--secunde"), QStringLiteral("5")).toDouble();
+    if (a.contains(QStringLiteral("--scriitor"))) {
+        QTemporaryDir folder;
+        folderprogram::seteaza(folder.path());
+        return scriitor(argument(a, QStringLiteral("--baza")), argument(a, QStringLiteral("--start")).toLongLong(),
+                        secunde);
+    }
     if (const QString s = argument(a, QStringLiteral("--statie")); !s.isEmpty()) {
         QTemporaryDir folder;
         folderprogram::seteaza(folder.path());
@@ -292,6 +370,30 @@ int main(int argc, char** argv) {
                 ceaMaiPutine, asteptari, refuzate, ok ? "PASS" : "FAIL");
             std::fflush(stdout);
         }
+    }
+    std::printf(
+        "Each desk naming the same catalogue services while a writer changes the code of one of them %d times "
+        "(the catalogue's save):\nGoal: %s.\n",
+        schimbari, goalSchimbari);
+    for (const int k : grupuri) {
+        std::vector<int> statii;
+        for (int s = 0; s < k; ++s) statii.push_back(s);
+        const std::map<int, Rezultat> impreuna = ruleaza(cale, statii, secunde, Incarcare::Comune, true);
+        int facturi = 0, asteptari = 0, refuzate = 0;
+        for (const int s : statii) {
+            facturi += impreuna.at(s).facturi;
+            asteptari += impreuna.at(s).asteptari;
+            refuzate += impreuna.at(s).refuzate;
+        }
+        const Rezultat& w = impreuna.at(-1);
+        const bool ok = w.facturi == schimbari && refuzate == 0;
+        bun = bun && ok;
+        std::printf(
+            "  %d desks and the writer: %d of %d changes made, the longest %.0f ms, its wait boxes %d; %.1f "
+            "invoices/s, desks' wait boxes %d, refused %d: %s\n",
+            k, w.facturi, schimbari, w.ms.empty() ? 0.0 : *std::max_element(w.ms.begin(), w.ms.end()), w.asteptari,
+            facturi / secunde, asteptari, refuzate, ok ? "PASS" : "FAIL");
+        std::fflush(stdout);
     }
     std::printf("%s\n", bun ? "PASS" : "FAIL");
     return bun ? 0 : 1;

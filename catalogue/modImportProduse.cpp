@@ -309,10 +309,10 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
         // a product another desk stores meanwhile (its name's row, its code's key) is met: run again, the new snapshot
         // sees it and skips the row; so is a document line of a product the delete takes that another desk stored
         // meanwhile, which the new snapshot lets go first
-        auto intalnita = [linii = 0](const EroareBd& e) mutable {
+        auto intalnita = [chei = bd::ReluariCheie()](const EroareBd& e) mutable {
             const auto k = bd::cheieStraina(e);
             return bd::esteConflictActualizare(e) || bd::esteCheieLuata(e) ||
-                   (k && k->stergere && k->cheie == modProduse::cheieLinieProdus && ++linii <= 3);
+                   (k && k->stergere && k->cheie == modProduse::cheieLinieProdus && chei.inca());
         };
         bd::scrieLimitat([&] {
             bd::dinNouLa(
@@ -403,7 +403,7 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
                     stocat = !inainteDeCommit || inainteDeCommit();
                     if (stocat) t.commit();
                 },
-                intalnita, 50);
+                intalnita);
         });
     } catch (const std::exception& e) {
         clepsidra.reset();

@@ -1,4 +1,5 @@
 #include "catalogue/modNomenclator.h"
+#include <functional>
 #include "catalogue/modProduse.h"
 #include "core/bazadate.h"
 #include "core/cheiintalnire.h"
@@ -73,8 +74,20 @@ static bool liniaIntalnita(const EroareBd& e) {
     return k && k->stergere && k->cheie == modProduse::cheieLinieProdus;
 }
 
-// The product stored, or why not.
-static ProdusSalvat scrieProdus(const ProdusEditat& p) {
+// A line of the product met by a code change's or delete's key (liniaIntalnita): one committed since this view began
+// (`comisa()`, read anew, finds it) is carried by a new try: run again. The engine ends the key's wait on one not
+// committed yet with the same words: that one is waited for as a held row, the try ended and the bounded write around
+// it waiting for the line's commit (shown, within its bound) before it runs the write again.
+static bool linieDeReluat(const EroareBd& e, const std::function<bool()>& comisa) {
+    if (!liniaIntalnita(e)) return false;
+    if (comisa()) return true;
+    throw bd::SchimbareInCurs(
+        QStringLiteral("Un document cu acest produs este inregistrat chiar acum pe alt calculator."),
+        QStringLiteral("dupa ce se incheie inregistrarea"), comisa);
+}
+
+// The product stored, or why not; `marcaj`, a code change's mark, renewed at each try.
+static ProdusSalvat scrieProdus(const ProdusEditat& p, modProduse::SchimbareProdus* marcaj) {
     using R = ProdusSalvat::Refuz;
     // a currency chosen that its window no longer found (deleted on another desk): refused, never stored as "none"
     if (p.idmoneda < 0) return {std::nullopt, R::MonedaStearsa};
@@ -85,10 +98,12 @@ static ProdusSalvat scrieProdus(const ProdusEditat& p) {
         // again in a snapshot that sees that desk's rows. A code change carries the lines that name the product (their
         // key, on update cascade); a line of the old code another desk stored since this view began, or is storing
         // (the check waits for it), still names the old code after the cascade: the key refuses the change and it runs
-        // again, its new view carrying that line too. Each try compares the row it took with what the window loaded,
-        // so another desk's change is refused, never overwritten.
+        // again, its new view carrying that line too. Only registrations begun before its mark meet it so: the later
+        // ones wait for it. Each try compares the row it took with what the window loaded, so another desk's change
+        // is refused, never overwritten.
         return bd::dinNouLa(
             [&](int) -> ProdusSalvat {
+                if (marcaj) marcaj->reinnoieste();
                 const QVariant explicatie =
                     p.cotaTVA == 0 ? nulSau(p.idExplicatie) : QVariant(QMetaType(QMetaType::Int));
                 const QVariant taxa = p.tip == 2 ? nulSau(p.procentTaxa) : QVariant(QMetaType(QMetaType::Double));
@@ -139,20 +154,31 @@ static ProdusSalvat scrieProdus(const ProdusEditat& p) {
                 return {p.id, R::Nu};
             },
             // an update without what the window loaded could not tell a registration's take from another desk's change
-            [&, intalniri = 0](const EroareBd& e) mutable {
-                // a line still not committed after a few waits: its error rises
-                return bd::esteCheieLuata(e) || (liniaIntalnita(e) && ++intalniri <= 3) ||
+            [&](const EroareBd& e) {
+                const QString vechi = p.laSelectie ? p.laSelectie->cod : p.codLaSelectie;
+                const auto comisa = [id = p.id, vechi] {
+                    return bd::scalar(QStringLiteral("select first 1 1 from facturiproduse where idprodus=? and "
+                                                     "codprodus=?"),
+                                      {id, vechi})
+                        .isValid();
+                };
+                return bd::esteCheieLuata(e) || linieDeReluat(e, comisa) ||
                        (bd::esteConflictActualizare(e) && (p.id <= 0 || p.laSelectie.has_value()));
-            },
-            50);
+            });
     });
 }
 
 ProdusSalvat salveazaProdus(const ProdusEditat& p) {
     using R = ProdusSalvat::Refuz;
     try {
-        return scrieProdus(p);
-    } catch (const std::exception& e) {
+        // a code change: registrations naming the product wait for it while it runs
+        std::optional<modProduse::SchimbareProdus> marcaj;
+        if (p.id > 0 && (p.cod != p.codLaSelectie || (p.laSelectie && p.laSelectie->cod != p.cod)))
+            marcaj.emplace(p.id, bd::conexiune());
+        return scrieProdus(p, marcaj ? &*marcaj : nullptr);
+    } catch (const EroareBd& e) {
+        // lines of the old code still met after every try (desks that do not wait for the mark): told as a cut
+        if (liniaIntalnita(e)) throw EroareDateOcupate();
         if (bd::esteConflictActualizare(e)) return {std::nullopt, R::Schimbat};
         // the code's key still taken after the reruns (a product this desk cannot see yet)
         if (bd::esteCheieLuata(e)) return {std::nullopt, R::Cod};
@@ -163,47 +189,56 @@ ProdusSalvat salveazaProdus(const ProdusEditat& p) {
 }
 
 ProdusFolosit stergeProdus(int id) {
+    // registrations naming the product wait for the delete while it runs, then are refused in the product's words
+    const modProduse::SchimbareProdus marcaj(id, bd::conexiune());
     return bd::limitat([&] {
-        // a line of it another desk stored since this view began, or was storing (the delete waited for it): run again,
-        // its new view lets that line go too
-        // still met after a few waits: the product is in use on a document being registered
-        int intalniri = 0;
-        const auto conflict = [](const EroareBd& e) { return bd::esteConflictActualizare(e) || liniaIntalnita(e); };
-        return bd::dinNouLa(
-            [&](int) {
-                bd::Tranzactie t;
-                QString cod, denumire;
-                {
-                    bd::Interogare q(QStringLiteral("select cod, denumire from produse where id=? with lock"), {id});
-                    if (!q.next()) return ProdusFolosit::Nu;  // already deleted on another desk
-                    cod = q.text(QStringLiteral("cod"));
-                    denumire = q.text(QStringLiteral("denumire"));
-                }
-                // read in this transaction, not the window's check before its question: a sale takes the goods' stock
-                // rows, which this snapshot sees as long as that sale is not committed, and its lots once it is
-                if (modProduse::esteInStocInitial(cod, denumire)) return ProdusFolosit::StocInitial;
-                if (modProduse::estePeStoc(cod, denumire)) return ProdusFolosit::PeStoc;
-                if (modProduse::esteFolositPeFacturi(cod, denumire)) return ProdusFolosit::PeFacturi;
-                bd::executa(QStringLiteral("delete from preturidiferentiate where idprodus=?"), {id});
-                // the documents keep their copy of the line's name and code, naming no product any longer
-                bd::executa(QStringLiteral("update facturiproduse set idprodus=null where idprodus=?"), {id});
-                try {
-                    bd::executa(QStringLiteral("delete from produse where id=?"), {id});
-                } catch (const EroareBd& e) {
-                    // a stock row or lot of it committed after this view began: the key keeps the product
-                    const auto k = bd::cheieStraina(e);
-                    if (liniaIntalnita(e)) {
-                        if (++intalniri > 3) return ProdusFolosit::PeFacturi;
-                        throw;
+        // a line of it another desk stored since this view began, or is storing (waited for): run again, its new view
+        // sees that line and lets it go too (its copy of the name and code kept), or refuses the delete in its words
+        const auto comisa = [id] {
+            return bd::scalar(QStringLiteral("select first 1 1 from facturiproduse where idprodus=?"), {id}).isValid();
+        };
+        const auto conflict = [&](const EroareBd& e) {
+            return bd::esteConflictActualizare(e) || linieDeReluat(e, comisa);
+        };
+        try {
+            return bd::dinNouLa(
+                [&](int) {
+                    bd::Tranzactie t;
+                    QString cod, denumire;
+                    {
+                        bd::Interogare q(QStringLiteral("select cod, denumire from produse where id=? with lock"),
+                                         {id});
+                        if (!q.next()) return ProdusFolosit::Nu;  // already deleted on another desk
+                        cod = q.text(QStringLiteral("cod"));
+                        denumire = q.text(QStringLiteral("denumire"));
                     }
-                    if (!k || !k->stergere) throw;
-                    return k->cheie == QLatin1String("FK_STOC_PRODUS") ? ProdusFolosit::PeStoc
-                                                                       : ProdusFolosit::PeFacturi;
-                }
-                t.commit();
-                return ProdusFolosit::Nu;
-            },
-            conflict, 50);
+                    // read in this transaction, not the window's check before its question: a sale takes the goods'
+                    // stock rows, which this snapshot sees as long as that sale is not committed, and its lots once it
+                    // is
+                    if (modProduse::esteInStocInitial(cod, denumire)) return ProdusFolosit::StocInitial;
+                    if (modProduse::estePeStoc(cod, denumire)) return ProdusFolosit::PeStoc;
+                    if (modProduse::esteFolositPeFacturi(cod, denumire)) return ProdusFolosit::PeFacturi;
+                    bd::executa(QStringLiteral("delete from preturidiferentiate where idprodus=?"), {id});
+                    // the documents keep their copy of the line's name and code, naming no product any longer
+                    bd::executa(QStringLiteral("update facturiproduse set idprodus=null where idprodus=?"), {id});
+                    try {
+                        bd::executa(QStringLiteral("delete from produse where id=?"), {id});
+                    } catch (const EroareBd& e) {
+                        // a stock row or lot of it committed after this view began: the key keeps the product
+                        const auto k = bd::cheieStraina(e);
+                        if (!k || !k->stergere || liniaIntalnita(e)) throw;
+                        return k->cheie == QLatin1String("FK_STOC_PRODUS") ? ProdusFolosit::PeStoc
+                                                                           : ProdusFolosit::PeFacturi;
+                    }
+                    t.commit();
+                    return ProdusFolosit::Nu;
+                },
+                conflict);
+        } catch (const EroareBd& e) {
+            // lines of it still met after every try (desks that do not wait for the mark): in use on documents
+            if (liniaIntalnita(e)) return ProdusFolosit::PeFacturi;
+            throw;
+        }
     });
 }
 

@@ -2,7 +2,9 @@
 #include <algorithm>
 #include "catalogue/modPreturiPreferentiale.h"
 #include "core/bazadate.h"
+#include "core/blocari.h"
 #include "core/ceas.h"
+#include "core/coduri.h"
 #include "core/eroare.h"
 #include "core/jurnal.h"
 #include "core/ordinescanare.h"
@@ -11,6 +13,36 @@
 #include "core/trigrame.h"
 
 namespace modProduse {
+
+namespace {
+// A mark's row not renewed for this long has lapsed, as an edit lock's does.
+constexpr int secundeMarcaj = 30;
+}  // namespace
+
+SchimbareProdus::SchimbareProdus(int id, QSqlDatabase db)
+    : db_(db), id_(id), utilizator_(blocari::utilizatorCurent()), scris_(QDateTime::currentMSecsSinceEpoch()) {
+    // forced: any number of desks may change one product; its own row is the one taken away
+    blocari::adaugaBlocare(db_, utilizator_, id_, CodOperatieBlocare::Produs, true);
+}
+
+SchimbareProdus::~SchimbareProdus() {
+    try {
+        blocari::stergeBlocare(db_, utilizator_, id_, CodOperatieBlocare::Produs);
+    } catch (const std::exception&) {
+        // not reached (a lost link): the mark lapses by itself
+    }
+}
+
+void SchimbareProdus::reinnoieste() {
+    const qint64 acum = QDateTime::currentMSecsSinceEpoch();
+    if (acum - scris_ < 10000) return;
+    blocari::adaugaBlocare(db_, utilizator_, id_, CodOperatieBlocare::Produs, true);
+    scris_ = acum;
+}
+
+QSet<int> produseInSchimbare(QSqlDatabase db) {
+    return blocari::operanziBlocati(db, CodOperatieBlocare::Produs, secundeMarcaj);
+}
 
 namespace {
 

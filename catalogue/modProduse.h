@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QList>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <exception>
@@ -16,6 +17,28 @@ namespace modProduse {
 // a product's code change carries it to its lines). A line names a product only through it; a delete of the product
 // lets its lines go first (their id emptied, the copy of the name and code kept).
 inline const QString cheieLinieProdus = QStringLiteral("FK_FPRODUSE_PRODUS");
+
+// A product's code change or delete under way on this desk: its mark (an edit lock of kind CodOperatieBlocare::Produs
+// on the product), committed in a transaction of its own before the change's write and taken away after it, so that
+// registrations naming the product wait for the change (produseInSchimbare) instead of racing it and then store with
+// the product's code as the change left it. Renewed while the change runs (reinnoieste); a desk that dies leaves it
+// to lapse as an edit lock does. Not written (the mark could not be taken): the change runs without it.
+class SchimbareProdus {
+public:
+    SchimbareProdus(int id, QSqlDatabase db);
+    ~SchimbareProdus();
+    void reinnoieste();  // a fresh row once the last is 10 s old
+    SchimbareProdus(const SchimbareProdus&) = delete;
+    SchimbareProdus& operator=(const SchimbareProdus&) = delete;
+
+private:
+    QSqlDatabase db_;
+    int id_;
+    int utilizator_;
+    qint64 scris_;  // ms since the epoch of its last row
+};
+// The products whose code change or delete runs now on a desk (a mark not lapsed), read in `db`'s view, taking nothing.
+QSet<int> produseInSchimbare(QSqlDatabase db);
 
 struct DateProdus {
     int id = 0;  // -1: no such product (readers by id and by code, and lines that are not in the catalogue)

@@ -382,12 +382,22 @@ bool cuAsteptareLimitata(QSqlDatabase db, int secunde, const std::function<void(
     for (;;) {
         progres.blocata = false;
         progres.detinator = 0;
+        bool schimbare = false;
         try {
             f();
             if (msAsteptate) *msAsteptate = asteptat;
             return false;
         } catch (const EroareConexiune&) {
             throw;  // the link broke: a loss, not a wait
+        } catch (const SchimbareInCurs& s) {
+            // another desk's change the write must let end first: its mark read again, out of any transaction, a
+            // second at most (as the engine's wait on a held row) before the wait is counted
+            schimbare = true;
+            QElapsedTimer pas;
+            pas.start();
+            for (unsigned long pauza = 2; !s.incheiata() && pas.elapsed() < msPrag && !progres.termen.hasExpired();
+                 pauza = std::min(pauza * 2, 50UL))
+                QThread::msleep(pauza);
         } catch (...) {
             // whatever the write made of its statement's wait (a writer may catch and say it in its own words)
             if (!progres.blocata) throw;
@@ -395,7 +405,7 @@ bool cuAsteptareLimitata(QSqlDatabase db, int secunde, const std::function<void(
         const qint64 ms = asteptat = ceas.elapsed();
         if (faza < 0) faza = ms % 1000;
         const qint64 numarate = (ms - faza + 500) / 1000 + (faza >= 500 ? 1 : 0);
-        const Detinator cine = detinatorul(db, progres.detinator);
+        const Detinator cine = schimbare ? Detinator::AltaOperatie : detinatorul(db, progres.detinator);
         if (ms >= limita) {
             // a cut is told after its wait, whatever the load: a thread that heard of the first wait's end only past
             // the bound shows it now

@@ -156,15 +156,27 @@ QList<Revendicare> insereazaChei(QSqlDatabase db, const QString& sql, const QStr
 // desk or another), this desk's link lost earlier (its attachment, which the server keeps with its transaction), or
 // either of them (the engine did not name the holder, or the server could not be asked).
 enum class Detinator { AltaOperatie, LegaturaPierduta, Nestiut };
+// A write met another desk's change under way that it must let end first (a product's code change or delete, told by
+// its mark): its try ended there, nothing of it kept. A bounded write waits for it as for a held row (shown, within its
+// bound, `incheiata()` asked, in a read of its own, until that change is over) and then runs the write again; escaped
+// from one, its words say what was not done.
+struct SchimbareInCurs : EroareNefacuta {
+    std::function<bool()> incheiata;
+    SchimbareInCurs(const QString& cauza, const QString& cand, std::function<bool()> f)
+        : EroareNefacuta(eroare::DateOcupate, cauza, cand,
+                         QStringLiteral("Nu s-a facut nimic: repetati operatia ") + cand + u'.'),
+          incheiata(std::move(f)) {}
+};
 // Runs the write `f` on `db` so that it waits at most `secunde` in all on rows other transactions hold. Its
 // transactions have each such wait ended by the engine after a second: a statement so ended ends the try (`f`'s
 // transaction rolls back), the wait is shown from its first second and counted each second with its bound and what
 // holds the rows (mesaje::arataAsteptarea, the windows painted and the keys typed kept from them) and `f` runs again,
 // until it ends or the bound is reached: true then, the write cut and nothing of it kept, `detinator` the holder of
-// its last wait. A statement that does not wait on another's row is never cut, however long it works. `f` must begin
-// and end its own transaction and ask nothing. Inside a transaction already open on `db` (not begun so), or where the
-// driver's transaction cannot be begun so, it runs once and a statement still under way at the bound is cancelled
-// (a commit never). `msAsteptate`: how long it waited.
+// its last wait. A try that met another desk's change under way (SchimbareInCurs) waits for its end the same way, a
+// second at most before it counts, and runs again. A statement that does not wait on another's row is never cut,
+// however long it works. `f` must begin and end its own transaction and ask nothing. Inside a transaction already open
+// on `db` (not begun so), or where the driver's transaction cannot be begun so, it runs once and a statement still
+// under way at the bound is cancelled (a commit never). `msAsteptate`: how long it waited.
 bool cuAsteptareLimitata(QSqlDatabase db, int secunde, const std::function<void()>& f, qint64* msAsteptate = nullptr,
                          Detinator* detinator = nullptr);
 // The text the wait shows after `ms` of it, at most `msLimita` in all (`motiv`: what is awaited).

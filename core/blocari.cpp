@@ -299,6 +299,16 @@ std::optional<QString> verificaBlocare(int idOperand, int idOperatie) {
     return verificaBlocare(bd::conexiune(), idOperand, idOperatie);
 }
 
+QSet<int> operanziBlocati(QSqlDatabase db, int idOperatie, int secunde) {
+    QSet<int> r;
+    bd::Interogare q(db,
+                     QStringLiteral("select idoperand from blocari where idoperatie=? and datediff(second from data to "
+                                    "coalesce(cast(? as timestamp),current_timestamp)) < ?"),
+                     {idOperatie, momentBlocare(), secunde + 1});
+    while (q.next()) r.insert(int(q.intreg(QStringLiteral("idoperand"))));
+    return r;
+}
+
 void stergeBlocariExpirate(QSqlDatabase db, int secunde) {
     static const QString expirate = QStringLiteral(
         " from blocari where datediff(second from data to coalesce(cast(? as timestamp),"

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include <QObject>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QTimer>
@@ -9,11 +10,11 @@
 #include "core/eroare.h"
 
 // Multi-user edit locks (table `blocari`). Kinds: coduri CodOperatieBlocare (1 document, 2 a client's
-// payments, 3 client, 4 firm). Rows are stamped and aged by one clock for all workstations: the
-// database server's time, or the program's clock (ceas) while a test has fixed it.
-// Every function has a form on a given connection (a second workstation, a lock's own connection). Each write waits
-// a bounded time on rows another transaction holds (bd::scrieLimitat: a take another desk has not committed, rows
-// another desk is purging), then rises cut (EroareNefacuta) with nothing written.
+// payments, 3 client, 4 firm, 5 a product's code change or delete under way). Rows are stamped and aged by one clock
+// for all workstations: the database server's time, or the program's clock (ceas) while a test has fixed it. Every
+// function has a form on a given connection (a second workstation, a lock's own connection). Each write waits a bounded
+// time on rows another transaction holds (bd::scrieLimitat: a take another desk has not committed, rows another desk is
+// purging), then rises cut (EroareNefacuta) with nothing written.
 namespace blocari {
 
 // A lock belongs to the desk (workstation) that wrote its rows, not to its user: the same user on two desks
@@ -51,6 +52,10 @@ bool existaBlocare(QSqlDatabase db, int idOperand, int idOperatie, int* idUtiliz
 // numeDetinator names it, or, when the rows are all this desk's, the session's user (at work here).
 std::optional<QString> verificaBlocare(int idOperand, int idOperatie);
 std::optional<QString> verificaBlocare(QSqlDatabase db, int idOperand, int idOperatie);
+// The operands of kind `idOperatie` with a row written less than secunde + 1 seconds ago (not lapsed, as
+// stergeBlocariExpirate counts), any desk's: a plain read in `db`'s view (joining its open transaction), taking
+// nothing.
+QSet<int> operanziBlocati(QSqlDatabase db, int idOperatie, int secunde);
 // Removes every row (any user, any kind) written secunde + 1 seconds ago or earlier. Callers pass 30.
 void stergeBlocariExpirate(int secunde);
 void stergeBlocariExpirate(QSqlDatabase db, int secunde);

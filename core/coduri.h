@@ -42,6 +42,8 @@ constexpr int Document = 1;
 constexpr int PlatiClient = 2;
 constexpr int Client = 3;
 constexpr int Furnizor = 4;
+// a product's code change or delete under way (its mark; registrations naming the product wait for its end)
+constexpr int Produs = 5;
 }  // namespace CodOperatieBlocare
 
 namespace CodTipGestiune {

@@ -1,5 +1,4 @@
 #include "doclist/modCopiere.h"
-#include <QThread>
 #include <cmath>
 #include <cstdlib>
 #include "catalogue/modStoc.h"
@@ -9,6 +8,7 @@
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
+#include "core/reluareconflict.h"
 #include "core/tabelsetari.h"
 #include "documents/cheiescriere.h"
 #include "documents/citire.h"
@@ -102,15 +102,7 @@ compus::DocumentCompus documentNou(const Sursa& s, int idClient, const QString& 
 template <typename F>
 auto cuReincercare(QSqlDatabase db, F&& pas) {
     if (bd::tranzactieDeschisa(db)) return pas();  // the caller's transaction: the conflict is the caller's
-    constexpr int maxIncercari = 100;
-    for (int i = 1;; ++i) {
-        try {
-            return pas();
-        } catch (const EroareBd& e) {
-            if (!modInregistrare::esteConflict(e) || i >= maxIncercari) throw;
-            QThread::msleep(static_cast<unsigned long>(1 + (i % 7) * 3));
-        }
-    }
+    return bd::dinNouLa([&](int) { return pas(); }, modInregistrare::esteConflict);
 }
 
 [[noreturn]] void numarLuat() { throw EroareBd(-803, QStringLiteral("unique key: the number was taken"), {}); }

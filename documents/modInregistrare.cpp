@@ -57,7 +57,7 @@ QString cuvant(const DocumentCompus& d) {
 
 template <typename F>
 auto cuReincercare(F&& pas) {
-    return bd::dinNouLa(pas, esteConflict, 200);
+    return bd::dinNouLa(pas, esteConflict);
 }
 
 const QString nuSaInregistrat = QStringLiteral(" Documentul nu a fost inregistrat");
@@ -908,6 +908,24 @@ ProduseLinii produseLinii(QSqlDatabase db, const DocumentCompus& d) {
     return r;
 }
 
+// A code change or delete of a line's product under way on a desk (its mark, read in this view without taking a
+// row): the try ends here and the bounded write waits for that change's end out of any transaction, shown and
+// bounded as a held row is, then runs it again in a view that sees what the change left (the product's new code, or
+// the product gone). Registrations begun before the mark meet the change at the line's key instead.
+void asteaptaSchimbareaProduselor(QSqlDatabase db, const DocumentCompus& d, const ProduseLinii& produse) {
+    const QSet<int> inSchimbare = modProduse::produseInSchimbare(db);
+    if (inSchimbare.isEmpty()) return;
+    QSet<int> ale;
+    for (int i = 0; i < d.linii.size(); ++i) {
+        if (d.linii.at(i).idProdus > 0) ale.insert(d.linii.at(i).idProdus);
+        if (!produse.idProduse.at(i).isNull()) ale.insert(produse.idProduse.at(i).toInt());
+    }
+    if (!ale.intersects(inSchimbare)) return;
+    throw bd::SchimbareInCurs(QStringLiteral("Un produs al documentului este modificat chiar acum pe alt calculator."),
+                              QStringLiteral("dupa ce se incheie modificarea produsului"),
+                              [db, ale] { return !modProduse::produseInSchimbare(db).intersects(ale); });
+}
+
 // The reversed invoice: the recorded id; else, for a loaded reversal, idOriginalFaraLegatura; else the origin's own
 // series, number and year.
 int idOrigine(QSqlDatabase db, const DocumentCompus& d) {
@@ -1052,6 +1070,7 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
             r.refuz = refuzProdusSters(d.linii.at(produse.refuzat), produse.refuzat, nuSaInregistrat);
             return r;
         }
+        asteaptaSchimbareaProduselor(db, d, produse);
         {
             // the key of the unique index ux_facturi_numar, so the lookup is one index probe; a fiscal
             // receipt (no series) by its own kind and year
@@ -1237,24 +1256,11 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
     // inside the caller's transaction a conflict is the caller's to handle
     if (bd::tranzactieDeschisa(db)) return scrieIn(1);
     // a row it names deleted on another desk meanwhile: its foreign key's refusal (the transaction rolled back), its
-    // box; nothing stored, no number spent
-    // a line's product changed meanwhile: run again; still failing after a few tries (the engine ended each wait for a
-    // change not committed yet), refused in the product's words, nothing stored
-    int produsSchimbat = 0;
+    // box; nothing stored, no number spent. A line's product changed meanwhile (produsSchimbatIntreTimp) runs again.
     const auto scrie = [&](int incercare) -> Scriere {
         try {
             return scrieIn(incercare);
         } catch (const EroareBd& e) {
-            if (produsSchimbatIntreTimp(e) && ++produsSchimbat > 3) {
-                Scriere r;
-                r.incercari = incercare;
-                r.stare = Scriere::ReferintaStearsa;
-                r.refuz =
-                    Refuz{QStringLiteral("Un produs al documentului este modificat chiar acum pe alt calculator!") +
-                              nuSaInregistrat + QStringLiteral(": incercati din nou."),
-                          mesaje::Icon::Critic};
-                return r;
-            }
             const auto k = bd::cheieStraina(e);
             const auto refuz = k ? refuzCheie(db, *k, &d, nuSaInregistrat) : std::nullopt;
             if (!refuz) throw;

@@ -499,11 +499,15 @@ Rezultat importaRanduri(const ParametriMagazin& p, const QList<RandBrut>& randur
                 if (const QString taiata = bd::scrieInLot(
                         [&] {
                             // another desk's commit on a row the order takes (the client linked or its meeting
-                            // rows, the registration's): the order runs again, in a snapshot that sees it
-                            soarta = bd::dinNouLaConflictSauCheie([&] {
-                                motiv.clear();
-                                return importaComanda(p, c.randuri, motiv);
-                            });
+                            // rows, the registration's, a line's product whose code changed): the order runs again,
+                            // in a snapshot that sees it; a product's change under way is waited for by the bounded
+                            // write around it
+                            soarta = bd::dinNouLa(
+                                [&](int) {
+                                    motiv.clear();
+                                    return importaComanda(p, c.randuri, motiv);
+                                },
+                                modInregistrare::esteConflict);
                         },
                         bd::conexiune(), buget);
                     !taiata.isEmpty())

@@ -1,6 +1,7 @@
 #include "options/modRestrictii.h"
 #include "core/cautari.h"
 #include "core/parole.h"
+#include "core/reluareconflict.h"
 #include "core/scrierelimitata.h"
 
 namespace modRestrictii {
@@ -39,36 +40,32 @@ std::optional<QString> verifica(const Cerere& c) {
 std::optional<QString> salveaza(const Cerere& c) {
     return bd::limitat([&]() -> std::optional<QString> {
         const int a = c.activ ? 1 : 0, m = c.modificare ? 1 : 0, s = c.stergere ? 1 : 0;
-        for (int incercare = 1;; ++incercare) {
-            try {
-                bd::Tranzactie t;
-                // one save of the lock at a time, whichever workstation: the version row (every database has it,
-                // no document takes it) is the one they all take first
-                bd::executa(QStringLiteral("update software set versiunebd = versiunebd"));
-                // the lock in force now, not the one the window saw: another workstation may have saved meanwhile
-                const std::optional<Blocare> inVigoare = blocareActiva();
-                if ((inVigoare ? std::optional<int>(inVigoare->id) : std::nullopt) != c.idBlocare)
-                    return QStringLiteral(
-                        "Protectia la modificare a fost schimbata intre timp de pe alt calculator. "
-                        "Redeschideti fereastra si incercati din nou.");
-                if (c.idBlocare && !c.parolaNoua.isEmpty())
-                    bd::executa(
-                        QStringLiteral("update restrictii set parola=?, modificare=?, stergere=?, activ=? where id=?"),
-                        {parole::pentruStocare(c.parolaNoua), m, s, a, *c.idBlocare});
-                else if (c.idBlocare)
-                    bd::executa(QStringLiteral("update restrictii set modificare=?, stergere=?, activ=? where id=?"),
-                                {m, s, a, *c.idBlocare});
-                else
-                    bd::executa(
-                        QStringLiteral("insert into restrictii(parola,activ,modificare,stergere) values (?,?,?,?)"),
-                        {parole::pentruStocare(c.parolaNoua), a, m, s});
-                t.commit();
-                break;
-            } catch (const EroareBd& e) {
-                // two saves at once: the second goes again and finds the other's lock
-                if (incercare >= 3 || !bd::esteConflictActualizare(e)) throw;
-            }
-        }
+        // two saves at once: the second goes again and finds the other's lock
+        const std::optional<QString> refuz = bd::dinNouLaConflict([&]() -> std::optional<QString> {
+            bd::Tranzactie t;
+            // one save of the lock at a time, whichever workstation: the version row (every database has it,
+            // no document takes it) is the one they all take first
+            bd::executa(QStringLiteral("update software set versiunebd = versiunebd"));
+            // the lock in force now, not the one the window saw: another workstation may have saved meanwhile
+            const std::optional<Blocare> inVigoare = blocareActiva();
+            if ((inVigoare ? std::optional<int>(inVigoare->id) : std::nullopt) != c.idBlocare)
+                return QStringLiteral(
+                    "Protectia la modificare a fost schimbata intre timp de pe alt calculator. "
+                    "Redeschideti fereastra si incercati din nou.");
+            if (c.idBlocare && !c.parolaNoua.isEmpty())
+                bd::executa(
+                    QStringLiteral("update restrictii set parola=?, modificare=?, stergere=?, activ=? where id=?"),
+                    {parole::pentruStocare(c.parolaNoua), m, s, a, *c.idBlocare});
+            else if (c.idBlocare)
+                bd::executa(QStringLiteral("update restrictii set modificare=?, stergere=?, activ=? where id=?"),
+                            {m, s, a, *c.idBlocare});
+            else
+                bd::executa(QStringLiteral("insert into restrictii(parola,activ,modificare,stergere) values (?,?,?,?)"),
+                            {parole::pentruStocare(c.parolaNoua), a, m, s});
+            t.commit();
+            return std::nullopt;
+        });
+        if (refuz) return refuz;
         modGeneral::incarcaRestrictii();
         return std::nullopt;
     });

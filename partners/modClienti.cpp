@@ -1,6 +1,5 @@
 #include "partners/modClienti.h"
 #include <QDate>
-#include <QThread>
 #include <optional>
 #include <utility>
 #include "core/bazadate.h"
@@ -329,35 +328,29 @@ int numaraDuplicate(const QString& denumire, const QString& cif, int exceptId) {
 
 std::optional<int> adaugaClient(const RandClient& c, int idFurnizor, bool cuAceleasiDate, QSqlDatabase db) {
     const DateClient& d = c.d;
-    constexpr int maxIncercari = 100;
-    for (int i = 1;; ++i) {
-        try {
-            std::optional<int> id;
-            bd::scrieLimitat(
-                [&] {
-                    id.reset();
-                    bd::Tranzactie t(db);
-                    tineCheiClient(d.denumire, {d.cif}, db);
-                    if (!cuAceleasiDate && numaraDuplicate(db, d.denumire, d.cif, -1) > 0) return;
-                    id = int(bd::insereaza(
-                        db,
-                        QStringLiteral("insert into clienti (denumire,cif,nrregcom,tara,sediu,punctlucru,judet,banca,"
-                                       "cont,persoanacontact,telefon,altedate,adresacorespondenta,email,pf,idfurnizor) "
-                                       "values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?) returning id"),
-                        {d.denumire, d.cif, d.nrregcom, d.tara, d.sediu, d.punctlucru, d.judet, d.banca, d.cont,
-                         c.persoanacontact, d.telefon, d.altedate, c.adresacorespondenta, d.email, d.pf ? 1 : 0,
-                         idFurnizor}));
-                    t.commit();
-                },
-                db);
-            return id;
-        } catch (const EroareBd& e) {
-            // another desk's add of this name or fiscal code, committed after this transaction began: run again, in a
-            // view that sees it
-            if (i >= maxIncercari || !(bd::esteConflictActualizare(e) || bd::esteCheieLuata(e))) throw;
-            QThread::msleep(static_cast<unsigned long>(1 + (i % 7) * 3));
-        }
-    }
+    // another desk's add of this name or fiscal code, committed after this transaction began: run again, in a view that
+    // sees it
+    return bd::dinNouLaConflictSauCheie([&] {
+        std::optional<int> id;
+        bd::scrieLimitat(
+            [&] {
+                id.reset();
+                bd::Tranzactie t(db);
+                tineCheiClient(d.denumire, {d.cif}, db);
+                if (!cuAceleasiDate && numaraDuplicate(db, d.denumire, d.cif, -1) > 0) return;
+                id = int(bd::insereaza(
+                    db,
+                    QStringLiteral("insert into clienti (denumire,cif,nrregcom,tara,sediu,punctlucru,judet,banca,"
+                                   "cont,persoanacontact,telefon,altedate,adresacorespondenta,email,pf,idfurnizor) "
+                                   "values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?) returning id"),
+                    {d.denumire, d.cif, d.nrregcom, d.tara, d.sediu, d.punctlucru, d.judet, d.banca, d.cont,
+                     c.persoanacontact, d.telefon, d.altedate, c.adresacorespondenta, d.email, d.pf ? 1 : 0,
+                     idFurnizor}));
+                t.commit();
+            },
+            db);
+        return id;
+    });
 }
 
 void tineCheiClient(const QString& denumire, const QStringList& coduriFiscale, QSqlDatabase db) {

@@ -1,5 +1,4 @@
 #include "recurring/modFacturiPeriodice.h"
-#include <QThread>
 #include <cmath>
 #include "catalogue/modProduse.h"
 #include "catalogue/modStoc.h"
@@ -9,6 +8,7 @@
 #include "core/jurnal.h"
 #include "core/mesaje.h"
 #include "core/numere.h"
+#include "core/reluareconflict.h"
 #include "core/scrierelimitata.h"
 #include "core/tabelsetari.h"
 #include "documents/citire.h"
@@ -312,10 +312,10 @@ QString refuzInregistrare(const compus::DocumentCompus& d, const modInregistrare
 
 Emitere emiteFacturaPeriodica(int idFacturaPeriodica, int idFactura, const QDate& dataUrm, int luna, int zi,
                               int tipFactura, QSqlDatabase db) {
-    Emitere e;
-    constexpr int maxIncercari = 100;
-    for (int incercare = 1;; ++incercare) {
-        try {
+    // another desk's commit met (the claim, the numbering, the writer's keys): run again in a view that sees it
+    return bd::dinNouLa(
+        [&](int) {
+            Emitere e;
             bool gasit = false;
             const compus::DocumentCompus sablon =
                 documentEmis(db, idFactura, idFacturaPeriodica, dataUrm, tipFactura, gasit);
@@ -382,12 +382,8 @@ Emitere emiteFacturaPeriodica(int idFacturaPeriodica, int idFactura, const QDate
                             {idFactura, urmatoarea});
             t.commit();
             return e;
-        } catch (const EroareBd& err) {
-            if (!modInregistrare::esteConflict(err) || incercare >= maxIncercari) throw;
-            e = Emitere{};
-            QThread::msleep(static_cast<unsigned long>(1 + (incercare % 7) * 3));
-        }
-    }
+        },
+        modInregistrare::esteConflict);
 }
 
 void arataRezumat(const Rulare& r) {

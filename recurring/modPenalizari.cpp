@@ -1,11 +1,11 @@
 #include "recurring/modPenalizari.h"
 #include <QLocale>
-#include <QThread>
 #include <algorithm>
 #include "core/ceas.h"
 #include "core/coduri.h"
 #include "core/globale.h"
 #include "core/numere.h"
+#include "core/reluareconflict.h"
 #include "core/scrierelimitata.h"
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
@@ -134,9 +134,9 @@ int inregistreazaFacturaPenalizare(int idFurnizor, int idClient, int idDelegat, 
     o.cuDelegatNou = false;
     o.cuPenalizare = true;
 
-    constexpr int maxIncercari = 100;
-    for (int incercare = 1;; ++incercare) {
-        try {
+    // another desk's commit met (the numbering, the writer's keys): run again in a view that sees it
+    return bd::dinNouLa(
+        [&](int) -> int {
             bd::Tranzactie t(db);
             {
                 const QVariant curs =
@@ -179,11 +179,8 @@ int inregistreazaFacturaPenalizare(int idFurnizor, int idClient, int idDelegat, 
                 throw Eroare(eroare::FaraNumar, QStringLiteral("Factura de penalizare nu a putut fi inregistrata"));
             t.commit();
             return s.idFactura;
-        } catch (const EroareBd& e) {
-            if (!modInregistrare::esteConflict(e) || incercare >= maxIncercari) throw;
-            QThread::msleep(static_cast<unsigned long>(1 + (incercare % 7) * 3));
-        }
-    }
+        },
+        modInregistrare::esteConflict);
 }
 
 QString emiteFacturiPenalizare(int idFurnizor, QSqlDatabase db) {

@@ -43,3 +43,32 @@ TEST(ReluareConflict, DoarConflictulSeReia) {
                  EroareBd);
     EXPECT_EQ(incercari, 4);
 }
+
+// A delete whose row another desk's commit still names runs again by the same rule as every write and the one count of
+// a key met: a row let go meanwhile lets it through, one still named after them is answered by its key's name.
+TEST(ReluareConflict, StergereaReferitaSeReiaCaOriceScriere) {
+    const EroareBd referita(
+        -530,
+        QStringLiteral("violation of FOREIGN KEY constraint \"FK_FACTURI_CLIENT\" on table \"FACTURI\" - Foreign key "
+                       "references are present for the record"),
+        {});
+    ASSERT_TRUE(bd::esteStergereReferita(referita));
+    int incercari = 0;
+    EXPECT_EQ(bd::dinNouLaConflictSauReferinta(
+                  [&] {
+                      if (++incercari < 3) throw referita;
+                      return QStringLiteral("sters");
+                  },
+                  [](const QString& cheie) { return cheie; }),
+              QStringLiteral("sters"));
+    EXPECT_EQ(incercari, 3);
+    incercari = 0;
+    EXPECT_EQ(bd::dinNouLaConflictSauReferinta(
+                  [&]() -> QString {
+                      ++incercari;
+                      throw referita;
+                  },
+                  [](const QString& cheie) { return cheie; }),
+              QStringLiteral("FK_FACTURI_CLIENT"));
+    EXPECT_EQ(incercari, bd::reluariCheie + 1);
+}

@@ -2,6 +2,7 @@
 #include <QSet>
 #include <cmath>
 #include <thread>
+#include "catalogue/tests/catalog_comun.h"
 #include "core/bazadate.h"
 #include "core/eroare.h"
 #include "core/parolamail.h"
@@ -756,6 +757,53 @@ TEST_F(RanduriMagazin, ComandaUnuiClientGasitDupaCodFiscalIntalnesteAltaStatie) 
             },
             [&](int, bool) { judeca(); });
     }
+}
+
+// A product of the order's line has its code changed on another desk, committed before each statement of the order's
+// write in turn: the order runs again and is imported whole, never refused for it; its line names the product by the
+// code it has, or no product once the code is gone.
+TEST_F(RanduriMagazin, CodulProdusuluiSchimbatCatComandaSeScrie) {
+    const LimiteStatii limite;
+    int id = 0, produs = 0;
+    bool schimbat = false;
+    const auto schimba = [&] {
+        const auto b = limite.pentruAlta();
+        // met by the order's line not committed yet: its key refuses the change, made again after the order
+        schimbat = peAltaStatie<bool>([&](QSqlDatabase db) {
+                       try {
+                           bd::Tranzactie t(db);
+                           bd::executa(db, "update produse set cod=? where id=?",
+                                       {QStringLiteral("P1-%1").arg(produs), produs});
+                           t.commit();
+                           return true;
+                       } catch (const EroareBd& e) {
+                           if (!bd::cheieStraina(e)) throw;
+                           return false;
+                       }
+                   }).value_or(false);
+    };
+    laFiecareInstructiune(
+        [&] {
+            produs = catalogtest::produs(QStringLiteral("Saltea %1").arg(id + 1), QStringLiteral("P1"));
+            schimbat = false;
+        },
+        [&] {
+            const auto rez = modImportMagazin::importaRanduri(p, {rand(++id, "Saltea")});
+            EXPECT_EQ(rez.importate, 1) << rez.refuzate.join(" | ").toStdString();
+        },
+        schimba,
+        [&](int, bool) {
+            if (!schimbat) schimba();
+            EXPECT_TRUE(schimbat);
+            EXPECT_EQ(randuri::numara("select count(*) from facturi where idimport=?", {id}), 1);
+            EXPECT_EQ(randuri::numara("select count(*) from facturiproduse l join facturi f on f.id=l.idfactura "
+                                      "where f.idimport=? and l.codprodus in ('P1', ?) and "
+                                      "(l.idprodus is null or l.idprodus=?)",
+                                      {id, QStringLiteral("P1-%1").arg(produs), produs}),
+                      1)
+                << "the order's line";
+            faraFacturiPeJumatate();
+        });
 }
 
 TEST_F(RanduriMagazin, RanduriMutateNuLasaFacturiPeJumatate) {
