@@ -2,8 +2,16 @@
 // in another line order. Run on an embedded database and, when there is one, on the test Firebird server.
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <tuple>
+#include <utility>
 #include "catalogue/modNomenclator.h"
+#include "core/observatorbd.h"
 #include "core/scrierelimitata.h"
 #include "documents/tests/fixtura_documente.h"
 #include "testsupport/lainstructiune.h"
@@ -133,4 +141,155 @@ TEST_P(ProduseIntreStatii, LiniaPastreazaProdusulAlesCandAltulIaCodulSau) {
                       0);
         });
     EXPECT_GT(inainte, 0) << "the change never came before the line";
+}
+
+// Two desks register invoices of the same goods X and Y in opposite line orders (the other desk in each series of its
+// own, on a thread and connection of its own). This desk is held just before it takes its second stock row, holding
+// its first; the other desk goes on until it reaches a row this desk holds; then this desk goes on. Whatever the lines'
+// order, the other desk then holds no stock row this desk has still to take: they never hold them crosswise (each
+// waiting for the other's until the engine ends a wait). Both stored, each line its product's oldest lot.
+TEST_P(ProduseIntreStatii, DouaInregistrariAleAcelorasiMarfuriNuSeTinCruce) {
+    const int secunde = std::exchange(bd::secundeAsteptareScriere, 30);
+    const auto inapoi = qScopeGuard([&] { bd::secundeAsteptareScriere = secunde; });
+    const QSqlDatabase sursa = bd::conexiune();
+    const auto esteLuare = [](const QString& sql) {
+        return sql.startsWith(QStringLiteral("update stoc set cantitate=cantitate-"));
+    };
+    for (const bool xIntai : {true, false}) {
+        SCOPED_TRACE(xIntai ? "this desk X, Y; the other Y, X" : "this desk Y, X; the other X, Y");
+        const QString sufix = xIntai ? QStringLiteral("1") : QStringLiteral("2");
+        const int x = catalogtest::produs(QStringLiteral("Marfa X") + sufix, QStringLiteral("MX") + sufix);
+        const int y = catalogtest::produs(QStringLiteral("Marfa Y") + sufix, QStringLiteral("MY") + sufix);
+        const int lotX = catalogtest::lot(x, gestiune, 10, 8, 10, QDate(2024, 1, 5));
+        const int lotY = catalogtest::lot(y, gestiune, 10, 8, 10, QDate(2024, 1, 5));
+        const compus::Linie lx = bucata(QStringLiteral("Marfa X") + sufix, QStringLiteral("MX") + sufix, x);
+        const compus::Linie ly = bucata(QStringLiteral("Marfa Y") + sufix, QStringLiteral("MY") + sufix, y);
+        const int numar = xIntai ? 200 : 300;
+        const compus::DocumentCompus aici =
+            marfa(QStringLiteral("AB"), numar, xIntai ? QList<compus::Linie>{lx, ly} : QList<compus::Linie>{ly, lx});
+        const compus::DocumentCompus acolo =
+            marfa(QStringLiteral("AC"), numar, xIntai ? QList<compus::Linie>{ly, lx} : QList<compus::Linie>{lx, ly});
+
+        const std::thread::id firAici = std::this_thread::get_id();
+        std::mutex m;
+        std::condition_variable cv;
+        QList<int> luateAici, luateAcolo, dupaPauza;
+        std::optional<QList<int>> tinuteAcoloLaIntalnire;  // what the other desk held when it reached this desk's row
+        bool pauzaFacuta = false, acoloGata = false;
+        std::optional<Scriere> sAici, sAcolo;
+        std::thread acoloFir;
+        bd::seteazaObservatorInstructiuni([&](const QString& sql, const QVariantList& valori) {
+            if (!esteLuare(sql)) return;
+            const int rand = valori.value(1).toInt();
+            if (std::this_thread::get_id() != firAici) {
+                std::lock_guard<std::mutex> l(m);
+                if (!tinuteAcoloLaIntalnire && luateAici.contains(rand)) {
+                    tinuteAcoloLaIntalnire = luateAcolo;
+                    cv.notify_all();
+                }
+                luateAcolo.append(rand);
+                return;
+            }
+            if (!luateAici.isEmpty() && !pauzaFacuta) {
+                pauzaFacuta = true;
+                acoloFir = std::thread([&] {
+                    {
+                        StatieSecundara statie(QStringLiteral("statiaAcolo"), sursa);
+                        try {
+                            bd::cuAsteptareLimitata(statie.db(), 30,
+                                                    [&] { sAcolo = scrieDocument(acolo, optiuni(), statie.db()); });
+                        } catch (const std::exception& e) {
+                            ADD_FAILURE() << e.what();
+                        }
+                    }
+                    std::lock_guard<std::mutex> l(m);
+                    acoloGata = true;
+                    cv.notify_all();
+                });
+                std::unique_lock<std::mutex> l(m);
+                EXPECT_TRUE(cv.wait_for(l, std::chrono::seconds(60), [&] {
+                    return tinuteAcoloLaIntalnire.has_value() || acoloGata;
+                })) << "the other desk neither ended nor reached this desk's stock row";
+            }
+            std::lock_guard<std::mutex> l(m);
+            if (pauzaFacuta) dupaPauza.append(rand);
+            luateAici.append(rand);
+        });
+        const auto faraObservator = qScopeGuard([] { bd::seteazaObservatorInstructiuni({}); });
+        bd::scrieLimitat([&] { sAici = scrieDocument(aici, optiuni()); });
+        if (acoloFir.joinable()) acoloFir.join();
+        bd::seteazaObservatorInstructiuni({});
+
+        ASSERT_TRUE(pauzaFacuta) << "this desk took fewer than two stock rows";
+        ASSERT_TRUE(tinuteAcoloLaIntalnire) << "the other desk never reached this desk's stock row";
+        for (const int r : *tinuteAcoloLaIntalnire)
+            EXPECT_FALSE(dupaPauza.contains(r))
+                << "held crosswise: the other desk held stock row " << r << " this desk still had to take";
+        ASSERT_TRUE(sAici && sAcolo);
+        EXPECT_EQ(sAici->stare, Scriere::Scris);
+        EXPECT_EQ(sAcolo->stare, Scriere::Scris);
+        for (const auto& [produs, lot] : {std::pair(x, lotX), std::pair(y, lotY)}) {
+            EXPECT_EQ(stoc(produs, gestiune), 8);
+            EXPECT_EQ(bd::scalar("select cantitate from stoc where id=?", {lot}).toDouble(), 8);
+            EXPECT_EQ(bd::scalar("select count(*) from facturiprodusestoc where idprodus=? and cantitate=1 and "
+                                 "idfactura in (?, ?)",
+                                 {produs, sAici->idFactura, sAcolo->idFactura})
+                          .toInt(),
+                      2);
+        }
+    }
+}
+
+// The lots each line gets do not follow the order the stock rows are taken in: in either line order an invoice of 12
+// screws (two lots, oldest first) and 3 nuts records its lots line by line, and its reversal gives them back so.
+// In the second round the nuts come first and have the higher id: the rows are taken against the lines' order.
+using LoturileLiniilor = DocumenteTest;
+TEST_F(LoturileLiniilor, NuDepindDeOrdineaInCareSeIaStocul) {
+    using Lot = std::tuple<int, double, double>;  // product, quantity, stock price
+    const auto loturi = [](int idFactura) {
+        QList<Lot> r;
+        bd::Interogare q("select idprodus, cantitate, pretstoc from facturiprodusestoc where idfactura=? order by id",
+                         {idFactura});
+        while (q.next()) r.append({int(q.intreg("idprodus")), q.numar("cantitate"), q.numar("pretstoc")});
+        return r;
+    };
+    int numar = 10;
+    for (const bool surubIntai : {true, false}) {
+        SCOPED_TRACE(surubIntai ? "screws first" : "nuts first");
+        if (!surubIntai) {  // lots of their own: the first reversal's came back as new ones
+            surub = catalogtest::produs(QStringLiteral("Surub 2"), QStringLiteral("S2"));
+            piulita = catalogtest::produs(QStringLiteral("Piulita 2"), QStringLiteral("P2"));
+            catalogtest::lot(surub, gestiune, 10, 8, 10, QDate(2024, 1, 5));
+            catalogtest::lot(surub, gestiune, 10, 9, 12, QDate(2024, 1, 10));
+            catalogtest::lot(piulita, gestiune, 4, 1, 2, QDate(2024, 1, 5));
+        }
+        const compus::Linie s = linie(QStringLiteral("Surub"), surub, CodTipProdus::Marfa, 12, 20);
+        const compus::Linie p = linie(QStringLiteral("Piulita"), piulita, CodTipProdus::Marfa, 3, 5);
+        compus::DocumentCompus d = factura();
+        d.numar = ++numar;
+        d.linii = surubIntai ? QList<compus::Linie>{s, p} : QList<compus::Linie>{p, s};
+        totaluri(d);
+        const Scriere f = scrieDocument(d);
+        ASSERT_EQ(f.stare, Scriere::Scris);
+        const QList<Lot> suruburi{{surub, 10, 10}, {surub, 2, 12}}, piulite{{piulita, 3, 2}};
+        EXPECT_EQ(loturi(f.idFactura), surubIntai ? suruburi + piulite : piulite + suruburi);
+        EXPECT_EQ(stoc(surub, gestiune), 8);
+        EXPECT_EQ(stoc(piulita, gestiune), 1);
+
+        compus::DocumentCompus st = d;
+        st.mod = Mod::Stornare;
+        st.incarcat.id = f.idFactura;
+        st.numar = ++numar;
+        st.incarcat.origine.numar = d.numar;
+        st.incarcat.origine.data = d.data;
+        st.incarcat.loturi = modStoc::getLoturiFactura(f.idFactura);
+        for (compus::Linie& l : st.linii) l.cantitate = -l.cantitate;
+        totaluri(st);
+        const Scriere r = scrieDocument(st);
+        ASSERT_EQ(r.stare, Scriere::Scris);
+        const QList<Lot> suruburiInapoi{{surub, -10, 10}, {surub, -2, 12}}, piuliteInapoi{{piulita, -3, 2}};
+        EXPECT_EQ(loturi(r.idFactura), surubIntai ? suruburiInapoi + piuliteInapoi : piuliteInapoi + suruburiInapoi);
+        EXPECT_EQ(stoc(surub, gestiune), 20);
+        EXPECT_EQ(stoc(piulita, gestiune), 4);
+    }
 }
