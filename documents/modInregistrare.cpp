@@ -861,7 +861,18 @@ std::optional<Refuz> refuzCheie(QSqlDatabase db, const bd::CheieStraina& k, cons
 // meets a line not committed yet waits for it and runs again itself. So registrations naming one product never wait
 // for each other; the rare change bears the wait. A line chosen from the catalogue names that product with its current
 // code while it exists, whichever product holds the line's old code now; one whose product is gone is refused
-// (`refuzat`, its index). A line typed by its code alone names the product of that code, if any.
+// (`refuzat`, its index), unless it is a line of the loaded document (`dinDocumentulIncarcat`). A line typed by its
+// code alone names the product of that code, if any.
+// A line of the stored document being modified or reversed whose product another desk deleted since it was loaded:
+// that delete left the stored line its name and code, naming no product, and the line is written so again.
+bool dinDocumentulIncarcat(QSqlDatabase db, const DocumentCompus& d, const QString& cod) {
+    return d.incarcat.id > 0 &&
+           bd::scalar(db,
+                      QStringLiteral("select first 1 1 from facturiproduse where idfactura=? and codprodus=? and "
+                                     "idprodus is null"),
+                      {d.incarcat.id, cod})
+               .isValid();
+}
 struct ProduseLinii {
     QList<QString> coduri;
     QList<QVariant> idProduse;  // NULL: the code names no catalogue product
@@ -883,12 +894,13 @@ ProduseLinii produseLinii(QSqlDatabase db, const DocumentCompus& d) {
                               q.next() ? std::optional<QString>(q.text(QStringLiteral("cod"))) : std::nullopt);
             }
             const std::optional<QString>& curent = dupaId.value(l.idProdus);
-            if (!curent) {
+            if (curent) {
+                cod = *curent;  // a product whose code was emptied: the line keeps no code naming another
+                if (!cod.isEmpty()) id = l.idProdus;
+            } else if (!dinDocumentulIncarcat(db, d, cod)) {
                 r.refuzat = i;
                 return r;
             }
-            cod = *curent;  // a product whose code was emptied: the line keeps no code naming another
-            if (!cod.isEmpty()) id = l.idProdus;
         } else if (!cod.isEmpty()) {
             if (!dupaCod.contains(cod)) {
                 bd::Interogare q(db, QStringLiteral("select first 1 id from produse where cod=? order by id"), {cod});

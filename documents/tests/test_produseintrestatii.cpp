@@ -13,6 +13,7 @@
 #include "catalogue/modNomenclator.h"
 #include "core/observatorbd.h"
 #include "core/scrierelimitata.h"
+#include "documents/citire.h"
 #include "documents/tests/fixtura_documente.h"
 #include "testsupport/lainstructiune.h"
 #include "testsupport/statie.h"
@@ -292,4 +293,71 @@ TEST_F(LoturileLiniilor, NuDepindDeOrdineaInCareSeIaStocul) {
         EXPECT_EQ(stoc(surub, gestiune), 20);
         EXPECT_EQ(stoc(piulita, gestiune), 4);
     }
+}
+
+// A stored invoice of a catalogue service, loaded for modification (its price changed); the other desk deletes the
+// service, committed before each statement of the modification's write in turn (or, once the new line is in, cut
+// waiting for it). The modification is always stored: its line names the service while it exists, else keeps its
+// name and code naming no product, as the delete left the stored lines; never refused for a product nobody can choose
+// again.
+TEST_P(ProduseIntreStatii, ModificareaIncarcataAServiciuluiStersPeAltaStatieSeInregistreaza) {
+    const LimiteStatii limite;
+    StatieSecundara statie(QStringLiteral("statiaModificarii"));
+    ASSERT_TRUE(statie.deschisa()) << statie.eroare().toStdString();
+    int runda = 0, serviciu = 0, inainte = 0;
+    QString cod;
+    compus::DocumentCompus m;
+    std::optional<Scriere> s;
+    laFiecareInstructiune(
+        [&] {
+            ++runda;
+            cod = QStringLiteral("MT%1").arg(runda);
+            serviciu = catalogtest::produs(QStringLiteral("Montaj %1").arg(runda), cod, CodTipProdus::Serviciu);
+            compus::Linie l = linie(QStringLiteral("Montaj %1").arg(runda), serviciu, CodTipProdus::Serviciu, 1, 50);
+            l.cod = cod;
+            compus::DocumentCompus d = marfa(QStringLiteral("AB"), 400 + runda, {l});
+            d.gestiuneActiva = false;
+            d.idGestiune = -1;
+            const Scriere scrisa = scrieDocument(d, optiuni());
+            ASSERT_EQ(scrisa.stare, Scriere::Scris);
+            const std::optional<compus::DocumentCompus> citit = compus::citeste(scrisa.idFactura);
+            ASSERT_TRUE(citit);
+            m = *citit;
+            m.mod = Mod::Modificare;
+            ASSERT_EQ(m.linii.size(), 1);
+            m.linii[0].idProdus = serviciu;  // as the editor's load finds it, by its code
+            m.linii[0].pret = 60;
+            totaluri(m);
+            s.reset();
+        },
+        [&] { bd::scrieLimitat([&] { s = scrieDocument(m, optiuni(), statie.db()); }, statie.db()); },
+        [&] {
+            const auto b = limite.pentruAlta();
+            try {
+                modNomenclator::stergeProdus(serviciu);
+            } catch (const std::exception&) {
+                // it met the modification's line not committed yet: cut, nothing of it kept
+            }
+        },
+        [&](int, bool inScriere) {
+            ASSERT_TRUE(s);
+            EXPECT_EQ(s->stare, Scriere::Scris) << s->refuz.mesaj.toStdString();
+            const bool exista = bd::scalar("select 1 from produse where id=?", {serviciu}).isValid();
+            if (inScriere && !exista) ++inainte;
+            bd::Interogare q(
+                "select l.idprodus, l.codprodus, l.produsdenumire, l.pret from facturiproduse l join "
+                "facturi f on f.id=l.idfactura where f.serie='AB' and f.numar=?",
+                {400 + runda});
+            ASSERT_TRUE(q.next()) << "the invoice lost";
+            EXPECT_EQ(q.numar("pret"), 60) << "the modification not stored";
+            EXPECT_EQ(q.text("codprodus"), cod);
+            EXPECT_EQ(q.text("produsdenumire"), QStringLiteral("Montaj %1").arg(runda));
+            if (exista) {
+                EXPECT_EQ(q.intreg("idprodus"), serviciu);
+            } else {
+                EXPECT_TRUE(q.esteNull("idprodus"));
+            }
+            EXPECT_FALSE(q.next());
+        });
+    EXPECT_GT(inainte, 0) << "the delete never came before the line";
 }
