@@ -386,6 +386,14 @@ QList<int> ordineLuare(const QList<LotStoc>& loturi) {
     return r;
 }
 
+void tineLoturi(QList<int> produse, int idGestiune, QSqlDatabase db) {
+    std::sort(produse.begin(), produse.end());
+    produse.erase(std::unique(produse.begin(), produse.end()), produse.end());
+    for (const int p : produse)
+        bd::executa(db, QStringLiteral("update stoc set cantitate=cantitate where idgestiune=? and idprodus=?"),
+                    {idGestiune, p});
+}
+
 void aplicaMiscareStoc(QList<LotStoc>& loturi, int idGestiune, bool scade, QSqlDatabase db) {
     for (const int i : ordineLuare(loturi)) {
         LotStoc& lot = loturi[i];

@@ -1154,6 +1154,13 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
             const QList<modStoc::LinieStoc> linii = o.stocDeAlocat ? *o.stocDeAlocat : colecteazaLiniiStoc(d);
             const bool redaInitial = d.mod == Mod::Modificare || d.automat;
             if (redaInitial && !d.incarcat.loturi.isEmpty()) {
+                // given back, then taken: the rows of both passes held first, in the movements' one order
+                if (d.mod != Mod::Stornare && !linii.isEmpty()) {
+                    QList<int> produse;
+                    for (const modStoc::LotStoc& lot : d.incarcat.loturi) produse.append(lot.produs.id);
+                    for (const modStoc::LinieStoc& l : linii) produse.append(l.idProdus);
+                    modStoc::tineLoturi(produse, d.idGestiune, db);
+                }
                 QList<modStoc::LotStoc> inapoi = d.incarcat.loturi;
                 modStoc::aplicaMiscareStoc(inapoi, d.idGestiune, false, db);
             }

@@ -2,6 +2,7 @@
 // in another line order. Run on an embedded database and, when there is one, on the test Firebird server.
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QScopeGuard>
 #include <chrono>
 #include <condition_variable>
@@ -11,6 +12,7 @@
 #include <tuple>
 #include <utility>
 #include "catalogue/modNomenclator.h"
+#include "catalogue/modStoc.h"
 #include "core/observatorbd.h"
 #include "core/scrierelimitata.h"
 #include "documents/citire.h"
@@ -144,18 +146,100 @@ TEST_P(ProduseIntreStatii, LiniaPastreazaProdusulAlesCandAltulIaCodulSau) {
     EXPECT_GT(inainte, 0) << "the change never came before the line";
 }
 
-// Two desks register invoices of the same goods X and Y in opposite line orders (the other desk in each series of its
-// own, on a thread and connection of its own). This desk is held just before it takes its second stock row, holding
-// its first; the other desk goes on until it reaches a row this desk holds; then this desk goes on. Whatever the lines'
-// order, the other desk then holds no stock row this desk has still to take: they never hold them crosswise (each
-// waiting for the other's until the engine ends a wait). Both stored, each line its product's oldest lot.
-TEST_P(ProduseIntreStatii, DouaInregistrariAleAcelorasiMarfuriNuSeTinCruce) {
+namespace {
+
+// Two desks' writes of the same goods: this desk's on the program's connection, held just before its stock take
+// number `luariInainte` + 1 (a take: "update stoc set cantitate=cantitate-"), holding what it took or gave back so far;
+// meanwhile the other desk's, on a thread and station of its own, goes on until it reaches a stock row this desk holds
+// (or ends); then this desk goes on. The two never hold the rows crosswise when the other desk, at that moment, holds
+// no row this desk has still to take.
+struct Cruce {
+    std::optional<Scriere> aici, acolo;
+    std::optional<QList<int>> tinuteAcolo;  // what the other desk held when it reached this desk's row
+    QList<int> luateDupa;                   // what this desk took once it went on
+    bool pauza = false;
+    // the other desk held none of the rows this desk took after it went on
+    ::testing::AssertionResult faraCruce() const {
+        if (!pauza) return ::testing::AssertionFailure() << "this desk took fewer stock rows than the walk needs";
+        if (!tinuteAcolo) return ::testing::AssertionFailure() << "the other desk never reached this desk's row";
+        for (const int r : *tinuteAcolo)
+            if (luateDupa.contains(r))
+                return ::testing::AssertionFailure()
+                       << "held crosswise: the other desk held stock row " << r << " this desk still had to take";
+        return ::testing::AssertionSuccess();
+    }
+};
+Cruce douaStatii(const compus::DocumentCompus& aici, const compus::DocumentCompus& acolo, int luariInainte,
+                 const OptiuniScriere& o) {
     const int secunde = std::exchange(bd::secundeAsteptareScriere, 30);
     const auto inapoi = qScopeGuard([&] { bd::secundeAsteptareScriere = secunde; });
+    // the stock rows of each product, for a statement that takes them all
+    QHash<int, QList<int>> randuri;
+    {
+        bd::Interogare q("select idprodus, id from stoc");
+        while (q.next()) randuri[int(q.intreg("idprodus"))].append(int(q.intreg("id")));
+    }
     const QSqlDatabase sursa = bd::conexiune();
-    const auto esteLuare = [](const QString& sql) {
-        return sql.startsWith(QStringLiteral("update stoc set cantitate=cantitate-"));
-    };
+    const std::thread::id firAici = std::this_thread::get_id();
+    std::mutex m;
+    std::condition_variable cv;
+    Cruce r;
+    QList<int> tinuteAici, luateAcolo;
+    int luariAici = 0;
+    bool acoloGata = false;
+    std::thread acoloFir;
+    bd::seteazaObservatorInstructiuni([&](const QString& sql, const QVariantList& valori) {
+        if (!sql.startsWith(QStringLiteral("update stoc set cantitate=cantitate"))) return;
+        const bool luare = sql.startsWith(QStringLiteral("update stoc set cantitate=cantitate-"));
+        const bool dupaId = sql.contains(QStringLiteral("where id=?"));
+        const QList<int> atinse = dupaId ? QList<int>{valori.value(1).toInt()} : randuri.value(valori.value(1).toInt());
+        if (std::this_thread::get_id() != firAici) {
+            std::lock_guard<std::mutex> l(m);
+            for (const int rand : atinse)
+                if (!r.tinuteAcolo && tinuteAici.contains(rand)) {
+                    r.tinuteAcolo = luateAcolo;
+                    cv.notify_all();
+                }
+            luateAcolo.append(atinse);
+            return;
+        }
+        if (luare && luariAici++ == luariInainte) {
+            r.pauza = true;
+            acoloFir = std::thread([&] {
+                {
+                    StatieSecundara statie(QStringLiteral("statiaAcolo"), sursa);
+                    try {
+                        bd::cuAsteptareLimitata(statie.db(), 30,
+                                                [&] { r.acolo = scrieDocument(acolo, o, statie.db()); });
+                    } catch (const std::exception& e) {
+                        ADD_FAILURE() << e.what();
+                    }
+                }
+                std::lock_guard<std::mutex> l(m);
+                acoloGata = true;
+                cv.notify_all();
+            });
+            std::unique_lock<std::mutex> l(m);
+            EXPECT_TRUE(cv.wait_for(l, std::chrono::seconds(60), [&] {
+                return r.tinuteAcolo.has_value() || acoloGata;
+            })) << "the other desk neither ended nor reached this desk's stock row";
+        }
+        std::lock_guard<std::mutex> l(m);
+        if (r.pauza && luare) r.luateDupa.append(atinse);
+        tinuteAici.append(atinse);
+    });
+    const auto faraObservator = qScopeGuard([] { bd::seteazaObservatorInstructiuni({}); });
+    bd::scrieLimitat([&] { r.aici = scrieDocument(aici, o); });
+    if (acoloFir.joinable()) acoloFir.join();
+    return r;
+}
+
+}  // namespace
+
+// Two desks register invoices of the same goods X and Y in opposite line orders (the other desk in a series of its
+// own). Whatever the lines' order they never hold the stock rows crosswise (each waiting for the other's until the
+// engine ends a wait); both stored, each line its product's lot.
+TEST_P(ProduseIntreStatii, DouaInregistrariAleAcelorasiMarfuriNuSeTinCruce) {
     for (const bool xIntai : {true, false}) {
         SCOPED_TRACE(xIntai ? "this desk X, Y; the other Y, X" : "this desk Y, X; the other X, Y");
         const QString sufix = xIntai ? QStringLiteral("1") : QStringLiteral("2");
@@ -166,79 +250,55 @@ TEST_P(ProduseIntreStatii, DouaInregistrariAleAcelorasiMarfuriNuSeTinCruce) {
         const compus::Linie lx = bucata(QStringLiteral("Marfa X") + sufix, QStringLiteral("MX") + sufix, x);
         const compus::Linie ly = bucata(QStringLiteral("Marfa Y") + sufix, QStringLiteral("MY") + sufix, y);
         const int numar = xIntai ? 200 : 300;
-        const compus::DocumentCompus aici =
-            marfa(QStringLiteral("AB"), numar, xIntai ? QList<compus::Linie>{lx, ly} : QList<compus::Linie>{ly, lx});
-        const compus::DocumentCompus acolo =
-            marfa(QStringLiteral("AC"), numar, xIntai ? QList<compus::Linie>{ly, lx} : QList<compus::Linie>{lx, ly});
-
-        const std::thread::id firAici = std::this_thread::get_id();
-        std::mutex m;
-        std::condition_variable cv;
-        QList<int> luateAici, luateAcolo, dupaPauza;
-        std::optional<QList<int>> tinuteAcoloLaIntalnire;  // what the other desk held when it reached this desk's row
-        bool pauzaFacuta = false, acoloGata = false;
-        std::optional<Scriere> sAici, sAcolo;
-        std::thread acoloFir;
-        bd::seteazaObservatorInstructiuni([&](const QString& sql, const QVariantList& valori) {
-            if (!esteLuare(sql)) return;
-            const int rand = valori.value(1).toInt();
-            if (std::this_thread::get_id() != firAici) {
-                std::lock_guard<std::mutex> l(m);
-                if (!tinuteAcoloLaIntalnire && luateAici.contains(rand)) {
-                    tinuteAcoloLaIntalnire = luateAcolo;
-                    cv.notify_all();
-                }
-                luateAcolo.append(rand);
-                return;
-            }
-            if (!luateAici.isEmpty() && !pauzaFacuta) {
-                pauzaFacuta = true;
-                acoloFir = std::thread([&] {
-                    {
-                        StatieSecundara statie(QStringLiteral("statiaAcolo"), sursa);
-                        try {
-                            bd::cuAsteptareLimitata(statie.db(), 30,
-                                                    [&] { sAcolo = scrieDocument(acolo, optiuni(), statie.db()); });
-                        } catch (const std::exception& e) {
-                            ADD_FAILURE() << e.what();
-                        }
-                    }
-                    std::lock_guard<std::mutex> l(m);
-                    acoloGata = true;
-                    cv.notify_all();
-                });
-                std::unique_lock<std::mutex> l(m);
-                EXPECT_TRUE(cv.wait_for(l, std::chrono::seconds(60), [&] {
-                    return tinuteAcoloLaIntalnire.has_value() || acoloGata;
-                })) << "the other desk neither ended nor reached this desk's stock row";
-            }
-            std::lock_guard<std::mutex> l(m);
-            if (pauzaFacuta) dupaPauza.append(rand);
-            luateAici.append(rand);
-        });
-        const auto faraObservator = qScopeGuard([] { bd::seteazaObservatorInstructiuni({}); });
-        bd::scrieLimitat([&] { sAici = scrieDocument(aici, optiuni()); });
-        if (acoloFir.joinable()) acoloFir.join();
-        bd::seteazaObservatorInstructiuni({});
-
-        ASSERT_TRUE(pauzaFacuta) << "this desk took fewer than two stock rows";
-        ASSERT_TRUE(tinuteAcoloLaIntalnire) << "the other desk never reached this desk's stock row";
-        for (const int r : *tinuteAcoloLaIntalnire)
-            EXPECT_FALSE(dupaPauza.contains(r))
-                << "held crosswise: the other desk held stock row " << r << " this desk still had to take";
-        ASSERT_TRUE(sAici && sAcolo);
-        EXPECT_EQ(sAici->stare, Scriere::Scris);
-        EXPECT_EQ(sAcolo->stare, Scriere::Scris);
+        const Cruce c = douaStatii(
+            marfa(QStringLiteral("AB"), numar, xIntai ? QList<compus::Linie>{lx, ly} : QList<compus::Linie>{ly, lx}),
+            marfa(QStringLiteral("AC"), numar, xIntai ? QList<compus::Linie>{ly, lx} : QList<compus::Linie>{lx, ly}), 1,
+            optiuni());
+        EXPECT_TRUE(c.faraCruce());
+        ASSERT_TRUE(c.aici && c.acolo);
+        EXPECT_EQ(c.aici->stare, Scriere::Scris);
+        EXPECT_EQ(c.acolo->stare, Scriere::Scris);
         for (const auto& [produs, lot] : {std::pair(x, lotX), std::pair(y, lotY)}) {
             EXPECT_EQ(stoc(produs, gestiune), 8);
             EXPECT_EQ(bd::scalar("select cantitate from stoc where id=?", {lot}).toDouble(), 8);
             EXPECT_EQ(bd::scalar("select count(*) from facturiprodusestoc where idprodus=? and cantitate=1 and "
                                  "idfactura in (?, ?)",
-                                 {produs, sAici->idFactura, sAcolo->idFactura})
+                                 {produs, c.aici->idFactura, c.acolo->idFactura})
                           .toInt(),
                       2);
         }
     }
+}
+
+// A stored invoice of X and Y modified on this desk while the other desk sells X and Y. The modification gives its lots
+// back (X into its newer lot, Y into its one lot) and then takes the oldest ones (X's older lot, Y's one lot); the
+// sale takes X's older lot, then Y's. This desk is held between its two passes: the other desk never holds a row the
+// modification has still to take while the modification holds one it needs.
+TEST_P(ProduseIntreStatii, ModificareaSiOVanzareAAcelorasiMarfuriNuSeTinCruce) {
+    const int x = catalogtest::produs(QStringLiteral("Marfa X"), QStringLiteral("MX"));
+    const int y = catalogtest::produs(QStringLiteral("Marfa Y"), QStringLiteral("MY"));
+    const int xNou = catalogtest::lot(x, gestiune, 10, 9, 12, QDate(2024, 1, 10));
+    const int lotY = catalogtest::lot(y, gestiune, 10, 8, 10, QDate(2024, 1, 5));
+    const compus::Linie lx = bucata(QStringLiteral("Marfa X"), QStringLiteral("MX"), x);
+    const compus::Linie ly = bucata(QStringLiteral("Marfa Y"), QStringLiteral("MY"), y);
+    const Scriere stocata = scrieDocument(marfa(QStringLiteral("AB"), 500, {lx, ly}), optiuni());
+    ASSERT_EQ(stocata.stare, Scriere::Scris);
+    const int xVechi = catalogtest::lot(x, gestiune, 10, 8, 10, QDate(2024, 1, 5));  // came in later, dated earlier
+
+    compus::DocumentCompus m = marfa(QStringLiteral("AB"), 500, {lx, ly});
+    m.mod = Mod::Modificare;
+    m.incarcat.id = stocata.idFactura;
+    m.incarcat.loturi = modStoc::getLoturiFactura(stocata.idFactura);
+    m.contract = QStringLiteral("C-1");
+    const Cruce c = douaStatii(m, marfa(QStringLiteral("AC"), 1, {lx, ly}), 0, optiuni());
+    EXPECT_TRUE(c.faraCruce());
+    ASSERT_TRUE(c.aici && c.acolo);
+    EXPECT_EQ(c.aici->stare, Scriere::Scris);
+    EXPECT_EQ(c.acolo->stare, Scriere::Scris);
+    EXPECT_EQ(bd::scalar("select cantitate from stoc where id=?", {xVechi}).toDouble(), 8);
+    EXPECT_EQ(bd::scalar("select cantitate from stoc where id=?", {xNou}).toDouble(), 10);
+    EXPECT_EQ(bd::scalar("select cantitate from stoc where id=?", {lotY}).toDouble(), 8);
+    EXPECT_EQ(bd::scalar("select count(*) from facturi where contract='C-1'").toInt(), 1);
 }
 
 // The lots each line gets do not follow the order the stock rows are taken in: in either line order an invoice of 12
