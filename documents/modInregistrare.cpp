@@ -854,15 +854,6 @@ std::optional<Refuz> refuzCheie(QSqlDatabase db, const bd::CheieStraina& k, cons
     return r;
 }
 
-// The catalogue product of each line, read in this view without taking its row: each line is stored with its
-// product's id beside the code, and the key fk_fproduse_produs (the product's id and code) keeps that pair for every
-// road. A code change or delete committed since this view began, or not committed yet (the insert waits for it), fails
-// the line's insert and the registration runs again in a new view (`produsSchimbatIntreTimp`); a code change that
-// meets a line not committed yet waits for it and runs again itself. So registrations naming one product never wait
-// for each other; the rare change bears the wait. A line chosen from the catalogue names that product with its current
-// code while it exists, whichever product holds the line's old code now; one whose product is gone is refused
-// (`refuzat`, its index), unless it is a line of the loaded document (`dinDocumentulIncarcat`). A line typed by its
-// code alone names the product of that code, if any.
 // A line of the stored document being modified or reversed whose product another desk deleted since it was loaded:
 // that delete left the stored line its name and code, naming no product, and the line is written so again.
 bool dinDocumentulIncarcat(QSqlDatabase db, const DocumentCompus& d, const QString& cod) {
@@ -873,6 +864,16 @@ bool dinDocumentulIncarcat(QSqlDatabase db, const DocumentCompus& d, const QStri
                       {d.incarcat.id, cod})
                .isValid();
 }
+
+// The catalogue product of each line, read in this view without taking its row: each line is stored with its
+// product's id beside the code, and the key fk_fproduse_produs (the product's id and code) keeps that pair for every
+// road. A code change or delete committed since this view began, or not committed yet (the insert waits for it), fails
+// the line's insert and the registration runs again in a new view (`produsSchimbatIntreTimp`); a code change that
+// meets a line not committed yet waits for it and runs again itself. So registrations naming one product never wait
+// for each other; the rare change bears the wait. A line chosen from the catalogue names that product with its current
+// code while it exists, whichever product holds the line's old code now; one whose product is gone is refused
+// (`refuzat`, its index), unless it is a line of the loaded document (`dinDocumentulIncarcat`). A line typed by its
+// code alone names the product of that code, if any.
 struct ProduseLinii {
     QList<QString> coduri;
     QList<QVariant> idProduse;  // NULL: the code names no catalogue product
