@@ -125,7 +125,7 @@ frmExcelImportNomenclator::frmExcelImportNomenclator(QWidget* parent) : QDialog(
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
 
     initCmbColoane();
-    incarcaComboMonezi();
+    incarcaComboMonezi(true);
     incarcaCoteTVA();
     incarcaOptiuni();
     seteazaTipFisier();
@@ -159,7 +159,7 @@ void frmExcelImportNomenclator::initCmbColoane() {
     }
 }
 
-void frmExcelImportNomenclator::incarcaComboMonezi() {
+void frmExcelImportNomenclator::incarcaComboMonezi(bool primaAleasa) {
     cmbMoneda->clear();
     modErrorHandling::incearca(
         QStringLiteral("incarcaComboMonezi"),
@@ -167,7 +167,7 @@ void frmExcelImportNomenclator::incarcaComboMonezi() {
             for (const modGeneral::Moneda& m : modGeneral::monezi()) cmbMoneda->addItem(m.nume, m.id);
         },
         QStringLiteral("Eroare incarcare monede: "));
-    cmbMoneda->setCurrentIndex(cmbMoneda->count() > 0 ? 0 : -1);
+    cmbMoneda->setCurrentIndex(primaAleasa && cmbMoneda->count() > 0 ? 0 : -1);
 }
 
 void frmExcelImportNomenclator::incarcaCoteTVA() {
@@ -259,6 +259,11 @@ void frmExcelImportNomenclator::cmdStart_Click() {
         m_rezultat.rezultat == modImportProduse::Rezultat::RandRefuzat)
         salveazaOptiuni();
     if (m_rezultat.rezultat == modImportProduse::Rezultat::FisierInexistent) txtCale->setFocus();
-    if (m_rezultat.rezultat == modImportProduse::Rezultat::MonedaLipsa) cmbMoneda->setFocus();
+    if (m_rezultat.rezultat == modImportProduse::Rezultat::MonedaStearsa)
+        // the box as the table is now, none chosen until the operator chooses one
+        incarcaComboMonezi(false);
+    if (m_rezultat.rezultat == modImportProduse::Rezultat::MonedaLipsa ||
+        m_rezultat.rezultat == modImportProduse::Rezultat::MonedaStearsa)
+        cmbMoneda->setFocus();
     if (m_rezultat.rezultat == modImportProduse::Rezultat::Importat) emit importat();
 }

@@ -17,7 +17,8 @@ public:
     explicit frmExcelImportNomenclator(QWidget* parent = nullptr);
 
     void initCmbColoane();
-    void incarcaComboMonezi();
+    // the currency box from the table, its first entry chosen or (after a refusal of the currency) none
+    void incarcaComboMonezi(bool primaAleasa);
     void incarcaCoteTVA();
     void incarcaOptiuni();
     bool salveazaOptiuni();

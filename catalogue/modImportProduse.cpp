@@ -28,6 +28,9 @@ using mesaje::Icon;
 
 const QString eroareImport = QStringLiteral("Eroare import fisier!");
 const QString eroareStergere = QStringLiteral("Eroare stergere produse existente!");
+const QString mesajMonedaStearsa = QStringLiteral(
+    "Moneda produselor a fost stearsa intre timp de pe alt calculator! Niciun produs nu a fost importat: "
+    "alegeti moneda din nou.");
 const QString prefixColoana = QStringLiteral("Coloana ");
 
 void jurnalizeaza(const std::exception& e) {
@@ -410,6 +413,11 @@ RezultatImport importa(const CerereImport& c, const std::function<bool()>& inain
         if (bd::taiataLaAsteptare(e)) {
             mesaje::arataEroare({}, e);
             return gata(Rezultat::EroareImport);
+        }
+        // the currency chosen, deleted on another desk since the window listed it: no fault of the file
+        if (const auto k = bd::cheieStraina(e); k && !k->stergere && k->cheie == QLatin1String("FK_PRODUSE_MONEDA")) {
+            mesaje::arata(mesajMonedaStearsa, Butoane::Ok, Icon::Critic);
+            return gata(Rezultat::MonedaStearsa);
         }
         jurnalizeaza(e);
         switch (pas) {

@@ -80,8 +80,9 @@ enum class Rezultat {
     StergereDepasita,  // the delete would have removed more products than the question told: nothing done
     EroareStergere,
     CotaInexistenta,
-    MonedaLipsa,  // no currency chosen (an empty list): nothing done
-    RandRefuzat,  // no name, or goods without a code
+    MonedaLipsa,    // no currency chosen (an empty list): nothing done
+    MonedaStearsa,  // the currency chosen was deleted on another desk since the window listed it: nothing stored
+    RandRefuzat,    // no name, or goods without a code
     EroareImport,
 };
 struct RezultatImport {

@@ -1,6 +1,8 @@
 #include "catalogue/modStoc.h"
 #include <QHash>
 #include <algorithm>
+#include <numeric>
+#include <utility>
 #include "core/bazadate.h"
 #include "core/ceas.h"
 #include "core/numere.h"
@@ -374,8 +376,27 @@ QList<LinieStoc> cautaProdusePreturiMultiple(const QList<LinieStoc>& linii, QSql
     return r;
 }
 
+QList<int> ordineLuare(const QList<LotStoc>& loturi) {
+    QList<int> r(loturi.size());
+    std::iota(r.begin(), r.end(), 0);
+    std::stable_sort(r.begin(), r.end(), [&](int a, int b) {
+        const LotStoc &x = loturi.at(a), &y = loturi.at(b);
+        return std::pair(x.produs.id, x.id) < std::pair(y.produs.id, y.id);
+    });
+    return r;
+}
+
+void tineLoturi(QList<int> produse, int idGestiune, QSqlDatabase db) {
+    std::sort(produse.begin(), produse.end());
+    produse.erase(std::unique(produse.begin(), produse.end()), produse.end());
+    for (const int p : produse)
+        bd::executa(db, QStringLiteral("update stoc set cantitate=cantitate where idgestiune=? and idprodus=?"),
+                    {idGestiune, p});
+}
+
 void aplicaMiscareStoc(QList<LotStoc>& loturi, int idGestiune, bool scade, QSqlDatabase db) {
-    for (LotStoc& lot : loturi) {
+    for (const int i : ordineLuare(loturi)) {
+        LotStoc& lot = loturi[i];
         if (!scade) {
             reintroduceLot(lot, idGestiune, db);
         } else if (lot.id >= 1) {
@@ -438,8 +459,15 @@ void reintroduceLot(LotStoc& lot, int idGestiune, QSqlDatabase db) {
 }
 
 void reintroduceInStoc(QList<LotStoc>& loturi, const QList<LinieStoc>& linii, int idGestiune, QSqlDatabase db) {
-    QList<LotStoc> rezultat;
-    for (const LinieStoc& linie : linii) {
+    // the rows taken product by product (see ordineLuare), the lots handed back in the lines' order
+    QList<int> ordine(linii.size());
+    std::iota(ordine.begin(), ordine.end(), 0);
+    std::stable_sort(ordine.begin(), ordine.end(),
+                     [&](int a, int b) { return linii.at(a).idProdus < linii.at(b).idProdus; });
+    QList<QList<LotStoc>> peLinii(linii.size());
+    for (const int i : ordine) {
+        const LinieStoc& linie = linii.at(i);
+        QList<LotStoc>& rezultat = peLinii[i];
         double rest = std::abs(linie.cantitate);
         for (LotStoc lot : getLoturiProdusDinLista(loturi, linie)) {
             if (!ramas(rest)) break;
@@ -458,7 +486,8 @@ void reintroduceInStoc(QList<LotStoc>& loturi, const QList<LinieStoc>& linii, in
             rezultat.append(lot);
         }
     }
-    loturi = rezultat;
+    loturi.clear();
+    for (const QList<LotStoc>& l : peLinii) loturi.append(l);
 }
 
 }  // namespace modStoc

@@ -85,7 +85,14 @@ void alocaLoturiExplicit(const LinieStoc& linie, double pretAchizitie, double pr
 // The lines whose product has more than one stock price in its warehouse.
 QList<LinieStoc> cautaProdusePreturiMultiple(const QList<LinieStoc>& linii, QSqlDatabase db = bd::conexiune());
 
-// Movements.
+// Movements. Every movement takes its stock rows in one order, whatever the order of the lines: by product id, then
+// by lot (`ordineLuare`), so two documents of the same goods never hold them crosswise, each waiting for a row the
+// other took.
+// The indices of `loturi` in that order.
+QList<int> ordineLuare(const QList<LotStoc>& loturi);
+// A movement in two passes (a modification gives its lots back, then takes its new ones): every stock row of
+// `produse` in the warehouse taken first, product by product, so that the two passes together keep the one order.
+void tineLoturi(QList<int> produse, int idGestiune, QSqlDatabase db = bd::conexiune());
 void aplicaMiscareStoc(QList<LotStoc>& loturi, int idGestiune, bool scade, QSqlDatabase db = bd::conexiune());
 // Throws EroareStoc when the pair holds less.
 void scadeStocDupaPret(LotStoc& lot, int idGestiune, QSqlDatabase db = bd::conexiune());

@@ -242,8 +242,10 @@ std::optional<Refuz> anuleazaCuCheie(const Rand& r, bool anulare, QSqlDatabase d
                     QList<modStoc::LotStoc> inapoi = loturi;
                     modStoc::aplicaMiscareStoc(inapoi, gestiune, false, db);
                 } else {
-                    // taken out again only as far as the stock holds them; the first lot it lacks stops all
-                    for (const modStoc::LotStoc& lot : loturi) {
+                    // taken out again only as far as the stock holds them, in the movements' one order; the first
+                    // lot it lacks stops all
+                    for (const int i : modStoc::ordineLuare(loturi)) {
+                        const modStoc::LotStoc& lot = loturi.at(i);
                         QList<modStoc::LotStoc> unul{lot};
                         try {
                             modStoc::aplicaMiscareStoc(unul, gestiune, true, db);

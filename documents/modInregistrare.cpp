@@ -854,13 +854,26 @@ std::optional<Refuz> refuzCheie(QSqlDatabase db, const bd::CheieStraina& k, cons
     return r;
 }
 
-// The catalogue product each line names by its code, read in this view without taking its row: each line is stored
-// with its product's id beside the code, and the key fk_facturiproduse_produs (the product's id and code) keeps that
-// pair for every road. A code change or delete committed since this view began, or not committed yet (the insert waits
-// for it), fails the line's insert and the registration runs again in a new view (`produsSchimbatIntreTimp`); a code
-// change that meets a line not committed yet waits for it and runs again itself. So registrations naming one product
-// never wait for each other; the rare change bears the wait. A line whose code no product has any longer takes the
-// current code of the product it was chosen from; one whose product is gone is refused (`refuzat`, its index).
+// A line of the stored document being modified or reversed whose product another desk deleted since it was loaded:
+// that delete left the stored line its name and code, naming no product, and the line is written so again.
+bool dinDocumentulIncarcat(QSqlDatabase db, const DocumentCompus& d, const QString& cod) {
+    return d.incarcat.id > 0 &&
+           bd::scalar(db,
+                      QStringLiteral("select first 1 1 from facturiproduse where idfactura=? and codprodus=? and "
+                                     "idprodus is null"),
+                      {d.incarcat.id, cod})
+               .isValid();
+}
+
+// The catalogue product of each line, read in this view without taking its row: each line is stored with its
+// product's id beside the code, and the key fk_fproduse_produs (the product's id and code) keeps that pair for every
+// road. A code change or delete committed since this view began, or not committed yet (the insert waits for it), fails
+// the line's insert and the registration runs again in a new view (`produsSchimbatIntreTimp`); a code change that
+// meets a line not committed yet waits for it and runs again itself. So registrations naming one product never wait
+// for each other; the rare change bears the wait. A line chosen from the catalogue names that product with its current
+// code while it exists, whichever product holds the line's old code now; one whose product is gone is refused
+// (`refuzat`, its index), unless it is a line of the loaded document (`dinDocumentulIncarcat`). A line typed by its
+// code alone names the product of that code, if any.
 struct ProduseLinii {
     QList<QString> coduri;
     QList<QVariant> idProduse;  // NULL: the code names no catalogue product
@@ -869,38 +882,32 @@ struct ProduseLinii {
 ProduseLinii produseLinii(QSqlDatabase db, const DocumentCompus& d) {
     ProduseLinii r;
     const QVariant niciunul(QMetaType(QMetaType::Int));
-    QHash<QString, QList<int>> dupaCod;
+    QHash<QString, QVariant> dupaCod;
     QHash<int, std::optional<QString>> dupaId;
     for (int i = 0; i < d.linii.size(); ++i) {
         const compus::Linie& l = d.linii.at(i);
         QString cod = l.cod;
         QVariant id = niciunul;
-        if (!cod.isEmpty()) {
+        if (!cod.isEmpty() && l.idProdus > 0) {
+            if (!dupaId.contains(l.idProdus)) {
+                bd::Interogare q(db, QStringLiteral("select cod from produse where id=?"), {l.idProdus});
+                dupaId.insert(l.idProdus,
+                              q.next() ? std::optional<QString>(q.text(QStringLiteral("cod"))) : std::nullopt);
+            }
+            const std::optional<QString>& curent = dupaId.value(l.idProdus);
+            if (curent) {
+                cod = *curent;  // a product whose code was emptied: the line keeps no code naming another
+                if (!cod.isEmpty()) id = l.idProdus;
+            } else if (!dinDocumentulIncarcat(db, d, cod)) {
+                r.refuzat = i;
+                return r;
+            }
+        } else if (!cod.isEmpty()) {
             if (!dupaCod.contains(cod)) {
-                QList<int> ids;
-                bd::Interogare q(db, QStringLiteral("select id from produse where cod=? order by id"), {cod});
-                while (q.next()) ids.append(int(q.intreg(QStringLiteral("id"))));
-                dupaCod.insert(cod, ids);
+                bd::Interogare q(db, QStringLiteral("select first 1 id from produse where cod=? order by id"), {cod});
+                dupaCod.insert(cod, q.next() ? QVariant(int(q.intreg(QStringLiteral("id")))) : niciunul);
             }
-            const QList<int>& ids = dupaCod.value(cod);
-            if (!ids.isEmpty()) {
-                id = ids.contains(l.idProdus) ? l.idProdus : ids.first();
-            } else if (l.idProdus > 0) {
-                if (!dupaId.contains(l.idProdus)) {
-                    bd::Interogare q(db, QStringLiteral("select cod from produse where id=?"), {l.idProdus});
-                    dupaId.insert(l.idProdus,
-                                  q.next() ? std::optional<QString>(q.text(QStringLiteral("cod"))) : std::nullopt);
-                }
-                const std::optional<QString>& curent = dupaId.value(l.idProdus);
-                if (!curent) {
-                    r.refuzat = i;
-                    return r;
-                }
-                if (!curent->isEmpty()) {
-                    cod = *curent;
-                    id = l.idProdus;
-                }
-            }
+            id = dupaCod.value(cod);
         }
         r.coduri.append(cod);
         r.idProduse.append(id);
@@ -1167,6 +1174,13 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
             const QList<modStoc::LinieStoc> linii = o.stocDeAlocat ? *o.stocDeAlocat : colecteazaLiniiStoc(d);
             const bool redaInitial = d.mod == Mod::Modificare || d.automat;
             if (redaInitial && !d.incarcat.loturi.isEmpty()) {
+                // given back, then taken: the rows of both passes held first, in the movements' one order
+                if (d.mod != Mod::Stornare && !linii.isEmpty()) {
+                    QList<int> produse;
+                    for (const modStoc::LotStoc& lot : d.incarcat.loturi) produse.append(lot.produs.id);
+                    for (const modStoc::LinieStoc& l : linii) produse.append(l.idProdus);
+                    modStoc::tineLoturi(produse, d.idGestiune, db);
+                }
                 QList<modStoc::LotStoc> inapoi = d.incarcat.loturi;
                 modStoc::aplicaMiscareStoc(inapoi, d.idGestiune, false, db);
             }

@@ -115,7 +115,7 @@ frmEditareChitanta::frmEditareChitanta(QWidget* parinte) : QDialog(parinte) {
         QStringLiteral("Form_Load"),
         [&] {
             txtSerie->setText(modFacturi::getSerieCurenta(QStringLiteral("chitante"), idFirma));
-            incarcaMonezi();
+            incarcaMonezi(true);
         },
         QStringLiteral("Eroare incarcare serie chitante si monede: "));
 
@@ -225,6 +225,10 @@ void frmEditareChitanta::txtSuma_KeyUp() {
     const double v = modGeneral::numarDinInceput(text);
     if (v > 999999999999.0)
         mesaje::arata(QStringLiteral("Numar prea mare!"), mesaje::Butoane::Ok, mesaje::Icon::Critic);
+    if (cmbMoneda->currentIndex() < 0) {
+        txtSumaInLitere->clear();
+        return;
+    }
     if (!modEditareChitanta::esteFormaSimpla(text)) return;
     modErrorHandling::incearca(
         QStringLiteral("txtSuma_KeyUp"),
@@ -238,15 +242,20 @@ void frmEditareChitanta::txtSuma_LostFocus() {
     txtSuma->setText(modGeneral::formateazaNumar(modGeneral::numarDinInceput(text), 2));
 }
 
-void frmEditareChitanta::incarcaMonezi() {
+void frmEditareChitanta::incarcaMonezi(bool primaAleasa) {
     const QSignalBlocker b(cmbMoneda);
     cmbMoneda->clear();
     for (const modGeneral::Moneda& m : modGeneral::monezi()) cmbMoneda->addItem(m.nume, m.id);
-    if (cmbMoneda->count() > 0) cmbMoneda->setCurrentIndex(0);
+    cmbMoneda->setCurrentIndex(primaAleasa && cmbMoneda->count() > 0 ? 0 : -1);
 }
 
 void frmEditareChitanta::cmbMoneda_Click() {
-    if (txtSumaInLitere->text().isEmpty()) return;
+    // no currency chosen: the amount's words name none (they would read as lei)
+    if (cmbMoneda->currentIndex() < 0) {
+        txtSumaInLitere->clear();
+        return;
+    }
+    if (txtSumaInLitere->text().isEmpty() && txtSuma->text().trimmed().isEmpty()) return;
     QString text = txtSuma->text();
     modGeneral::inlocuiesteVirgula(text);
     modErrorHandling::incearca(
@@ -326,8 +335,9 @@ void frmEditareChitanta::cmdInregistreaza_Click() {
             txtReprezentand->setFocus();
             break;
         case Camp::Moneda:
-            incarcaMonezi();
-            cmbMoneda_Click();  // the amount's words in the currency now shown
+            // no currency chosen until the operator chooses one: never another the box happens to list first
+            incarcaMonezi(false);
+            cmbMoneda_Click();
             cmbMoneda->setFocus();
             break;
         case Camp::Niciunul:

@@ -39,7 +39,8 @@ private:
     void txtSuma_KeyUp();
     void txtSuma_LostFocus();
     void cmbMoneda_Click();
-    void incarcaMonezi();  // the currency box from the table, its first row chosen
+    // the currency box from the table, its first row chosen or (after a refusal of the currency) none
+    void incarcaMonezi(bool primaAleasa);
     bool eventFilter(QObject* o, QEvent* e) override;
     // a stored receipt: its preview and an empty form with the next number
     void dupaInregistrare(int idChitanta, int idFurnizor);

@@ -122,6 +122,13 @@ Rezultat inregistreaza(const Cerere& c) {
                 gata = refuza(QStringLiteral("Nu ati selectat un client"), Icon::Informatie, Camp::Client);
                 return true;
             }
+            // the box left empty (after its currency was refused): said so, never a currency the operator did not
+            // choose
+            if (c.moneda.trimmed().isEmpty()) {
+                gata = refuza(QStringLiteral("Nu ati selectat moneda chitantei! Alegeti moneda din lista."),
+                              Icon::Informatie, Camp::Moneda);
+                return true;
+            }
             const int idMoneda = modCursBNR::getIdMoneda(c.moneda);
             // the legal cash limit is in RON
             const int ron = modCursBNR::getIdMoneda(QStringLiteral("RON"));

@@ -326,6 +326,45 @@ TEST_F(ImportProduse, FaraMonedaNuSeImportaNimic) {
     EXPECT_TRUE(produse().isEmpty());
 }
 
+// The currency chosen in the window, deleted on another desk since the window listed it: refused in the currency's
+// words (never as a fault of the file's first row), nothing stored, the box read again with none chosen; pressed again
+// so it is refused before anything, and imported once the operator chooses a currency.
+TEST_F(ImportProduse, MonedaStearsaDupaListareaFerestreiEsteSpusaCaAtare) {
+    const QString xlsx = registru("g.xlsx", {{"Nou", "N1", "5", "19", "Marfa"}});
+    const int gbp = ct::moneda("GBP", 6);
+    frmExcelImportNomenclator f;
+    f.txtCale->setText(xlsx);
+    f.cmbCod->setCurrentIndex(f.cmbCod->findText("Coloana B"));
+    f.cmbPret->setCurrentIndex(f.cmbPret->findText("Coloana C"));
+    f.cmbMoneda->setCurrentIndex(f.cmbMoneda->findText("GBP"));
+    ASSERT_EQ(f.cmbMoneda->currentText(), "GBP");
+    {
+        StatieSecundara alta(QStringLiteral("altaStatie"));
+        ASSERT_TRUE(alta.deschisa());
+        ASSERT_EQ(bd::executa(alta.db(), "delete from monezi where idmoneda=?", {gbp}), 1);
+    }
+    raspunsuri->afisate.clear();
+    f.cmdStart->click();
+    EXPECT_EQ(f.ultimulRezultat().rezultat, Rezultat::MonedaStearsa);
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Moneda produselor a fost stearsa intre timp de pe alt calculator! Niciun produs nu a fost importat: "
+              "alegeti moneda din nou.");
+    EXPECT_EQ(raspunsuri->afisate.size(), 1);
+    EXPECT_TRUE(produse().isEmpty());
+    EXPECT_EQ(f.cmbMoneda->findText("GBP"), -1) << "the box read again";
+    EXPECT_EQ(f.cmbMoneda->currentIndex(), -1) << "a currency chosen for the operator";
+
+    f.cmdStart->click();
+    EXPECT_EQ(f.ultimulRezultat().rezultat, Rezultat::MonedaLipsa);
+    EXPECT_EQ(raspunsuri->ultimulText(), "Moneda este obligatorie");
+    EXPECT_TRUE(produse().isEmpty());
+
+    f.cmbMoneda->setCurrentIndex(f.cmbMoneda->findText("RON"));
+    f.cmdStart->click();
+    EXPECT_EQ(f.ultimulRezultat().rezultat, Rezultat::Importat) << raspunsuri->ultimulText().toStdString();
+    EXPECT_EQ(bd::scalar("select m.nume from produse p join monezi m on m.idmoneda=p.idmoneda").toString(), "RON");
+}
+
 TEST_F(ImportProduse, FuzzFisiereStricate) {
     QRandomGenerator rng(15);
     QElapsedTimer ceas;

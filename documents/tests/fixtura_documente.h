@@ -14,6 +14,10 @@ class DocumenteTest : public BazaTest {
 protected:
     void SetUp() override {
         BazaTest::SetUp();
+        randuriDeBaza();
+    }
+    // The firm, client, warehouse, products and lots on the program's connection.
+    void randuriDeBaza() {
         firma = randuri::firma(QStringLiteral("Alfa"));
         bd::executa(QStringLiteral("update furnizori set platitortva=1 where id=?"), {firma});
         client = randuri::client(QStringLiteral("Client Unu"), firma);

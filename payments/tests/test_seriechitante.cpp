@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTest>
 #include <functional>
 #include <utility>
 #include "core/bazadate.h"
@@ -174,7 +175,9 @@ TEST_F(SeriaChitantei, RedenumitaSauStearsaCatIntrebareaEDeschisa) {
 
 // The free receipt's currency is chosen by its code in the window's box: a currency another desk deleted since is
 // refused as the writer refuses one deleted meanwhile, nothing stored, and the box is read again without it; never a
-// receipt in no currency.
+// receipt in no currency. After the refusal no currency is chosen, nor named by the amount's words, until the operator
+// chooses one: pressed again meanwhile it is refused in words that say so, nothing stored; never a receipt in a
+// currency the operator did not choose.
 TEST_F(SeriaChitantei, ChitantaLiberaInMonedaStearsa) {
     // the free receipt's clients are the main window's client box's
     struct Principala : InterfataMainNeutra {
@@ -204,6 +207,27 @@ TEST_F(SeriaChitantei, ChitantaLiberaInMonedaStearsa) {
     EXPECT_EQ(randuri::numara("select count(*) from chitante"), 0);
     EXPECT_EQ(l.cmbMoneda->findText("GBP"), -1) << "the box read again";
     EXPECT_EQ(l.txtSerie->text(), "ABC");
+    EXPECT_EQ(l.cmbMoneda->currentIndex(), -1)
+        << "a currency chosen for the operator: " << l.cmbMoneda->currentText().toStdString();
+    EXPECT_EQ(l.txtSumaInLitere->text(), "") << "the words name a currency nobody chose";
+    l.txtSuma->clear();
+    QTest::keyClicks(l.txtSuma, "50");
+    EXPECT_EQ(l.txtSumaInLitere->text(), "") << "the words name a currency nobody chose";
+
+    raspunsuri_.afisate.clear();
+    l.cmdInregistreaza->click();
+    EXPECT_EQ(raspunsuri_.ultimulText(), "Nu ati selectat moneda chitantei! Alegeti moneda din lista.");
+    EXPECT_EQ(randuri::numara("select count(*) from chitante"), 0);
+    EXPECT_EQ(l.cmbMoneda->currentIndex(), -1);
+
+    l.cmbMoneda->setCurrentIndex(l.cmbMoneda->findText("EUR"));
+    EXPECT_TRUE(l.txtSumaInLitere->text().contains("EUR")) << l.txtSumaInLitere->text().toStdString();
+    raspunsuri_.afisate.clear();
+    l.cmdInregistreaza->click();
+    EXPECT_EQ(randuri::numara("select count(*) from chitante m join monezi n on n.idmoneda=m.idmoneda where "
+                              "n.nume='EUR' and m.suma=50"),
+              1)
+        << raspunsuri_.ultimulText().toStdString();
 }
 
 // Every road, the other desk's rename of the series (through its numbering row, as the series store renames) committed
