@@ -124,6 +124,36 @@ protected:
         QApplication::setActiveWindow(&fereastra());
         QCoreApplication::processEvents();
     }
+    // Roads of other windows, shared by the tables below.
+    void optiuniSalvate() {
+        meniu(comenzi::OptiuniOptiuni, [](QDialog* d) {
+            auto* o = static_cast<frmOptiuni*>(d);
+            o->optNomenclatorActiv->setChecked(true);
+            o->cmdSalveaza->click();
+        });
+    }
+    void furnizorulDeLucruSalvat() {
+        meniu(comenzi::FurnizoriLista, [&](QDialog* d) {
+            auto* l = static_cast<frmFurnizori*>(d);
+            ASSERT_TRUE(l->selecteazaRandFurnizor(idFirma));
+            ferestre::SoferModal salvare([](QWidget* w) {
+                auto* f = qobject_cast<frmFurnizor*>(w);
+                ASSERT_NE(f, nullptr);
+                f->txtTelefon->setText("0722");
+                f->cmdOk->click();
+            });
+            l->cmdModifica_Click();
+        });
+    }
+    // Zeta's first delegate made global in the delegates window.
+    void delegatulZeteiFacutGlobal() {
+        frmDelegati f;
+        for (int r = 0; r < f.grdClienti->rowCount(); ++r)
+            if (ferestre::celula(f.grdClienti, r, 0) == "Zeta SRL") f.grdClienti->setCurrentCell(r, 0);
+        ASSERT_EQ(ferestre::celula(f.grdDelegati, 0, 0), "Ana Ene");
+        f.grdDelegati->setCurrentCell(0, 0);
+        f.cmdDelegatGlobal_Click();
+    }
     void inregistreaza() {
         raspunsuri->raspunsuri.clear();
         raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::Yes).raspuns(mesaje::Yes);
@@ -198,42 +228,16 @@ TEST_F(CampuriPastrate, DrumurileAltorFerestreLasaDocumentulCumLArata) {
     const QList<Drum> drumuri = {
         {"niciunul", [] {}},
         {"Optiuni inchise nesalvate", [&] { meniu(comenzi::OptiuniOptiuni, [](QDialog* d) { d->reject(); }); }, true},
-        {"Optiuni salvate",
-         [&] {
-             meniu(comenzi::OptiuniOptiuni, [](QDialog* d) {
-                 auto* o = static_cast<frmOptiuni*>(d);
-                 o->optNomenclatorActiv->setChecked(true);
-                 o->cmdSalveaza->click();
-             });
-         },
-         true},
+        {"Optiuni salvate", [&] { optiuniSalvate(); }, true},
         {"Facturi in alb", [&] { meniu(comenzi::FacturiAlb, [](QDialog* d) { d->close(); }); }, true},
         {"alt delegat facut global",
          [&] {
-             frmDelegati f;
-             for (int r = 0; r < f.grdClienti->rowCount(); ++r)
-                 if (ferestre::celula(f.grdClienti, r, 0) == "Zeta SRL") f.grdClienti->setCurrentCell(r, 0);
-             ASSERT_EQ(ferestre::celula(f.grdDelegati, 0, 0), "Ana Ene");
-             f.grdDelegati->setCurrentCell(0, 0);
-             f.cmdDelegatGlobal_Click();
+             delegatulZeteiFacutGlobal();
              ASSERT_EQ(randuri::numara("select count(*) from delegati where nume='Ana Ene' and \"GLOBAL\"=1"), 1);
          }},
         {"Nomenclator monezi", [] { frmMonezi f; }},
-        {"furnizorul de lucru salvat",
-         [&] {
-             meniu(comenzi::FurnizoriLista, [&](QDialog* d) {
-                 auto* l = static_cast<frmFurnizori*>(d);
-                 ASSERT_TRUE(l->selecteazaRandFurnizor(idFirma));
-                 ferestre::SoferModal salvare([](QWidget* w) {
-                     auto* f = qobject_cast<frmFurnizor*>(w);
-                     ASSERT_NE(f, nullptr);
-                     f->txtTelefon->setText("0722");
-                     f->cmdOk->click();
-                 });
-                 l->cmdModifica_Click();
-             });
-         },
-         true, "Nu se poate modifica furnizorul in timp ce modificati un document!"},
+        {"furnizorul de lucru salvat", [&] { furnizorulDeLucruSalvat(); }, true,
+         "Nu se poate modifica furnizorul in timp ce modificati un document!"},
     };
     enum class Fel { Nou, Modificare, Stornare };
     int cantitate = 0;
@@ -889,14 +893,7 @@ protected:
             {"niciunul", [] {}},
             {"Optiuni inchise cu Esc",
              [&] { meniu(comenzi::OptiuniOptiuni, [](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); }); }},
-            {"Optiuni salvate",
-             [&] {
-                 meniu(comenzi::OptiuniOptiuni, [](QDialog* d) {
-                     auto* o = static_cast<frmOptiuni*>(d);
-                     o->optNomenclatorActiv->setChecked(true);
-                     o->cmdSalveaza->click();
-                 });
-             }},
+            {"Optiuni salvate", [&] { optiuniSalvate(); }},
             {"Tiparire documente in alb", [&] { meniu(comenzi::FacturiAlb, [](QDialog* d) { d->close(); }); }},
             {"Definire serii documente din editor",
              [&] {
@@ -906,21 +903,7 @@ protected:
                  activeaza();
                  ASSERT_TRUE(sofer.aRulat());
              }},
-            {"furnizorul de lucru salvat",
-             [&] {
-                 meniu(comenzi::FurnizoriLista, [&](QDialog* d) {
-                     auto* l = static_cast<frmFurnizori*>(d);
-                     ASSERT_TRUE(l->selecteazaRandFurnizor(idFirma));
-                     ferestre::SoferModal salvare([](QWidget* w) {
-                         auto* f = qobject_cast<frmFurnizor*>(w);
-                         ASSERT_NE(f, nullptr);
-                         f->txtTelefon->setText("0722");
-                         f->cmdOk->click();
-                     });
-                     l->cmdModifica_Click();
-                 });
-             },
-             "Nu se poate modifica furnizorul"},
+            {"furnizorul de lucru salvat", [&] { furnizorulDeLucruSalvat(); }, "Nu se poate modifica furnizorul"},
             {"seriile unui furnizor nou",
              [&] {
                  meniu(comenzi::FurnizoriAdauga, [](QDialog* d) {
@@ -948,15 +931,7 @@ protected:
                  ASSERT_TRUE(sofer.aRulat());
              },
              nullptr, true},
-            {"lista delegatilor salvata",
-             [&] {
-                 frmDelegati f;
-                 for (int r = 0; r < f.grdClienti->rowCount(); ++r)
-                     if (ferestre::celula(f.grdClienti, r, 0) == "Zeta SRL") f.grdClienti->setCurrentCell(r, 0);
-                 ASSERT_EQ(ferestre::celula(f.grdDelegati, 0, 0), "Ana Ene");
-                 f.grdDelegati->setCurrentCell(0, 0);
-                 f.cmdDelegatGlobal_Click();
-             }},
+            {"lista delegatilor salvata", [&] { delegatulZeteiFacutGlobal(); }},
         };
     }
 
