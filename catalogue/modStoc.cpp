@@ -401,11 +401,12 @@ void aplicaMiscareStoc(QList<LotStoc>& loturi, int idGestiune, bool scade, QSqlD
             reintroduceLot(lot, idGestiune, db);
         } else if (lot.id >= 1) {
             // a row never goes below zero: a lot another workstation emptied meanwhile is a shortfall
+            const QString cantitate = t6(lot.cantitate);
             const int n = bd::executa(db,
                                       QStringLiteral("update stoc set cantitate=cantitate-") + N +
                                           QStringLiteral(" where id=? and (cantitate>=") + N + QStringLiteral(" or ") +
                                           N + QStringLiteral("<=0)"),
-                                      {t6(lot.cantitate), lot.id, t6(lot.cantitate), t6(lot.cantitate)});
+                                      {cantitate, lot.id, cantitate, cantitate});
             if (n != 1)
                 throw EroareStoc(
                     QStringLiteral("Stoc insuficient pentru produsul %1 in lotul %2").arg(numeProdus(lot)).arg(lot.id));

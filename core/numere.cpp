@@ -113,6 +113,9 @@ QString textUtf8SauAnsi(const QByteArray& octeti) {
 double rotunjeste(double valoare, int zecimale) {
     if (zecimale < 0 || zecimale > 10) return 0.0;
     if (valoare == 0.0 || !std::isfinite(valoare)) return valoare == 0.0 ? 0.0 : valoare;
+    // a whole number of at most 15 digits keeps all its digits in the text below, which gives it back as it is: spared
+    // the text, which cost a registration more than its statements' values
+    if (std::fabs(valoare) < 1e15 && valoare == std::trunc(valoare)) return valoare;
     // The 15 significant digits the value prints with decide, not its binary expansion.
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.14e", std::fabs(valoare));

@@ -745,25 +745,36 @@ bool alocariNoi(QSqlDatabase db, const DocumentCompus& d) {
 // numbers documents of the family (a rename moves them all, a delete takes only an unused one); a modification also
 // keeps the series its stored row still carries. A firm that lists no series of the kind (a database from before the
 // series' rows) numbers in any.
+// The rows and the columns first, as a condition (its values: serieCunoscutaValori): they answer almost every
+// registration, and the documents' probe, whose text costs the engine more to prepare, runs only when they do not.
+const QString serieCunoscuta = QStringLiteral(
+    "(exists(select 1 from serii where idfurnizor=? and tipdocument=? and serie=?) "
+    "or not exists(select 1 from serii where idfurnizor=? and tipdocument=?) "
+    "or exists(select 1 from furnizori where id=? and ? in (seriefacturi, serieproforme, serieavize, seriechitante)))");
+QVariantList serieCunoscutaValori(int idFurnizor, int tipSerie, const QString& serie) {
+    return {idFurnizor, tipSerie, serie, idFurnizor, tipSerie, idFurnizor, serie};
+}
+// The documents numbered in the series, or the modified one's row carrying it.
+bool serieInDocumente(QSqlDatabase db, int idFurnizor, const QString& serie, compus::FamilieNumerotare familie,
+                      int idModificat) {
+    // the prefix of the unique index ux_facturi_numar: one index probe
+    const QString prefix = QStringLiteral("%1|%2|%3|").arg(int(familie)).arg(idFurnizor).arg(serie);
+    return bd::scalar(db,
+                      QStringLiteral("select 1 from rdb$database where exists(select 1 from facturi where (") +
+                          compus::sqlFamilieNumerotare() +
+                          QStringLiteral(" || '|' || idfurnizor || '|' || nullif(serie, '') || '|' || "
+                                         "extract(year from data) || '|' || numar) starting with ?) "
+                                         "or exists(select 1 from facturi where id=? and serie=?)"),
+                      {prefix, idModificat, serie})
+        .isValid();
+}
 bool serieExistenta(QSqlDatabase db, int idFurnizor, const QString& serie, compus::FamilieNumerotare familie,
                     int idModificat) {
     const int tipSerie = int(familie);  // the series kinds are the families' codes
-    // the prefix of the unique index ux_facturi_numar: one index probe
-    const QString prefix = QStringLiteral("%1|%2|%3|").arg(int(familie)).arg(idFurnizor).arg(serie);
-    return bd::scalar(
-               db,
-               QStringLiteral("select 1 from rdb$database where "
-                              "exists(select 1 from serii where idfurnizor=? and tipdocument=? and serie=?) "
-                              "or not exists(select 1 from serii where idfurnizor=? and tipdocument=?) "
-                              "or exists(select 1 from furnizori where id=? and ? in (seriefacturi, "
-                              "serieproforme, serieavize, seriechitante)) "
-                              "or exists(select 1 from facturi where (") +
-                   compus::sqlFamilieNumerotare() +
-                   QStringLiteral(" || '|' || idfurnizor || '|' || nullif(serie, '') || '|' || "
-                                  "extract(year from data) || '|' || numar) starting with ?) "
-                                  "or exists(select 1 from facturi where id=? and serie=?)"),
-               {idFurnizor, tipSerie, serie, idFurnizor, tipSerie, idFurnizor, serie, prefix, idModificat, serie})
-        .isValid();
+    return bd::scalar(db, QStringLiteral("select 1 from rdb$database where ") + serieCunoscuta,
+                      serieCunoscutaValori(idFurnizor, tipSerie, serie))
+               .isValid() ||
+           serieInDocumente(db, idFurnizor, serie, familie, idModificat);
 }
 // A receipt series, by the same rule: a row of serii, the firm's current receipt series, one already numbering the
 // firm's receipts (a rename moves them all, a delete takes only an unused one), or any while the firm lists none.
@@ -777,9 +788,6 @@ bool serieChitanteExistenta(QSqlDatabase db, int idFurnizor, const QString& seri
                       {idFurnizor, CodTipSerie::Chitante, serie, idFurnizor, CodTipSerie::Chitante, idFurnizor, serie,
                        idFurnizor, serie})
         .isValid();
-}
-bool serieExistenta(QSqlDatabase db, const DocumentCompus& d, compus::FamilieNumerotare familie) {
-    return serieExistenta(db, d.idFurnizor, d.serie, familie, d.mod == Mod::Modificare ? d.incarcat.id : 0);
 }
 
 // The rows the document points at, read in this transaction's view: a row deleted before it began is told in its
@@ -798,16 +806,28 @@ std::optional<Refuz> referintaStearsa(QSqlDatabase db, const DocumentCompus& d, 
         return refuzReferinta(Referinta::Furnizor, nuSaInregistrat);
     // one registration of this numbering at a time; a later one conflicts and starts again
     if (familie != F::Niciuna) blocheazaNumerotare(db, d.idFurnizor, int(familie), d.serie);
-    if ((familie == F::Factura || familie == F::Proforma || familie == F::Aviz) && !serieExistenta(db, d, familie))
+    // the series (after the numbering's row), the client, the delegate and the currency read in one statement
+    const bool cuSerie = familie == F::Factura || familie == F::Proforma || familie == F::Aviz;
+    QVariantList valori = serieCunoscutaValori(d.idFurnizor, int(familie), d.serie);
+    valori << d.idClient << d.idDelegat << d.idMoneda;
+    bd::Interogare q(db,
+                     QStringLiteral("select iif(") + serieCunoscuta +
+                         QStringLiteral(", 1, 0), iif(exists(select 1 from clienti where id=?), 1, 0), "
+                                        "iif(exists(select 1 from delegati where id=?), 1, 0), "
+                                        "iif(exists(select 1 from monezi where idmoneda=?), 1, 0) from rdb$database"),
+                     valori);
+    q.next();
+    const bool serieCunoscutaAcum = q.valoare(0).toInt() == 1, clientul = q.valoare(1).toInt() == 1,
+               delegatul = q.valoare(2).toInt() == 1, moneda = q.valoare(3).toInt() == 1;
+    q.termina();
+    if (cuSerie && !serieCunoscutaAcum &&
+        !serieInDocumente(db, d.idFurnizor, d.serie, familie, d.mod == Mod::Modificare ? d.incarcat.id : 0))
         return Refuz{mesajSerieStearsa(d.serie, nuSaInregistrat, QStringLiteral("alegeti seria documentului din nou")),
                      Icon::Critic};
-    if (d.idClient > 0 && !exista(QStringLiteral("clienti"), QStringLiteral("id"), d.idClient))
-        return refuzReferinta(Referinta::Client, nuSaInregistrat);
-    if (d.idDelegat > 0 && !d.delegat.trimmed().isEmpty() &&
-        !exista(QStringLiteral("delegati"), QStringLiteral("id"), d.idDelegat))
+    if (d.idClient > 0 && !clientul) return refuzReferinta(Referinta::Client, nuSaInregistrat);
+    if (d.idDelegat > 0 && !d.delegat.trimmed().isEmpty() && !delegatul)
         return refuzReferinta(Referinta::Delegat, nuSaInregistrat);
-    if (d.idMoneda > 0 && !exista(QStringLiteral("monezi"), QStringLiteral("idmoneda"), d.idMoneda))
-        return refuzReferinta(Referinta::Moneda, nuSaInregistrat);
+    if (d.idMoneda > 0 && !moneda) return refuzReferinta(Referinta::Moneda, nuSaInregistrat);
     return std::nullopt;
 }
 
@@ -884,6 +904,8 @@ ProduseLinii produseLinii(QSqlDatabase db, const DocumentCompus& d) {
     const QVariant niciunul(QMetaType(QMetaType::Int));
     QHash<QString, QVariant> dupaCod;
     QHash<int, std::optional<QString>> dupaId;
+    r.coduri.reserve(d.linii.size());
+    r.idProduse.reserve(d.linii.size());
     for (int i = 0; i < d.linii.size(); ++i) {
         const compus::Linie& l = d.linii.at(i);
         QString cod = l.cod;
@@ -1215,12 +1237,14 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
         const int idFactura =
             int(bd::insereaza(db, insertNumit(QStringLiteral("facturi"), coloane, true), valoriNumite(coloane)));
 
+        QString sqlLinie;  // the same columns every line: its text made once
         for (int i = 0; i < d.linii.size(); ++i) {
             compus::Linie l = d.linii.at(i);
             l.cod = produse.coduri.at(i);
             QList<Coloana> linie = coloaneLinie(d, l, idFactura, i + 1, cuTva);
             linie.append({"idprodus", produse.idProduse.at(i)});
-            bd::executa(db, insertNumit(QStringLiteral("facturiproduse"), linie, false), valoriNumite(linie));
+            if (sqlLinie.isEmpty()) sqlLinie = insertNumit(QStringLiteral("facturiproduse"), linie, false);
+            bd::executa(db, sqlLinie, valoriNumite(linie));
         }
 
         scrieLoturi(db, idFactura, loturi);
