@@ -192,19 +192,8 @@ int scriitor(const QString& cale, qint64 start, double secunde) {
     for (int i = 1; i <= schimbari; ++i) {
         const qint64 moment = start + qint64(secunde * 1000 * i / (schimbari + 1));
         while (QDateTime::currentMSecsSinceEpoch() < moment) QThread::msleep(1);
-        const modNomenclator::Detalii d = modNomenclator::detalii(id);
-        modNomenclator::ProdusEditat p;
-        p.id = id;
-        p.denumire = d.denumire;
-        p.codLaSelectie = d.cod;
+        modNomenclator::ProdusEditat p = modNomenclator::caStocat(id);
         p.cod = QStringLiteral("C-0-%1-%2").arg(start).arg(i);
-        p.um = d.um;
-        p.pret = d.pret;
-        p.idmoneda = d.idmoneda.value_or(0);
-        p.cotaTVA = d.cotaTVA;
-        p.tip = d.tip.value_or(0);
-        p.cont = d.cont;
-        p.laSelectie = d;
         mesaje::RaspunsScriptat raspunsuri;
         QElapsedTimer ceas;
         ceas.start();

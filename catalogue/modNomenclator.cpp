@@ -168,6 +168,24 @@ static ProdusSalvat scrieProdus(const ProdusEditat& p, modProduse::SchimbareProd
     });
 }
 
+ProdusEditat caStocat(int id) {
+    const Detalii d = detalii(id);
+    ProdusEditat p;
+    p.id = id;
+    p.denumire = d.denumire;
+    p.cod = p.codLaSelectie = d.cod;
+    p.um = d.um;
+    p.pret = d.pret;
+    p.idmoneda = d.idmoneda.value_or(0);
+    p.cotaTVA = d.cotaTVA;
+    p.idExplicatie = d.idExplicatie;
+    p.tip = d.tip.value_or(0);
+    p.procentTaxa = d.procentTaxa;
+    p.cont = d.cont;
+    p.laSelectie = d;
+    return p;
+}
+
 ProdusSalvat salveazaProdus(const ProdusEditat& p) {
     using R = ProdusSalvat::Refuz;
     try {

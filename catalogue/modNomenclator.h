@@ -70,6 +70,8 @@ struct ProdusSalvat {
 // (the product's foreign key; `idmoneda` below 0, a currency its window no longer found, the same, nothing tried). A
 // code change reaches the lines and recipes carrying the old code only when there was one: lines without a code belong
 // to other products too.
+// The stored product `id` as its window takes it into the fields, nothing changed yet (a change then edits it).
+ProdusEditat caStocat(int id);
 ProdusSalvat salveazaProdus(const ProdusEditat& p);
 // Why a product is kept: its goods (by its code, else its name) are in the initial stock, on stock, or on documents.
 enum class ProdusFolosit { Nu, StocInitial, PeStoc, PeFacturi };

@@ -321,6 +321,11 @@ void ServerBazaTest::SetUp() {
     ASSERT_TRUE(tinuta_.isOpen()) << tinuta_.lastError().text().toStdString();
 }
 
+void ServerBazaTest::deschideConexiuneaProgramului() {
+    const auto conectare = modBazaDate::deschideConexiune(srv_.sirConexiune(cale_));
+    ASSERT_TRUE(conectare) << conectare.descriere.toStdString();
+}
+
 void ServerBazaTest::TearDown() {
     if (tinuta_.isValid()) {
         tinuta_.close();

@@ -102,6 +102,8 @@ class ServerBazaTest : public MediuTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The program's own connection (`conexiune`) opened on this test's database.
+    void deschideConexiuneaProgramului();
     ServerTest srv_;
     QString cale_, folderServer_;
 

@@ -40,8 +40,7 @@ protected:
     void SetUp() override {
         ServerBazaTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        const auto conectare = modBazaDate::deschideConexiune(srv_.sirConexiune(cale_));
-        ASSERT_TRUE(conectare) << conectare.descriere.toStdString();
+        ASSERT_NO_FATAL_FAILURE(deschideConexiuneaProgramului());
         tabelsetari::ModLucru.scrieText("Retea");
         sesiune().seteazaModLucru(Sesiune::ModLucru::Retea);
         firma_ = randuri::firma("Alfa");

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include "documents/documentcompus.h"
+#include "documents/modInregistrare.h"
 
 // An invoice of one service line (100 + 19 % VAT) in series AB: for races about numbers, not stock.
 inline compus::DocumentCompus facturaServicii(int firma, int client, const QDate& data) {
@@ -18,4 +19,11 @@ inline compus::DocumentCompus facturaServicii(int firma, int client, const QDate
     d.serie = QStringLiteral("AB");
     d.data = data;
     return d;
+}
+
+// The writer's options of a test's desk that keeps no new delegate.
+inline modInregistrare::OptiuniScriere faraDelegat() {
+    modInregistrare::OptiuniScriere o;
+    o.cuDelegatNou = false;
+    return o;
 }

@@ -16,16 +16,6 @@
 
 using namespace modInregistrare;
 
-namespace {
-
-OptiuniScriere faraDelegat() {
-    OptiuniScriere o;
-    o.cuDelegatNou = false;
-    return o;
-}
-
-}  // namespace
-
 // Four workstations on the test Firebird server register 10 invoices each in one series, each
 // taking the next number as the editor proposes it: every document is stored once, under its own number.
 class CursaNumere : public ServerBazaTest {

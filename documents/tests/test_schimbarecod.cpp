@@ -23,12 +23,6 @@ using namespace modInregistrare;
 
 namespace {
 
-OptiuniScriere faraDelegat() {
-    OptiuniScriere o;
-    o.cuDelegatNou = false;
-    return o;
-}
-
 // An invoice of `linii` lines of the service `id` as the editor composed it (its code then `cod`).
 compus::DocumentCompus facturaServiciu(int firma, int client, const QString& serie, int numar, int id,
                                        const QString& cod, int linii = 1,
@@ -49,19 +43,8 @@ compus::DocumentCompus facturaServiciu(int firma, int client, const QString& ser
 
 // The product as the catalogue window sends it with its code changed to `cod`.
 modNomenclator::ProdusEditat cuCodul(int id, const QString& cod) {
-    const modNomenclator::Detalii d = modNomenclator::detalii(id);
-    modNomenclator::ProdusEditat p;
-    p.id = id;
-    p.denumire = d.denumire;
-    p.codLaSelectie = d.cod;
+    modNomenclator::ProdusEditat p = modNomenclator::caStocat(id);
     p.cod = cod;
-    p.um = d.um;
-    p.pret = d.pret;
-    p.idmoneda = d.idmoneda.value_or(0);
-    p.cotaTVA = d.cotaTVA;
-    p.tip = d.tip.value_or(0);
-    p.cont = d.cont;
-    p.laSelectie = d;
     return p;
 }
 
@@ -173,8 +156,7 @@ protected:
     void SetUp() override {
         ServerBazaTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        const auto conectare = modBazaDate::deschideConexiune(srv_.sirConexiune(cale_));
-        ASSERT_TRUE(conectare) << conectare.descriere.toStdString();
+        ASSERT_NO_FATAL_FAILURE(deschideConexiuneaProgramului());
     }
     void TearDown() override {
         modBazaDate::inchideConexiune();

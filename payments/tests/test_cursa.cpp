@@ -218,8 +218,7 @@ TEST_F(CursaChitante, PlataSiChitantaSimultanePeOFacturaAmandouaIntra) {
         EXPECT_EQ(bd::scalar(db, "select count(*) from chitante").toInt(), runde);
     });
     // what every collection leaves true, read on the program's connection to the same database
-    const auto conectare = modBazaDate::deschideConexiune(srv_.sirConexiune(cale_));
-    ASSERT_TRUE(conectare) << conectare.descriere.toStdString();
+    ASSERT_NO_FATAL_FAILURE(deschideConexiuneaProgramului());
     EXPECT_TRUE(Invarianti().verifica());
     modBazaDate::inchideConexiune();
 }
@@ -275,8 +274,7 @@ protected:
     void SetUp() override {
         ServerBazaTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        const auto conectare = modBazaDate::deschideConexiune(srv_.sirConexiune(cale_));
-        ASSERT_TRUE(conectare) << conectare.descriere.toStdString();
+        ASSERT_NO_FATAL_FAILURE(deschideConexiuneaProgramului());
         firma_ = int(bd::insereaza(
             "insert into furnizori(denumire,seriefacturi,seriechitante,platitortva) values('Alfa','AB','ABC',1) "
             "returning id"));
@@ -432,8 +430,7 @@ protected:
     void SetUp() override {
         ServerBazaTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        const auto conectare = modBazaDate::deschideConexiune(srv_.sirConexiune(cale_));
-        ASSERT_TRUE(conectare) << conectare.descriere.toStdString();
+        ASSERT_NO_FATAL_FAILURE(deschideConexiuneaProgramului());
         firma_ = randuri::firma(QStringLiteral("Alfa"));
         randuri::serie(firma_, QStringLiteral("ABC"), CodTipSerie::Chitante);
         client_ = randuri::client(QStringLiteral("Client Unu"), firma_);
