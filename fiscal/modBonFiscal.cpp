@@ -12,6 +12,7 @@
 #include "core/folderprogram.h"
 #include "core/jurnal.h"
 #include "core/numere.h"
+#include "core/reluareconflict.h"
 #include "core/tabelsetari.h"
 #include "documents/cheiescriere.h"
 #include "documents/modEditor.h"
@@ -151,6 +152,104 @@ QByteArray citeste(const QString& cale) {
     QFile f(cale);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// The receipt file of this sale, as the device gets it (the number is not in it); left in the work folder.
+QByteArray scrieFisierBon(const DocumentCompus& d, const QString& tip) {
+    const QString fisier = modCasaMarcat::fisierBon(tip);
+    modCasaMarcat::scrieBon(fisier, tip, construiesteBon(d));
+    return citeste(modCasaMarcat::caleLucru(fisier));
+}
+
+// The kept printed receipt when it is this sale: the same firm and the same receipt file, whatever number the press
+// brings (the editor proposes another once its number was taken).
+std::optional<BonNeinregistrat> pastratPentru(const DocumentCompus& d, const QByteArray& continut) {
+    std::optional<BonNeinregistrat> p = citesteNeinregistrat();
+    if (p && p->idFurnizor == d.idFurnizor && !continut.isEmpty() && p->continut == continut) return p;
+    return std::nullopt;
+}
+
+// The first number after the firm's counter that no stored receipt of the year holds.
+qint32 numarLiber(int idFurnizor, int an) {
+    long long propus = modEditor::getNumarBonUrmator(idFurnizor);
+    while (propus < 2147483647LL && bonExistent(idFurnizor, an, QString::number(propus))) ++propus;
+    return qint32(propus);
+}
+
+QString textExistent(qint32 numar, const QDate& data) {
+    return QStringLiteral("Exista bonul fiscal cu numarul ") + QString::number(numar) +
+           QStringLiteral(" inregistrat in data ") + data.toString(QStringLiteral("dd/MM/yyyy")) +
+           QStringLiteral("\r\nVerificati numarul documentului!");
+}
+
+QVariant contorScris(const QVariant& v) { return v.isNull() ? QVariant(QMetaType(QMetaType::Int)) : v; }
+
+// The number claimed in the firm's counter (`nrmaxbon`, the last receipt printed) before the receipt goes to the
+// device, in a bounded write of its own, committed: a desk whose proposal another desk has printed since (or prints
+// now, or keeps printed and not stored) finds it the counter's own and is refused before its print, so two desks are
+// never led to print one number. A receipt alone's number stored in the year meanwhile is refused here too.
+struct Rezervare {
+    std::optional<QDate> existent;  // receipt alone: stored in the year
+    bool luat = false;              // the counter's own number, no receipt of another year under it
+    bool ridicat = false;           // the counter raised to the number: given back if nothing is printed
+    QVariant inainte;               // the counter before
+};
+
+Rezervare rezerva(const DocumentCompus& d, qint32 numar, QSqlDatabase db) {
+    Rezervare r;
+    const int an = (d.data.isValid() ? d.data : ceas::azi()).year();
+    bd::scrieLimitat(
+        [&] {
+            bd::dinNouLaConflict([&] {
+                r = {};
+                bd::Tranzactie t(db);
+                const QString bon = QStringLiteral("select first 1 data from facturi where ") +
+                                    numerotare::conditie(numerotare::Familie::BonFiscal) +
+                                    QStringLiteral(" and idfurnizor=? and numar=? and extract(year from data)");
+                if (!cuFactura(d)) {
+                    bd::Interogare q(db, bon + QStringLiteral("=?"), {d.idFurnizor, numar, an});
+                    if (q.next()) {
+                        r.existent = q.valoare(0).toDate();
+                        return;
+                    }
+                }
+                bd::Interogare c(db, QStringLiteral("select nrmaxbon from furnizori where id=?"), {d.idFurnizor});
+                if (!c.next()) return;  // the firm gone: its storing refuses it
+                r.inainte = c.valoare(0);
+                const long long contor = r.inainte.isNull() ? 0 : r.inainte.toLongLong();
+                if (contor == numar) {
+                    // a number of last year's counter is free again in a new year
+                    bd::Interogare a(db, bon + QStringLiteral("<>?"), {d.idFurnizor, numar, an});
+                    r.luat = !a.next();
+                    if (r.luat) return;
+                }
+                if (contor < numar) {
+                    bd::executa(db, QStringLiteral("update furnizori set nrmaxbon=? where id=?"),
+                                {numar, d.idFurnizor});
+                    r.ridicat = true;
+                }
+                t.commit();
+            });
+        },
+        db);
+    return r;
+}
+
+// Nothing was printed: the counter goes back where it was, unless another desk has raised it since.
+void elibereaza(const Rezervare& r, const DocumentCompus& d, qint32 numar) {
+    if (!r.ridicat) return;
+    try {
+        bd::scrieLimitat([&] {
+            bd::dinNouLaConflict([&] {
+                bd::Tranzactie t;
+                bd::executa(QStringLiteral("update furnizori set nrmaxbon=? where id=? and nrmaxbon=?"),
+                            {contorScris(r.inainte), d.idFurnizor, numar});
+                t.commit();
+            });
+        });
+    } catch (const std::exception& e) {
+        modErrorHandling::raporteaza(QStringLiteral("Eroare bon fiscal: "), e, QStringLiteral("inregistreazaBon"), {});
+    }
+}
 }  // namespace
 
 std::optional<BonNeinregistrat> bonNeinregistrat() { return citesteNeinregistrat(); }
@@ -242,7 +341,7 @@ Rezultat inregistreazaBon(const DocumentCompus& d, const modCasaMarcat::Asteptar
         r.camp = refuz->camp;
         return r;
     }
-    const int numar = numarBon(d);
+    qint32 numar = numarBon(d);
     const QString tip = tabelsetari::CasaMarcat.text();
 
     // stock, receipt alone: checked and allocated here, before the print, from its warehouse as an
@@ -260,28 +359,71 @@ Rezultat inregistreazaBon(const DocumentCompus& d, const modCasaMarcat::Asteptar
         modStoc::alocaLoturi(linii, loturi);
     }
 
-    // the receipt file; a receipt printed and not stored is not printed again
+    // the receipt file; a receipt printed and not stored is not printed again, whatever number this press brings
     const QString fisier = modCasaMarcat::fisierBon(tip);
-    modCasaMarcat::scrieBon(fisier, tip, construiesteBon(d));
-    const QByteArray continut = citeste(modCasaMarcat::caleLucru(fisier));
-    const std::optional<BonNeinregistrat> neinregistrat = citesteNeinregistrat();
-    const bool dejaTiparit = neinregistrat && neinregistrat->idFurnizor == d.idFurnizor &&
-                             neinregistrat->numar == QString::number(numar) && neinregistrat->continut == continut;
-    if (dejaTiparit) {
+    const QByteArray continut = scrieFisierBon(d, tip);
+    const std::optional<BonNeinregistrat> pastrat = pastratPentru(d, continut);
+    QSqlDatabase db = bd::conexiune();
+    const auto refuzaNumarul = [&](const Rezervare& z) {
+        const int an = (d.data.isValid() ? d.data : ceas::azi()).year();
+        spune(z.existent ? textExistent(numar, *z.existent)
+                         : QStringLiteral("Bonul fiscal cu numarul ") + QString::number(numar) +
+                               QStringLiteral(" este ultimul tiparit pentru aceasta firma (pe acest calculator sau pe "
+                                              "altul).\r\nVerificati numarul documentului!"),
+              mesaje::Icon::Informatie);
+        r.camp = campNumar(d);
+        r.numarPropus = numarLiber(d.idFurnizor, an);
+        return r;
+    };
+    // the number the kept receipt is now stored under when it is not the one it was printed with
+    QString renumerotat;
+    if (pastrat) {
         QFile::remove(modCasaMarcat::caleLucru(fisier));
+        // under the number it was kept with while no stored receipt of the year holds it, else the one pressed, claimed
+        const int kept = pastrat->numar.toInt();
+        const int an = (d.data.isValid() ? d.data : ceas::azi()).year();
+        if (kept > 0 && kept != numar && (cuFactura(d) || !bonExistent(d.idFurnizor, an, pastrat->numar))) {
+            numar = kept;
+        } else if (kept != numar) {
+            try {
+                const Rezervare z = rezerva(d, numar, db);
+                if (z.existent || z.luat) return refuzaNumarul(z);
+                scrieNeinregistrat(BonNeinregistrat{d.idFurnizor, QString::number(numar), continut});
+            } catch (const std::exception& e) {
+                modErrorHandling::raporteaza(QStringLiteral("Eroare bon fiscal: "), e,
+                                             QStringLiteral("inregistreazaBon"), {});
+                return r;
+            }
+        }
+        if (numar != numarBon(d) || numar != kept) renumerotat = QString::number(numar);
     } else {
-        // recorded before the hand-over: whatever happens after it, this receipt is never printed twice
+        Rezervare z;
         try {
+            z = rezerva(d, numar, db);
+            if (z.existent || z.luat) {
+                QFile::remove(modCasaMarcat::caleLucru(fisier));
+                return refuzaNumarul(z);
+            }
+            // recorded before the hand-over: whatever happens after it, this receipt is never printed twice
             scrieNeinregistrat(BonNeinregistrat{d.idFurnizor, QString::number(numar), continut});
         } catch (const std::exception& e) {
             QFile::remove(modCasaMarcat::caleLucru(fisier));
+            elibereaza(z, d, numar);
             modErrorHandling::raporteaza(QStringLiteral("Eroare bon fiscal: "), e, QStringLiteral("inregistreazaBon"),
                                          {});
             return r;
         }
-        const modCasaMarcat::Rezultat t = modCasaMarcat::sendBon(tip, fisier, numar, asteptare);
+        modCasaMarcat::Rezultat t;
+        try {
+            t = modCasaMarcat::sendBon(tip, fisier, numar, asteptare);
+        } catch (...) {
+            uitaBonNeinregistrat();
+            elibereaza(z, d, numar);
+            throw;
+        }
         if (!t.tiparit) {
             uitaBonNeinregistrat();
+            elibereaza(z, d, numar);
             spune(QStringLiteral("Bonul fiscal nu a putut fi tiparit! Eroare casa marcat: ") + t.motiv,
                   mesaje::Icon::Critic);
             r.stare = Rezultat::Netiparit;
@@ -291,38 +433,47 @@ Rezultat inregistreazaBon(const DocumentCompus& d, const modCasaMarcat::Asteptar
         spune(QStringLiteral("Bonul fiscal cu nr ") + QString::number(numar) + QStringLiteral(" a fost tiparit!"),
               mesaje::Icon::Informatie);
     }
+    // the document stored: under the number chosen above
+    DocumentCompus scris = cuFactura(d) ? d : documentBon(d);
+    (cuFactura(d) ? scris.numarBon : scris.numar) = numar;
 
     // printed: stock, counter and the document (or the invoice with its payment) together, waiting a bounded time on
-    // rows another transaction holds; what it found is told once out of the write, which asks nothing
+    // rows another transaction holds; what it found is told once out of the write, which asks nothing; met by another
+    // desk's commit (the numbering's row, a lot), it runs again in a view that sees it
     scriere::Cheie cheie(d.cheieScriere, scriere::amprenta(d));
     bool pierduta = false;
-    QSqlDatabase db = bd::conexiune();
     modInregistrare::Scriere s;
     try {
         scriere::scrieCuCheie(
             d.cheieScriere,
             [&] {
-                bd::Tranzactie t(db);
-                if (modInregistrare::cuGestiune(d) && !loturi.isEmpty()) {
-                    QList<modStoc::LotStoc> miscare = loturi;
-                    modStoc::aplicaMiscareStoc(miscare, d.idGestiune, true, db);
-                }
-                bd::executa(db, QStringLiteral("update furnizori set nrmaxbon=? where id=? and coalesce(nrmaxbon,0)<?"),
+                bd::dinNouLa(
+                    [&](int) {
+                        s = {};
+                        bd::Tranzactie t(db);
+                        if (modInregistrare::cuGestiune(d) && !loturi.isEmpty()) {
+                            QList<modStoc::LotStoc> miscare = loturi;
+                            modStoc::aplicaMiscareStoc(miscare, d.idGestiune, true, db);
+                        }
+                        bd::executa(
+                            db, QStringLiteral("update furnizori set nrmaxbon=? where id=? and coalesce(nrmaxbon,0)<?"),
                             {numar, d.idFurnizor, numar});  // the counter never goes down
-                modInregistrare::OptiuniScriere o;
-                o.cheie = d.cheieScriere;
-                o.cuStoc = false;
-                o.loturiGata = loturi;
-                o.cuDelegatNou = cuDelegatNou;
-                if (cuFactura(d)) {
-                    o.platitCuBon = true;
-                } else {
-                    o.incasatIntegral = true;
-                }
-                s = modInregistrare::scrieDocument(cuFactura(d) ? d : documentBon(d), o, db);
-                // not written (stored by an earlier attempt with this key, or refused): nothing of it is kept, the
-                // stock and counter moved then or not at all
-                if (s.stare == modInregistrare::Scriere::Scris) t.commit();
+                        modInregistrare::OptiuniScriere o;
+                        o.cheie = d.cheieScriere;
+                        o.cuStoc = false;
+                        o.loturiGata = loturi;
+                        o.cuDelegatNou = cuDelegatNou;
+                        if (cuFactura(d)) {
+                            o.platitCuBon = true;
+                        } else {
+                            o.incasatIntegral = true;
+                        }
+                        s = modInregistrare::scrieDocument(scris, o, db);
+                        // not written (stored by an earlier attempt with this key, or refused): nothing of it is kept,
+                        // the stock and counter moved then or not at all
+                        if (s.stare == modInregistrare::Scriere::Scris) t.commit();
+                    },
+                    modInregistrare::esteConflict);
             },
             db);
         if (s.stare == modInregistrare::Scriere::DejaScris) return scrisInainte(s.inainte, false);
@@ -335,8 +486,22 @@ Rezultat inregistreazaBon(const DocumentCompus& d, const modCasaMarcat::Asteptar
         r.stare = Rezultat::TiparitNeinregistrat;
         r.motiv = modErrorHandling::descriereEroare(e);
         const QString tiparit = QStringLiteral("Bonul fiscal cu nr ") + QString::number(numar);
-        const QString dinNou = QStringLiteral(
+        QString dinNou = QStringLiteral(
             "\r\nApasati din nou butonul de inregistrare: bonul se inregistreaza fara a fi tiparit din nou.");
+        if (s.stare == modInregistrare::Scriere::NumarExistent && !cuFactura(d)) {
+            // its number stored meanwhile by another desk: the next free one goes into the box, and the kept receipt
+            // is stored under it at the next press
+            try {
+                r.numarPropus = numarLiber(d.idFurnizor, (d.data.isValid() ? d.data : ceas::azi()).year());
+            } catch (const std::exception&) {
+                r.numarPropus = 0;  // the box keeps its number: the next press is refused with the next one proposed
+            }
+            if (r.numarPropus > 0) {
+                r.camp = campNumar(d);
+                dinNou = QStringLiteral("\r\nApasati din nou butonul de inregistrare: bonul se inregistreaza cu nr ") +
+                         QString::number(r.numarPropus) + QStringLiteral(", fara a fi tiparit din nou.");
+            }
+        }
         if (const auto* n = dynamic_cast<const EroareNefacuta*>(&e)) {
             // cut at its bound: nothing stored, but the print was made: its cause alone, then what becomes of the
             // printed receipt, which stays kept (the cut's own "nothing was done" would say otherwise)
@@ -369,6 +534,10 @@ Rezultat inregistreazaBon(const DocumentCompus& d, const modCasaMarcat::Asteptar
         return r;
     }
     uitaBonNeinregistrat();
+    if (!renumerotat.isEmpty())
+        spune(QStringLiteral("Bonul fiscal tiparit anterior a fost inregistrat cu nr ") + renumerotat +
+                  QStringLiteral(", fara a fi tiparit din nou."),
+              mesaje::Icon::Informatie);
     r.stare = Rezultat::Inregistrat;
     return r;
 }
@@ -471,15 +640,27 @@ Rezultat inregistreaza(const DocumentCompus& d, const modCasaMarcat::Asteptare& 
     }
     const QDate data = d.data.isValid() ? d.data : ceas::azi();
     if (const auto gasit = bonExistent(d.idFurnizor, data.year(), QString::number(d.numar))) {
-        spune(QStringLiteral("Exista bonul fiscal cu numarul ") + QString::number(d.numar) +
-                  QStringLiteral(" inregistrat in data ") + gasit->toString(QStringLiteral("dd/MM/yyyy")) +
-                  QStringLiteral("\r\nVerificati numarul documentului!"),
-              mesaje::Icon::Informatie);
         r.camp = Camp::Numar;
-        // the next number after the counter that no stored receipt of the year holds
-        long long propus = modCasaMarcat::getNumarBonUrmator();
-        while (propus < 2147483647LL && bonExistent(d.idFurnizor, data.year(), QString::number(propus))) ++propus;
-        r.numarPropus = propus;
+        r.numarPropus = numarLiber(d.idFurnizor, data.year());
+        // this sale printed and kept (its number stored meanwhile by another desk): the number proposed takes it
+        QString pastrat;
+        const QString tip = tabelsetari::CasaMarcat.text();
+        if (citesteNeinregistrat() && !modCasaMarcat::fisierBon(tip).isEmpty()) {
+            try {
+                const QByteArray continut = scrieFisierBon(d, tip);
+                QFile::remove(modCasaMarcat::caleLucru(modCasaMarcat::fisierBon(tip)));
+                if (pastratPentru(d, continut))
+                    pastrat = QStringLiteral(
+                                  "\r\nBonul tiparit este pastrat: apasati din nou butonul de "
+                                  "inregistrare, iar bonul se inregistreaza cu nr ") +
+                              QString::number(r.numarPropus) + QStringLiteral(", fara a fi tiparit din nou.");
+            } catch (const EroareConexiune&) {
+                throw;
+            } catch (const std::exception&) {
+                // the receipt file could not be made: the refusal alone; the next press finds the kept receipt
+            }
+        }
+        spune(textExistent(d.numar, *gasit) + pastrat, mesaje::Icon::Informatie);
         return r;
     }
     return inregistreazaBon(doc, asteptare);

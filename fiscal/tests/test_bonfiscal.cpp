@@ -9,12 +9,15 @@
 #include <memory>
 #include "core/bazadate.h"
 #include "core/coduri.h"
+#include "core/numerotare.h"
 #include "core/scrierelimitata.h"
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
 #include "documents/cheiescriere.h"
 #include "fiscal/modBonFiscal.h"
 #include "fiscal/tests/casa_simulata.h"
+#include "testsupport/inregistrarealtastatie.h"
+#include "testsupport/lainstructiune.h"
 #include "testsupport/mediutest.h"
 #include "testsupport/randuri.h"
 
@@ -91,6 +94,52 @@ protected:
         d.serie = "AB";
         d.scadenta = d.data;
         return d;
+    }
+    // Another desk's receipt: milk 3 x 4 + 19% VAT, numbered `numar`.
+    DocumentCompus altBon(qint32 numar) const {
+        DocumentCompus d = bon();
+        d.numar = numar;
+        d.linii.removeLast();
+        d.linii[0].produs = "Lapte";
+        d.linii[0].cantitate = 3;
+        d.linii[0].pret = 4;
+        d.linii[0].valoare = 12;
+        d.linii[0].tva = 2.28;
+        d.linii[0].tvaUnitar = 0.76;
+        return d;
+    }
+    // Another desk registers its receipt `numar`: the counter raised and the receipt stored, committed together. Its
+    // answer, or nothing when it was cut waiting on rows this desk holds.
+    std::optional<modInregistrare::Scriere> altaStatieInregistreaza(qint32 numar) {
+        const DocumentCompus d = altBon(numar);
+        const int f = firma;
+        return peAltaStatie<modInregistrare::Scriere>([&](QSqlDatabase db) {
+            bd::Tranzactie t(db);
+            bd::executa(db, "update furnizori set nrmaxbon=? where id=? and coalesce(nrmaxbon,0)<?", {numar, f, numar});
+            modInregistrare::OptiuniScriere o;
+            o.cuDelegatNou = false;
+            o.cuStoc = false;
+            o.incasatIntegral = true;
+            const modInregistrare::Scriere s = modInregistrare::scrieDocument(d, o, db);
+            if (s.stare == modInregistrare::Scriere::Scris) t.commit();
+            return s;
+        });
+    }
+    // The operator presses, then again with what each answer left in the box, as the editor does.
+    Rezultat apasa(DocumentCompus& d, int ori = 3) {
+        Rezultat r = inregistreaza(d, scurta);
+        for (int i = 1; i < ori && r.stare != Rezultat::Inregistrat; ++i) {
+            if (r.numarPropus > 0) d.numar = r.numarPropus;
+            r = inregistreaza(d, scurta);
+        }
+        return r;
+    }
+    // This desk's sale (bread, 10 before VAT) stored, by its number.
+    QList<int> vanzareaStocata() {
+        QList<int> numere;
+        bd::Interogare q("select numar from facturi where tip=11 and totalvaloare=10 order by id");
+        while (q.next()) numere.append(int(q.intreg("numar")));
+        return numere;
     }
     int documente() { return randuri::numara("select count(*) from facturi where tip=11"); }
     QVariant contor() { return bd::scalar("select nrmaxbon from furnizori where id=?", {firma}); }
@@ -225,7 +274,7 @@ TEST_F(BonFiscal, BonTiparitNeinregistratNuSeTiparesteDinNou) {
     ASSERT_EQ(r.stare, Rezultat::TiparitNeinregistrat);
     EXPECT_TRUE(raspunsuri->aAfisat("Bonul fiscal cu nr 105 a fost tiparit, dar nu a putut fi inregistrat"));
     EXPECT_EQ(documente(), 0);
-    EXPECT_TRUE(contor().isNull() || contor().toInt() == 0);
+    EXPECT_EQ(contor().toInt(), 105) << "the printed number stays claimed";
     ASSERT_TRUE(bonNeinregistrat());
     EXPECT_EQ(bonNeinregistrat()->numar, "105");
     EXPECT_EQ(arhivate(), 1);
@@ -244,7 +293,7 @@ TEST_F(BonFiscal, BonTiparitNeinregistratNuSeTiparesteDinNou) {
 }
 
 // The invoice road: the invoice and its payment are written in the receipt's transaction; a failure
-// there leaves neither the counter nor the payment.
+// there leaves no payment (the counter keeps the printed number claimed).
 TEST_F(BonFiscal, FacturaSiPlataInTranzactiaBonului) {
     pornesteCasa();
     DocumentCompus d = facturaCuBon();
@@ -253,7 +302,7 @@ TEST_F(BonFiscal, FacturaSiPlataInTranzactiaBonului) {
     EXPECT_EQ(r.stare, Rezultat::TiparitNeinregistrat);
     EXPECT_EQ(randuri::numara("select count(*) from plati"), 0);
     EXPECT_EQ(randuri::numara("select count(*) from facturi"), 0);
-    EXPECT_TRUE(contor().isNull() || contor().toInt() == 0);
+    EXPECT_EQ(contor().toInt(), 105) << "the printed number stays claimed";
     d.linii[0].cod.clear();
     const Rezultat a = inregistreazaBon(d, scurta);
     ASSERT_EQ(a.stare, Rezultat::Inregistrat) << a.motiv.toStdString();
@@ -397,54 +446,85 @@ QString taiat(const EroareNefacuta& e) {
 }
 }  // namespace
 
-// After the print, the counter's row held by another transaction: the storing waits a bounded time with the wait
-// shown, is cut, stores nothing and keeps the receipt as printed and not stored, the operator told the cause in one box
-// (no error.log line); pressed again once the other has ended, it is stored once without a second print.
+// After the print, the receipts' numbering row held by another transaction: the storing waits a bounded time with the
+// wait shown, is cut, stores nothing and keeps the receipt as printed and not stored (its number claimed in the
+// counter), the operator told the cause in one box (no error.log line). Whatever another desk does meanwhile (saves the
+// firm, registers a receipt of another number), the press again, once the other has ended, stores it once under its
+// number, without a second print.
 TEST_F(BonFiscal, StocareaPeRanduriTinuteSeTaieSiBonulTiparitSeInregistreazaOData) {
     const int vechi = bd::secundeAsteptareScriere;
-    bd::secundeAsteptareScriere = 2;
     const auto restabileste = qScopeGuard([&] { bd::secundeAsteptareScriere = vechi; });
-    bd::executa("update furnizori set nrmaxbon=100 where id=?", {firma});
-    pornesteCasa();
-    const auto inchide = qScopeGuard([] { bd::inchideConexiuneNoua(QStringLiteral("altaStatie")); });
-    QSqlDatabase alta = bd::conexiuneNoua(QStringLiteral("altaStatie"));
-    ASSERT_TRUE(alta.transaction());
-    bd::executa(alta, "update furnizori set nrmaxbon=nrmaxbon where id=?", {firma});
+    struct Caz {
+        const char* nume;
+        std::function<void()> intreTimp;
+        int contorDupa;
+    };
+    const Caz cazuri[] = {
+        {"nothing", [] {}, 105},
+        {"another desk saves the firm",
+         [&] {
+             StatieSecundara alta;
+             bd::executa(alta.db(), "update furnizori set denumire=?, telefon=? where id=?", {"Alfa", "0722", firma});
+         },
+         105},
+        {"another desk registers receipt 106",
+         [&] { ASSERT_EQ(altaStatieInregistreaza(106)->stare, modInregistrare::Scriere::Scris); }, 106},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        bd::executa("delete from facturiproduse");
+        bd::executa("delete from facturi");
+        bd::executa("update furnizori set nrmaxbon=100 where id=?", {firma});
+        QDir(folder() + "/bonuri").removeRecursively();
+        raspunsuri->afisate.clear();
+        raspunsuri->asteptari.clear();
+        bd::secundeAsteptareScriere = 2;
+        pornesteCasa();
+        const auto inchide = qScopeGuard([] { bd::inchideConexiuneNoua(QStringLiteral("altaStatie")); });
+        QSqlDatabase alta = bd::conexiuneNoua(QStringLiteral("altaStatie"));
+        ASSERT_TRUE(alta.transaction());
+        bd::executa(alta,
+                    "update or insert into numerotare (idfurnizor, familie, serie) values (?, ?, '') "
+                    "matching (idfurnizor, familie, serie)",
+                    {firma, int(numerotare::Familie::BonFiscal)});
 
-    DocumentCompus d = bon();
-    const Rezultat r = inregistreazaBon(d, scurta);
-    EXPECT_EQ(r.stare, Rezultat::TiparitNeinregistrat);
-    ASSERT_FALSE(raspunsuri->asteptari.isEmpty());
-    EXPECT_TRUE(raspunsuri->asteptari.first().startsWith("Se asteapta serverul: "))
-        << raspunsuri->asteptari.first().toStdString();
-    EXPECT_EQ(raspunsuri->asteptari.last(), "");
-    ASSERT_EQ(raspunsuri->afisate.size(), 2) << "the print's box, then the cut's";
-    EXPECT_EQ(raspunsuri->ultimulText(), taiat(scriere::EroareDateOcupate()));
-    EXPECT_TRUE(raspunsuri->ultimulText().contains("dupa ce se incheie cealalta operatie"));
-    EXPECT_FALSE(raspunsuri->ultimulText().contains("Nu s-a facut nimic"));
-    EXPECT_EQ(documente(), 0);
-    EXPECT_EQ(contor().toInt(), 100);
-    ASSERT_TRUE(bonNeinregistrat());
-    EXPECT_EQ(bonNeinregistrat()->numar, "105");
-    EXPECT_EQ(arhivate(), 1);
-    EXPECT_FALSE(QFileInfo::exists(folder() + "/error.log"));
+        DocumentCompus d = bon();
+        const Rezultat r = inregistreazaBon(d, scurta);
+        EXPECT_EQ(r.stare, Rezultat::TiparitNeinregistrat);
+        ASSERT_FALSE(raspunsuri->asteptari.isEmpty());
+        EXPECT_TRUE(raspunsuri->asteptari.first().startsWith("Se asteapta serverul: "))
+            << raspunsuri->asteptari.first().toStdString();
+        EXPECT_EQ(raspunsuri->asteptari.last(), "");
+        ASSERT_EQ(raspunsuri->afisate.size(), 2) << "the print's box, then the cut's";
+        EXPECT_EQ(raspunsuri->ultimulText(), taiat(scriere::EroareDateOcupate()));
+        EXPECT_TRUE(raspunsuri->ultimulText().contains("dupa ce se incheie cealalta operatie"));
+        EXPECT_FALSE(raspunsuri->ultimulText().contains("Nu s-a facut nimic"));
+        EXPECT_EQ(documente(), 0);
+        EXPECT_EQ(contor().toInt(), 105) << "the printed number stays claimed";
+        ASSERT_TRUE(bonNeinregistrat());
+        EXPECT_EQ(bonNeinregistrat()->numar, "105");
+        EXPECT_EQ(arhivate(), 1);
+        EXPECT_FALSE(QFileInfo::exists(folder() + "/error.log"));
+        ASSERT_TRUE(alta.rollback());
 
-    // no device answers now: a second print would fail
-    ASSERT_TRUE(alta.rollback());
-    raspunsuri->afisate.clear();
-    raspunsuri->asteptari.clear();
-    const Rezultat a = inregistreazaBon(d, scurta);
-    ASSERT_EQ(a.stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
-    EXPECT_TRUE(raspunsuri->asteptari.isEmpty());
-    EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
-    EXPECT_EQ(documente(), 1);
-    EXPECT_EQ(contor().toInt(), 105);
-    EXPECT_EQ(arhivate(), 1);
-    EXPECT_FALSE(bonNeinregistrat());
+        c.intreTimp();
+        // no device answers now: a second print would fail
+        raspunsuri->afisate.clear();
+        raspunsuri->asteptari.clear();
+        const Rezultat a = inregistreaza(d, scurta);
+        ASSERT_EQ(a.stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
+        EXPECT_TRUE(raspunsuri->asteptari.isEmpty());
+        EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+        EXPECT_EQ(vanzareaStocata(), QList<int>{105});
+        EXPECT_EQ(contor().toInt(), c.contorDupa);
+        EXPECT_EQ(arhivate(), 1);
+        EXPECT_FALSE(bonNeinregistrat());
+    }
 }
 
 // An earlier storing of the receipt whose outcome a lost link hid stays pending, and that link's transaction, which
-// the desk cannot end (restarted since, or a user the server refuses it to), still holds its key and the counter: the
+// the desk cannot end (restarted since, or a user the server refuses it to), still holds its key and the receipts'
+// numbering: the
 // printed receipt's storing is cut, told that the earlier write is not settled, and kept as printed. Once the server
 // let it go, the press again asks the journal first (not stored: its key claimed so) and stores the receipt once,
 // under the key that check left, without a second print.
@@ -468,7 +548,10 @@ TEST_F(BonFiscal, BonulRepetatDupaScriereaNelamuritaSeInregistreazaSubCheiaVerif
     QSqlDatabase alta = bd::conexiuneNoua(QStringLiteral("altaStatie"));
     ASSERT_TRUE(alta.transaction());
     bd::executa(alta, "insert into scriericonfirmate(cheie) values(?)", {cheie});
-    bd::executa(alta, "update furnizori set nrmaxbon=nrmaxbon where id=?", {firma});
+    bd::executa(alta,
+                "update or insert into numerotare (idfurnizor, familie, serie) values (?, ?, '') "
+                "matching (idfurnizor, familie, serie)",
+                {firma, int(numerotare::Familie::BonFiscal)});
 
     const Rezultat r = inregistreazaBon(d, scurta);
     EXPECT_EQ(r.stare, Rezultat::TiparitNeinregistrat);
@@ -492,4 +575,108 @@ TEST_F(BonFiscal, BonulRepetatDupaScriereaNelamuritaSeInregistreazaSubCheiaVerif
         bd::scalar("select cheie from scriericonfirmate where idfactura=?", {a.idDocument}).toString();
     EXPECT_FALSE(scrisa.isEmpty());
     EXPECT_NE(scrisa, cheie);
+}
+
+// Both desks propose receipt 105; the other desk registers its own 105 before each statement of this desk's press in
+// turn, and the operator presses again with what each answer leaves in the box. The device gets this sale once and it
+// is stored once: under 105 where the other desk's did not get it, else under the next free number, 106 (told which,
+// once it was printed); a number the other desk took before the print is refused before it.
+TEST_F(BonFiscal, NumarulLuatDeAltaStatieNuDuceLaOADouaTiparire) {
+    const LimiteStatii limite;
+    Sesiune::Firma lucru;
+    lucru.id = firma;
+    sesiune().seteazaFirma(lucru);
+    const auto goleste = qScopeGuard([] { sesiune().golesteFirma(); });
+    int dupaTiparire = 0, inainteaTiparirii = 0;
+    laFiecareInstructiune(
+        [&] {
+            bd::executa("delete from facturiproduse");
+            bd::executa("delete from facturi");
+            bd::executa("update furnizori set nrmaxbon=104 where id=?", {firma});
+            uitaBonNeinregistrat();
+            QDir(folder() + "/bonuri").removeRecursively();
+            raspunsuri->afisate.clear();
+            pornesteCasa();
+        },
+        [&] {
+            DocumentCompus d = bon();
+            const Rezultat r = apasa(d);
+            ASSERT_EQ(r.stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
+        },
+        [&] {
+            const auto pentruAlta = limite.pentruAlta();
+            altaStatieInregistreaza(105);
+        },
+        [&](int, bool) {
+            ASSERT_EQ(arhivate(), 1) << "the sale went to the device more than once";
+            const bool luat = randuri::numara(
+                                  "select count(*) from facturi where tip=11 and numar=105 and "
+                                  "totalvaloare=12") == 1;
+            ASSERT_EQ(vanzareaStocata(), QList<int>{luat ? 106 : 105});
+            EXPECT_FALSE(bonNeinregistrat());
+            if (luat && !raspunsuri->aAfisat("Bonul fiscal cu nr 105 a fost tiparit")) ++inainteaTiparirii;
+            if (raspunsuri->aAfisat("Bonul fiscal cu nr 105 a fost tiparit, dar nu a putut fi inregistrat")) {
+                ++dupaTiparire;
+                EXPECT_TRUE(raspunsuri->aAfisat("bonul se inregistreaza cu nr 106, fara a fi tiparit din nou."));
+                EXPECT_EQ(raspunsuri->ultimulText(),
+                          "Bonul fiscal tiparit anterior a fost inregistrat cu nr 106, fara a fi tiparit din nou.");
+            }
+            EXPECT_EQ(contor().toInt(), luat ? 106 : 105);
+        });
+    EXPECT_GT(dupaTiparire, 0) << "no round met the other desk's receipt after the print";
+    EXPECT_GT(inainteaTiparirii, 0);
+}
+
+// The number another desk printed and has not stored yet (its claim in the firm's counter, or a printed receipt it
+// keeps) is refused before the print, the next one proposed; the counter's number of an earlier year is free again.
+TEST_F(BonFiscal, UltimulNumarTiparitAlFirmeiSeRefuzaInainteDeTiparire) {
+    struct Caz {
+        const char* nume;
+        QDate anulTrecut;  // a receipt 105 stored then
+        bool refuzat;
+    };
+    const Caz cazuri[] = {
+        {"printed on another desk, not stored", {}, true},
+        {"stored last year", QDate(2025, 12, 31), false},
+    };
+    for (const Caz& c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        bd::executa("delete from facturiproduse");
+        bd::executa("delete from facturi");
+        QDir(folder() + "/bonuri").removeRecursively();
+        raspunsuri->afisate.clear();
+        if (c.anulTrecut.isValid()) {
+            DocumentCompus vechi = altBon(105);
+            vechi.data = c.anulTrecut;
+            modInregistrare::OptiuniScriere o;
+            o.cuDelegatNou = false;
+            o.cuStoc = false;
+            ASSERT_EQ(modInregistrare::scrieDocument(vechi, o).stare, modInregistrare::Scriere::Scris);
+        }
+        {
+            StatieSecundara alta;
+            bd::executa(alta.db(), "update furnizori set nrmaxbon=105 where id=?", {firma});
+        }
+        pornesteCasa();
+        DocumentCompus d = bon();
+        const Rezultat r = inregistreaza(d, scurta);
+        if (c.refuzat) {
+            EXPECT_EQ(r.stare, Rezultat::Refuzat);
+            EXPECT_EQ(r.camp, Camp::Numar);
+            EXPECT_EQ(r.numarPropus, 106);
+            EXPECT_EQ(raspunsuri->ultimulText(),
+                      "Bonul fiscal cu numarul 105 este ultimul tiparit pentru aceasta firma (pe acest calculator sau "
+                      "pe altul).\r\nVerificati numarul documentului!");
+            EXPECT_EQ(arhivate(), 0);
+            EXPECT_TRUE(QDir(schimb).entryList(QDir::Files).isEmpty());
+            EXPECT_FALSE(bonNeinregistrat());
+            d.numar = r.numarPropus;
+            ASSERT_EQ(inregistreaza(d, scurta).stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
+            EXPECT_EQ(vanzareaStocata(), QList<int>{106});
+        } else {
+            ASSERT_EQ(r.stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
+            EXPECT_EQ(vanzareaStocata(), QList<int>{105});
+        }
+        EXPECT_EQ(arhivate(), 1);
+    }
 }
