@@ -41,7 +41,7 @@ struct Rezultat {
     QString motiv;
     Camp camp = Camp::Niciunul;
     int linie = -1;             // Camp::Linie: the line's index
-    qint32 numarPropus = 0;     // a receipt number already stored: the next one
+    qint32 numarPropus = 0;     // a receipt number taken (stored, or printed and not stored): the next free one
     bool dupaPierdere = false;  // found stored after the connection broke: the rest of this action has none
 };
 // The register command of both kinds (by d.tip): for a receipt alone its number first (empty or
@@ -54,16 +54,19 @@ Rezultat inregistreaza(const DocumentCompus& d,
 // (receipt alone: allocated here when empty). The transaction waits a bounded time on rows another transaction holds
 // (bd::scrieLimitat): cut, the printed receipt stays one not stored (`BonNeinregistrat`), the operator is told
 // the cut's cause, and the next press stores it without a second print.
+// Before the print the number is claimed in the firm's counter: one another desk printed and has not stored (the
+// counter's own), or one stored in the year meanwhile, is refused, the next free one in `numarPropus`.
 Rezultat inregistreazaBon(const DocumentCompus& d,
                           const modCasaMarcat::Asteptare& asteptare = modCasaMarcat::asteptareImplicita(),
                           const QList<modStoc::LotStoc>& loturi = {}, bool cuDelegatNou = false);
 
 // A receipt handed to the device and not stored: recorded in "bonneinregistrat.dat" of the program
 // folder before the hand-over (and logged when its storing fails) until it is stored, so that registering
-// the same receipt again, after a restart too, stores it without printing it twice.
+// the same sale again (the same firm and receipt file, whatever its number), after a restart too, stores it without
+// printing it twice.
 struct BonNeinregistrat {
     int idFurnizor = 0;
-    QString numar;
+    QString numar;        // the number claimed for it: the printed one, or the one it goes under once that was taken
     QByteArray continut;  // the receipt file as handed over
 };
 std::optional<BonNeinregistrat> bonNeinregistrat();

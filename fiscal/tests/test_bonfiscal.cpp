@@ -304,8 +304,13 @@ TEST_F(BonFiscal, FacturaSiPlataInTranzactiaBonului) {
     EXPECT_EQ(randuri::numara("select count(*) from facturi"), 0);
     EXPECT_EQ(contor().toInt(), 105) << "the printed number stays claimed";
     d.linii[0].cod.clear();
+    // another receipt number in its box: the printed receipt keeps the one it was printed with, told so
+    d.numarBon = 106;
     const Rezultat a = inregistreazaBon(d, scurta);
     ASSERT_EQ(a.stare, Rezultat::Inregistrat) << a.motiv.toStdString();
+    EXPECT_EQ(raspunsuri->ultimulText(),
+              "Bonul fiscal tiparit anterior a fost inregistrat cu nr 105, fara a fi tiparit din nou.");
+    EXPECT_EQ(arhivate(), 1);
     EXPECT_EQ(randuri::numara("select count(*) from plati where document=8 and numar='105'"), 1);
     EXPECT_EQ(randuri::numara("select count(*) from platifacturi where idfactura=?", {a.idDocument}), 1);
     // the invoice is paid: its incasat is the grand total its payment carries
@@ -458,6 +463,7 @@ TEST_F(BonFiscal, StocareaPeRanduriTinuteSeTaieSiBonulTiparitSeInregistreazaODat
         const char* nume;
         std::function<void()> intreTimp;
         int contorDupa;
+        int stocatCu = 105;
     };
     const Caz cazuri[] = {
         {"nothing", [] {}, 105},
@@ -469,6 +475,9 @@ TEST_F(BonFiscal, StocareaPeRanduriTinuteSeTaieSiBonulTiparitSeInregistreazaODat
          105},
         {"another desk registers receipt 106",
          [&] { ASSERT_EQ(altaStatieInregistreaza(106)->stare, modInregistrare::Scriere::Scris); }, 106},
+        // its own number taken: refused as any number stored, told that the printed receipt takes the one proposed
+        {"another desk registers receipt 105",
+         [&] { ASSERT_EQ(altaStatieInregistreaza(105)->stare, modInregistrare::Scriere::Scris); }, 106, 106},
     };
     for (const Caz& c : cazuri) {
         SCOPED_TRACE(c.nume);
@@ -511,11 +520,23 @@ TEST_F(BonFiscal, StocareaPeRanduriTinuteSeTaieSiBonulTiparitSeInregistreazaODat
         // no device answers now: a second print would fail
         raspunsuri->afisate.clear();
         raspunsuri->asteptari.clear();
-        const Rezultat a = inregistreaza(d, scurta);
+        const Rezultat a = apasa(d);
         ASSERT_EQ(a.stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
         EXPECT_TRUE(raspunsuri->asteptari.isEmpty());
-        EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
-        EXPECT_EQ(vanzareaStocata(), QList<int>{105});
+        if (c.stocatCu == 105) {
+            EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+        } else {
+            ASSERT_EQ(raspunsuri->afisate.size(), 2);
+            EXPECT_TRUE(
+                raspunsuri->afisate[0].text.startsWith("Exista bonul fiscal cu numarul 105 inregistrat in data "));
+            EXPECT_TRUE(raspunsuri->afisate[0].text.endsWith(
+                "\r\nVerificati numarul documentului!\r\nBonul tiparit este pastrat: apasati din nou butonul de "
+                "inregistrare, iar bonul se inregistreaza cu nr 106, fara a fi tiparit din nou."))
+                << raspunsuri->afisate[0].text.toStdString();
+            EXPECT_EQ(raspunsuri->ultimulText(),
+                      "Bonul fiscal tiparit anterior a fost inregistrat cu nr 106, fara a fi tiparit din nou.");
+        }
+        EXPECT_EQ(vanzareaStocata(), QList<int>{c.stocatCu});
         EXPECT_EQ(contor().toInt(), c.contorDupa);
         EXPECT_EQ(arhivate(), 1);
         EXPECT_FALSE(bonNeinregistrat());
