@@ -499,7 +499,6 @@ TEST_F(SchimbareCodLaFiecareInstructiune, MarcajulTineCatTineSchimbarea) {
     const std::thread::id principal = std::this_thread::get_id();
     std::optional<Scriere> scrisa;
     QString taiere;
-    QStringList asteptari;
     const auto inregistreaza = [&] {
         std::thread fir([&] {
             StatieSecundara statie(QStringLiteral("inregistrare"), sursa);
@@ -532,7 +531,6 @@ TEST_F(SchimbareCodLaFiecareInstructiune, MarcajulTineCatTineSchimbarea) {
         EXPECT_EQ(modNomenclator::salveazaProdus(cuCodul(id, QStringLiteral("M1N"))).refuz,
                   modNomenclator::ProdusSalvat::Refuz::Nu);
         bd::seteazaObservatorInstructiuni({});
-        asteptari = r.asteptari;
     }
     ASSERT_TRUE(lasata);
     EXPECT_FALSE(scrisa.has_value()) << "stored beside the change under way";
@@ -541,15 +539,46 @@ TEST_F(SchimbareCodLaFiecareInstructiune, MarcajulTineCatTineSchimbarea) {
                                          "calculator. Nu s-a facut nimic: repetati operatia dupa ce se "
                                          "incheie modificarea produsului.")))
         << taiere.toStdString();
-    EXPECT_TRUE(niciPesteLimita(asteptari));
-    EXPECT_TRUE(asteptari.filter(QStringLiteral("un produs al documentului este modificat pe alt calculator")).size() >
-                0)
-        << asteptari.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(numara("select count(*) from blocari"), 0) << "the change's mark left behind";
     inregistreaza();
     ASSERT_TRUE(scrisa.has_value()) << taiere.toStdString();
     EXPECT_EQ(scrisa->stare, Scriere::Scris) << scrisa->refuz.mesaj.toStdString();
     EXPECT_EQ(numara("select count(*) from facturiproduse where idprodus=? and codprodus='M1N'", {id}), 1);
+}
+
+// The registration on this desk meets another desk's code change that runs past the registration's bound (its mark
+// held): the wait is shown in words that name the change, never counted past its bound, and the registration is cut
+// at its bound saying a product of the document is being changed on another computer, nothing stored.
+TEST_F(SchimbareCodLaFiecareInstructiune, InregistrareaTaiataSpuneCaProdusulEsteModificat) {
+    bd::secundeAsteptareScriere = 2;  // the fixture puts it back
+    catalogtest::Produs s;
+    s.denumire = QStringLiteral("Montaj");
+    s.cod = QStringLiteral("M1");
+    s.tip = CodTipProdus::Serviciu;
+    s.pret = 100;
+    s.idmoneda = ron;
+    const int id = catalogtest::produs(s);
+    StatieSecundara alta(QStringLiteral("statiaB"));
+    ASSERT_TRUE(alta.deschisa()) << alta.eroare().toStdString();
+    const modProduse::SchimbareProdus marcaj(id, alta.db());
+    mesaje::RaspunsScriptat r;
+    try {
+        bd::scrieLimitat(
+            [&] { scrieDocument(facturaServiciu(firma, client, QStringLiteral("AB"), 1, id, s.cod), faraDelegat()); });
+        ADD_FAILURE() << "stored beside the change under way";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(bd::taiataLaAsteptare(e));
+        EXPECT_STREQ(e.what(),
+                     "Un produs al documentului este modificat chiar acum pe alt calculator. Nu s-a facut "
+                     "nimic: repetati operatia dupa ce se incheie modificarea produsului.");
+    }
+    EXPECT_TRUE(niciPesteLimita(r.asteptari));
+    EXPECT_FALSE(r.asteptari
+                     .filter(QStringLiteral("Se asteapta serverul: un produs al documentului este modificat pe "
+                                            "alt calculator... 1 s din cel mult 2 s"))
+                     .isEmpty())
+        << r.asteptari.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(numara("select count(*) from facturi"), 0);
 }
 
 // ---- A desk killed holding a product's mark ----
