@@ -300,16 +300,6 @@ std::optional<QString> verificaBlocare(int idOperand, int idOperatie) {
     return verificaBlocare(bd::conexiune(), idOperand, idOperatie);
 }
 
-QSet<int> operanziBlocati(QSqlDatabase db, int idOperatie, int secunde) {
-    QSet<int> r;
-    bd::Interogare q(db,
-                     QStringLiteral("select idoperand from blocari where idoperatie=? and datediff(second from data to "
-                                    "coalesce(cast(? as timestamp),current_timestamp)) < ?"),
-                     {idOperatie, momentBlocare(), secunde + 1});
-    while (q.next()) r.insert(int(q.intreg(QStringLiteral("idoperand"))));
-    return r;
-}
-
 namespace {
 // A mark's attachment, as its row keeps it (idutilizator, an integer): the engine's attachment ids grow by one from the
 // database's creation and never come back, so their low 31 bits tell the attachments alive at once apart.

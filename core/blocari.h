@@ -52,10 +52,6 @@ bool existaBlocare(QSqlDatabase db, int idOperand, int idOperatie, int* idUtiliz
 // numeDetinator names it, or, when the rows are all this desk's, the session's user (at work here).
 std::optional<QString> verificaBlocare(int idOperand, int idOperatie);
 std::optional<QString> verificaBlocare(QSqlDatabase db, int idOperand, int idOperatie);
-// The operands of kind `idOperatie` with a row written less than secunde + 1 seconds ago (not lapsed, as
-// stergeBlocariExpirate counts), any desk's: a plain read in `db`'s view (joining its open transaction), taking
-// nothing.
-QSet<int> operanziBlocati(QSqlDatabase db, int idOperatie, int secunde);
 // A mark of an operation under way on `db`'s attachment (a product's code change or delete: kind
 // CodOperatieBlocare::Produs) on `idOperand`, committed in a write of its own: a row naming the attachment
 // (CURRENT_CONNECTION, kept in idutilizator: a mark belongs to no user), not a desk's lock. It holds exactly while that
@@ -65,7 +61,8 @@ int scrieMarcaj(QSqlDatabase db, int idOperand, int idOperatie);
 void stergeMarcaj(QSqlDatabase db, int idRand);
 // The operands of kind `idOperatie` marked by an attachment that still lives (scrieMarcaj: its row in
 // mon$attachments), any desk's: a plain read in `db`'s view (joining its open transaction), taking nothing. The
-// monitoring tables are read only when such a mark exists.
+// monitoring tables are read only when such a mark exists; they show a user that is not the database's administrator
+// only its own attachments, so every desk attaches as one database user (SYSDBA unless the connection names another).
 QSet<int> operanziMarcati(QSqlDatabase db, int idOperatie);
 // Removes every lock row (any user, any kind but a mark's) written secunde + 1 seconds ago or earlier, and every mark
 // whose attachment is gone. Callers pass 30.
