@@ -74,19 +74,22 @@ static bool liniaIntalnita(const EroareBd& e) {
     return k && k->stergere && k->cheie == modProduse::cheieLinieProdus;
 }
 
-// A line of the product met by a code change's or delete's key (liniaIntalnita): one committed since this view began
-// (`comisa()`, read anew, finds it) is carried by a new try: run again. The engine ends the key's wait on one not
-// committed yet with the same words: that one is waited for as a held row, the try ended and the bounded write around
-// it waiting for the line's commit (shown, within its bound) before it runs the write again.
-static bool linieDeReluat(const EroareBd& e, const std::function<bool()>& comisa) {
-    if (!liniaIntalnita(e)) return false;
-    if (comisa()) return true;
-    throw bd::SchimbareInCurs(
-        QStringLiteral("Un document cu acest produs este inregistrat chiar acum pe alt calculator."),
-        QStringLiteral("dupa ce se incheie inregistrarea"), comisa);
+// `instructiune` (a code change's update, a delete's) that may meet another desk's line of the product by its key: one
+// committed since this view began is carried by a new try (the writer runs again at once); one not committed yet the
+// engine waited for and refused in the same words: that try ends as a wait on a held row, counted against the bounded
+// write's bound (bd::cheieAsteptata), never run again past it.
+template <typename F>
+static void intalnesteLinii(F&& instructiune) {
+    const std::optional<qint64> inainte = bd::asteptariAtasare(bd::conexiune());
+    try {
+        instructiune();
+    } catch (const EroareBd& e) {
+        if (liniaIntalnita(e)) bd::cheieAsteptata(bd::conexiune(), inainte);
+        throw;
+    }
 }
 
-// The product stored, or why not; `marcaj`, a code change's mark, renewed at each try.
+// The product stored, or why not; `marcaj`, a code change's mark (its write meets the product's lines).
 static ProdusSalvat scrieProdus(const ProdusEditat& p, modProduse::SchimbareProdus* marcaj) {
     using R = ProdusSalvat::Refuz;
     // a currency chosen that its window no longer found (deleted on another desk): refused, never stored as "none"
@@ -96,14 +99,13 @@ static ProdusSalvat scrieProdus(const ProdusEditat& p, modProduse::SchimbareProd
     return bd::limitat([&] {
         // An add of the same name takes its meeting row: met as a conflict (or a key another desk took), the save runs
         // again in a snapshot that sees that desk's rows. A code change carries the lines that name the product (their
-        // key, on update cascade); a line of the old code another desk stored since this view began, or is storing
-        // (the check waits for it), still names the old code after the cascade: the key refuses the change and it runs
-        // again, its new view carrying that line too. Only registrations begun before its mark meet it so: the later
-        // ones wait for it. Each try compares the row it took with what the window loaded, so another desk's change
-        // is refused, never overwritten.
+        // key, on update cascade); a line of the old code another desk stored since this view began still names the
+        // old code after the cascade: the key refuses the change and it runs again, its new view carrying that line
+        // too; one not committed yet is waited for as a held row, within the bound (intalnesteLinii). Only
+        // registrations begun before its mark meet it so: the later ones wait for it. Each try compares the row it took
+        // with what the window loaded, so another desk's change is refused, never overwritten.
         return bd::dinNouLa(
             [&](int) -> ProdusSalvat {
-                if (marcaj) marcaj->reinnoieste();
                 const QVariant explicatie =
                     p.cotaTVA == 0 ? nulSau(p.idExplicatie) : QVariant(QMetaType(QMetaType::Int));
                 const QVariant taxa = p.tip == 2 ? nulSau(p.procentTaxa) : QVariant(QMetaType(QMetaType::Double));
@@ -140,7 +142,10 @@ static ProdusSalvat scrieProdus(const ProdusEditat& p, modProduse::SchimbareProd
                 }
                 sql += QStringLiteral(" where id=?");
                 v << p.id;
-                bd::executa(sql, v);
+                if (marcaj)
+                    intalnesteLinii([&] { bd::executa(sql, v); });
+                else
+                    bd::executa(sql, v);
                 if (!p.codLaSelectie.isEmpty() && p.cod != p.codLaSelectie) {
                     // the lines naming no catalogue product by id (an older release's, a deleted product's): by code
                     bd::executa(
@@ -155,14 +160,7 @@ static ProdusSalvat scrieProdus(const ProdusEditat& p, modProduse::SchimbareProd
             },
             // an update without what the window loaded could not tell a registration's take from another desk's change
             [&](const EroareBd& e) {
-                const QString vechi = p.laSelectie ? p.laSelectie->cod : p.codLaSelectie;
-                const auto comisa = [id = p.id, vechi] {
-                    return bd::scalar(QStringLiteral("select first 1 1 from facturiproduse where idprodus=? and "
-                                                     "codprodus=?"),
-                                      {id, vechi})
-                        .isValid();
-                };
-                return bd::esteCheieLuata(e) || linieDeReluat(e, comisa) ||
+                return bd::esteCheieLuata(e) || liniaIntalnita(e) ||
                        (bd::esteConflictActualizare(e) && (p.id <= 0 || p.laSelectie.has_value()));
             });
     });
@@ -210,14 +208,10 @@ ProdusFolosit stergeProdus(int id) {
     // registrations naming the product wait for the delete while it runs, then are refused in the product's words
     const modProduse::SchimbareProdus marcaj(id, bd::conexiune());
     return bd::limitat([&] {
-        // a line of it another desk stored since this view began, or is storing (waited for): run again, its new view
-        // sees that line and lets it go too (its copy of the name and code kept), or refuses the delete in its words
-        const auto comisa = [id] {
-            return bd::scalar(QStringLiteral("select first 1 1 from facturiproduse where idprodus=?"), {id}).isValid();
-        };
-        const auto conflict = [&](const EroareBd& e) {
-            return bd::esteConflictActualizare(e) || linieDeReluat(e, comisa);
-        };
+        // a line of it another desk stored since this view began: run again, its new view sees that line and lets it
+        // go too (its copy of the name and code kept), or refuses the delete in its words; one not committed yet is
+        // waited for as a held row, within the bound (intalnesteLinii)
+        const auto conflict = [](const EroareBd& e) { return bd::esteConflictActualizare(e) || liniaIntalnita(e); };
         try {
             return bd::dinNouLa(
                 [&](int) {
@@ -240,7 +234,7 @@ ProdusFolosit stergeProdus(int id) {
                     // the documents keep their copy of the line's name and code, naming no product any longer
                     bd::executa(QStringLiteral("update facturiproduse set idprodus=null where idprodus=?"), {id});
                     try {
-                        bd::executa(QStringLiteral("delete from produse where id=?"), {id});
+                        intalnesteLinii([id] { bd::executa(QStringLiteral("delete from produse where id=?"), {id}); });
                     } catch (const EroareBd& e) {
                         // a stock row or lot of it committed after this view began: the key keeps the product
                         const auto k = bd::cheieStraina(e);

@@ -1,5 +1,6 @@
 #include "catalogue/modProduse.h"
 #include <algorithm>
+#include <utility>
 #include "catalogue/modPreturiPreferentiale.h"
 #include "core/bazadate.h"
 #include "core/blocari.h"
@@ -14,35 +15,30 @@
 
 namespace modProduse {
 
-namespace {
-// A mark's row not renewed for this long has lapsed, as an edit lock's does.
-constexpr int secundeMarcaj = 30;
-}  // namespace
-
 SchimbareProdus::SchimbareProdus(int id, QSqlDatabase db)
-    : db_(db), id_(id), utilizator_(blocari::utilizatorCurent()), scris_(QDateTime::currentMSecsSinceEpoch()) {
-    // forced: any number of desks may change one product; its own row is the one taken away
-    blocari::adaugaBlocare(db_, utilizator_, id_, CodOperatieBlocare::Produs, true);
-}
+    : db_(db), id_(id), rand_(blocari::scrieMarcaj(db, id, CodOperatieBlocare::Produs)) {}
 
-SchimbareProdus::~SchimbareProdus() {
+SchimbareProdus::~SchimbareProdus() { elibereaza(); }
+
+void SchimbareProdus::elibereaza() noexcept {
+    if (rand_ == 0) return;
+    const int rand = std::exchange(rand_, 0);
     try {
-        blocari::stergeBlocare(db_, utilizator_, id_, CodOperatieBlocare::Produs);
-    } catch (const std::exception&) {
-        // not reached (a lost link): the mark lapses by itself
+        blocari::stergeMarcaj(db_, rand);
+    } catch (const std::exception& e) {
+        // a lost link: the mark holds nobody once the server lets its attachment go (the desk ends it at its next
+        // attach); anything else is logged and the mark goes with this attachment
+        modErrorHandling::scrieEroare(QStringLiteral("0"), QString::fromUtf8(e.what()),
+                                      QStringLiteral("SchimbareProdus::elibereaza"),
+                                      QStringLiteral("produs ") + QString::number(id_));
+    } catch (...) {
+        modErrorHandling::scrieEroare(QStringLiteral("0"), QStringLiteral("eroare necunoscuta"),
+                                      QStringLiteral("SchimbareProdus::elibereaza"),
+                                      QStringLiteral("produs ") + QString::number(id_));
     }
 }
 
-void SchimbareProdus::reinnoieste() {
-    const qint64 acum = QDateTime::currentMSecsSinceEpoch();
-    if (acum - scris_ < 10000) return;
-    blocari::adaugaBlocare(db_, utilizator_, id_, CodOperatieBlocare::Produs, true);
-    scris_ = acum;
-}
-
-QSet<int> produseInSchimbare(QSqlDatabase db) {
-    return blocari::operanziBlocati(db, CodOperatieBlocare::Produs, secundeMarcaj);
-}
+QSet<int> produseInSchimbare(QSqlDatabase db) { return blocari::operanziMarcati(db, CodOperatieBlocare::Produs); }
 
 namespace {
 

@@ -18,26 +18,28 @@ namespace modProduse {
 // lets its lines go first (their id emptied, the copy of the name and code kept).
 inline const QString cheieLinieProdus = QStringLiteral("FK_FPRODUSE_PRODUS");
 
-// A product's code change or delete under way on this desk: its mark (an edit lock of kind CodOperatieBlocare::Produs
-// on the product), committed in a transaction of its own before the change's write and taken away after it, so that
+// A product's code change or delete under way on this desk: its mark (blocari::scrieMarcaj, kind
+// CodOperatieBlocare::Produs, on the product), committed in a write of its own before the change's write, so that
 // registrations naming the product wait for the change (produseInSchimbare) instead of racing it and then store with
-// the product's code as the change left it. Renewed while the change runs (reinnoieste); a desk that dies leaves it
-// to lapse as an edit lock does. Not written (the mark could not be taken): the change runs without it.
+// the product's code as the change left it. The mark names the change's attachment: it holds exactly as long as the
+// change, however long its write runs, and a desk that dies leaves it holding nobody. A mark that cannot be written
+// fails the change before it begins (the constructor throws). `elibereaza` (and the destructor, if not called) removes
+// it; a removal that fails is logged, never thrown: the mark then holds nobody once its attachment is gone.
 class SchimbareProdus {
 public:
     SchimbareProdus(int id, QSqlDatabase db);
     ~SchimbareProdus();
-    void reinnoieste();  // a fresh row once the last is 10 s old
+    void elibereaza() noexcept;
     SchimbareProdus(const SchimbareProdus&) = delete;
     SchimbareProdus& operator=(const SchimbareProdus&) = delete;
 
 private:
     QSqlDatabase db_;
     int id_;
-    int utilizator_;
-    qint64 scris_;  // ms since the epoch of its last row
+    int rand_;  // the mark's row; 0 once removed
 };
-// The products whose code change or delete runs now on a desk (a mark not lapsed), read in `db`'s view, taking nothing.
+// The products whose code change or delete runs now on a desk (a mark whose attachment lives), read in `db`'s view,
+// taking nothing.
 QSet<int> produseInSchimbare(QSqlDatabase db);
 
 struct DateProdus {

@@ -261,9 +261,9 @@ std::optional<qint64> asteptareaMotorului(const QSqlDatabase& db, const QSqlErro
     return std::nullopt;
 }
 
-// How many times this attachment waited on a row another transaction held (the engine's own count), read in a look
-// of its own; nothing when it cannot be read.
-std::optional<qint64> asteptariAtasare(const QSqlDatabase& db) {
+}  // namespace
+
+std::optional<qint64> asteptariAtasare(QSqlDatabase db) {
     const std::unique_ptr<CitireNativa> r = CitireNativa::deschide(
         db,
         QStringLiteral("select r.mon$record_waits from mon$attachments a join mon$record_stats r on "
@@ -272,6 +272,8 @@ std::optional<qint64> asteptariAtasare(const QSqlDatabase& db) {
     if (!r || !r->next()) return std::nullopt;
     return r->valoare(0).toLongLong();
 }
+
+namespace {
 
 // `f` run once on `db`, a statement or fetch of it still under way at the bound cancelled (a commit is not). True when
 // it was cut so.
@@ -382,7 +384,7 @@ bool cuAsteptareLimitata(QSqlDatabase db, int secunde, const std::function<void(
     for (;;) {
         progres.blocata = false;
         progres.detinator = 0;
-        bool schimbare = false;
+        std::optional<SchimbareInCurs> schimbare;
         try {
             f();
             if (msAsteptate) *msAsteptate = asteptat;
@@ -392,7 +394,7 @@ bool cuAsteptareLimitata(QSqlDatabase db, int secunde, const std::function<void(
         } catch (const SchimbareInCurs& s) {
             // another desk's change the write must let end first: its mark read again, out of any transaction, a
             // second at most (as the engine's wait on a held row) before the wait is counted
-            schimbare = true;
+            schimbare = s;
             QElapsedTimer pas;
             pas.start();
             for (unsigned long pauza = 2; !s.incheiata() && pas.elapsed() < msPrag && !progres.termen.hasExpired();
@@ -406,15 +408,18 @@ bool cuAsteptareLimitata(QSqlDatabase db, int secunde, const std::function<void(
         if (faza < 0) faza = ms % 1000;
         const qint64 numarate = (ms - faza + 500) / 1000 + (faza >= 500 ? 1 : 0);
         const Detinator cine = schimbare ? Detinator::AltaOperatie : detinatorul(db, progres.detinator);
+        const QString motiv = schimbare ? schimbare->motiv : motivAsteptare(cine);
         if (ms >= limita) {
             // a cut is told after its wait, whatever the load: a thread that heard of the first wait's end only past
             // the bound shows it now
             if (aratate == 0 && limita >= 2000) {
                 aratata = true;
-                mesaje::arataAsteptarea(textAsteptare(1000, limita, motivAsteptare(cine)));
+                mesaje::arataAsteptarea(textAsteptare(1000, limita, motiv));
             }
             if (msAsteptate) *msAsteptate = ms;
             if (detinator) *detinator = cine;
+            // the change still under way: its own words say what held the write
+            if (schimbare) throw *schimbare;
             return true;
         }
         // one by one (a thread heard late skips none), and a try past the bound's last second shown at the one before
@@ -422,7 +427,7 @@ bool cuAsteptareLimitata(QSqlDatabase db, int secunde, const std::function<void(
         if (const qint64 spuse = std::min({numarate, aratate + 1, limita / 1000 - 1}); spuse > aratate) {
             aratate = spuse;
             aratata = true;
-            mesaje::arataAsteptarea(textAsteptare(spuse * 1000, limita, motivAsteptare(cine)));
+            mesaje::arataAsteptarea(textAsteptare(spuse * 1000, limita, motiv));
         }
         if (!handleAtasare(db)) throw EroareConexiune(QStringLiteral("asteptare"));
     }
@@ -707,6 +712,14 @@ void marcheazaEsuata(const QString& conexiune);
     aruncaDin(e, sql);
 }
 }  // namespace
+
+void cheieAsteptata(QSqlDatabase db, std::optional<qint64> inainte) {
+    Progres* p = progresUrmarit;
+    if (!p || !p->limitataInMotor) return;
+    const std::optional<qint64> dupa = inainte ? asteptariAtasare(db) : std::nullopt;
+    if (dupa && *dupa <= *inainte) return;
+    blocata(db, *p, 0);
+}
 
 bool esteConflictActualizare(const std::exception& e) {
     const auto* b = dynamic_cast<const EroareBd*>(&e);

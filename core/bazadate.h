@@ -157,23 +157,36 @@ QList<Revendicare> insereazaChei(QSqlDatabase db, const QString& sql, const QStr
 // either of them (the engine did not name the holder, or the server could not be asked).
 enum class Detinator { AltaOperatie, LegaturaPierduta, Nestiut };
 // A write met another desk's change under way that it must let end first (a product's code change or delete, told by
-// its mark): its try ended there, nothing of it kept. A bounded write waits for it as for a held row (shown, within its
-// bound, `incheiata()` asked, in a read of its own, until that change is over) and then runs the write again; escaped
-// from one, its words say what was not done.
+// its mark): its try ended there, nothing of it kept. A bounded write waits for it as for a held row (shown in the
+// words `motiv`, within its bound, `incheiata()` asked, in a read of its own, until that change is over) and then runs
+// the write again; cut at its bound, it rises as this error, whose words say what holds the write and when to make it
+// again.
 struct SchimbareInCurs : EroareNefacuta {
+    QString motiv;
     std::function<bool()> incheiata;
-    SchimbareInCurs(const QString& cauza, const QString& cand, std::function<bool()> f)
+    SchimbareInCurs(const QString& motiv, const QString& cauza, const QString& cand, std::function<bool()> f)
         : EroareNefacuta(eroare::DateOcupate, cauza, cand,
                          QStringLiteral("Nu s-a facut nimic: repetati operatia ") + cand + u'.'),
+          motiv(motiv),
           incheiata(std::move(f)) {}
 };
+// How many times `db`'s attachment waited on a row another transaction held (the engine's own count), read in a look
+// of its own; nothing when it cannot be read.
+std::optional<qint64> asteptariAtasare(QSqlDatabase db);
+// A statement of a bounded write failed on a foreign key another desk's row meets (`inainte`: the attachment's waits,
+// asteptariAtasare, read before the statement). The engine ends its wait on a row not committed yet with the same words
+// as it refuses one committed since: when the statement waited (or that cannot be told) the try ends there as a wait on
+// a held row, counted against the write's bound, shown, and run again; else this returns (a row committed since the
+// write's view began: the writer runs again at once). Outside a bounded write limited in the engine it returns.
+void cheieAsteptata(QSqlDatabase db, std::optional<qint64> inainte);
 // Runs the write `f` on `db` so that it waits at most `secunde` in all on rows other transactions hold. Its
 // transactions have each such wait ended by the engine after a second: a statement so ended ends the try (`f`'s
 // transaction rolls back), the wait is shown from its first second and counted each second with its bound and what
 // holds the rows (mesaje::arataAsteptarea, the windows painted and the keys typed kept from them) and `f` runs again,
 // until it ends or the bound is reached: true then, the write cut and nothing of it kept, `detinator` the holder of
 // its last wait. A try that met another desk's change under way (SchimbareInCurs) waits for its end the same way, a
-// second at most before it counts, and runs again. A statement that does not wait on another's row is never cut,
+// second at most before it counts, and runs again; cut at the bound while that change still runs, the SchimbareInCurs
+// rises instead of a true. A statement that does not wait on another's row is never cut,
 // however long it works. `f` must begin and end its own transaction and ask nothing. Inside a transaction already open
 // on `db` (not begun so), or where the driver's transaction cannot be begun so, it runs once and a statement still
 // under way at the bound is cancelled (a commit never). `msAsteptate`: how long it waited.

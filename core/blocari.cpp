@@ -7,6 +7,7 @@
 #include <algorithm>
 #include "core/bazadate.h"
 #include "core/ceas.h"
+#include "core/coduri.h"
 #include "core/globale.h"
 #include "core/jurnal.h"
 #include "core/mesaje.h"
@@ -299,21 +300,61 @@ std::optional<QString> verificaBlocare(int idOperand, int idOperatie) {
     return verificaBlocare(bd::conexiune(), idOperand, idOperatie);
 }
 
-QSet<int> operanziBlocati(QSqlDatabase db, int idOperatie, int secunde) {
+namespace {
+// A mark's attachment, as its row keeps it (idutilizator, an integer): the engine's attachment ids grow by one from the
+// database's creation and never come back, so their low 31 bits tell the attachments alive at once apart.
+const QString atasareMarcaj = QStringLiteral("bin_and(%1, 2147483647)");
+// A mark whose attachment still lives (its row aliased `b`).
+const QString marcajViu = QStringLiteral("exists (select 1 from mon$attachments a where ") +
+                          atasareMarcaj.arg(QStringLiteral("a.mon$attachment_id")) +
+                          QStringLiteral(" = b.idutilizator)");
+}  // namespace
+
+int scrieMarcaj(QSqlDatabase db, int idOperand, int idOperatie) {
+    int id = 0;
+    bd::scrieLimitat(
+        [&] {
+            bd::Tranzactie t(db);
+            id = int(bd::insereaza(
+                db,
+                QStringLiteral("insert into blocari(id,idutilizator,idoperand,data,idoperatie) values("
+                               "gen_id(gen_blocari_id,1),") +
+                    atasareMarcaj.arg(QStringLiteral("current_connection")) +
+                    QStringLiteral(",?,coalesce(cast(? as timestamp),cast('NOW' as timestamp)),?) returning id"),
+                {idOperand, momentBlocare(), idOperatie}));
+            t.commit();
+        },
+        db);
+    return id;
+}
+
+void stergeMarcaj(QSqlDatabase db, int idRand) {
+    // nobody else takes a live mark's row (the purge leaves it), so the bound is never met
+    bd::scrieLimitat([&] { bd::executa(db, QStringLiteral("delete from blocari where id=?"), {idRand}); }, db);
+}
+
+QSet<int> operanziMarcati(QSqlDatabase db, int idOperatie) {
+    QSet<int> marcati;
+    {
+        bd::Interogare q(db, QStringLiteral("select idoperand from blocari where idoperatie=?"), {idOperatie});
+        while (q.next()) marcati.insert(int(q.intreg(QStringLiteral("idoperand"))));
+    }
+    if (marcati.isEmpty()) return marcati;  // the usual case: the monitoring tables not read
     QSet<int> r;
-    bd::Interogare q(db,
-                     QStringLiteral("select idoperand from blocari where idoperatie=? and datediff(second from data to "
-                                    "coalesce(cast(? as timestamp),current_timestamp)) < ?"),
-                     {idOperatie, momentBlocare(), secunde + 1});
+    bd::Interogare q(db, QStringLiteral("select b.idoperand from blocari b where b.idoperatie=? and ") + marcajViu,
+                     {idOperatie});
     while (q.next()) r.insert(int(q.intreg(QStringLiteral("idoperand"))));
     return r;
 }
 
 void stergeBlocariExpirate(QSqlDatabase db, int secunde) {
-    static const QString expirate = QStringLiteral(
-        " from blocari where datediff(second from data to coalesce(cast(? as timestamp),"
-        "current_timestamp)) >= ?");
-    const QVariantList valori = {momentBlocare(), secunde + 1};
+    // a lock by its age; a mark (kind Produs) by its attachment alone
+    static const QString expirate =
+        QStringLiteral(
+            " from blocari b where (b.idoperatie<>? and datediff(second from b.data to coalesce(cast(? as "
+            "timestamp),current_timestamp)) >= ?) or (b.idoperatie=? and not ") +
+        marcajViu + u')';
+    const QVariantList valori = {CodOperatieBlocare::Produs, momentBlocare(), secunde + 1, CodOperatieBlocare::Produs};
     // a read writes no page; the delete's commit would force a write to disk even with nothing to remove,
     // and every start asks
     if (!bd::scalar(db, QStringLiteral("select first 1 1") + expirate, valori).isValid()) return;

@@ -10,11 +10,11 @@
 #include "core/eroare.h"
 
 // Multi-user edit locks (table `blocari`). Kinds: coduri CodOperatieBlocare (1 document, 2 a client's
-// payments, 3 client, 4 firm, 5 a product's code change or delete under way). Rows are stamped and aged by one clock
-// for all workstations: the database server's time, or the program's clock (ceas) while a test has fixed it. Every
-// function has a form on a given connection (a second workstation, a lock's own connection). Each write waits a bounded
-// time on rows another transaction holds (bd::scrieLimitat: a take another desk has not committed, rows another desk is
-// purging), then rises cut (EroareNefacuta) with nothing written.
+// payments, 3 client, 4 firm; 5 a product's code change or delete under way, a mark: scrieMarcaj). Rows are stamped and
+// aged by one clock for all workstations: the database server's time, or the program's clock (ceas) while a test has
+// fixed it. Every function has a form on a given connection (a second workstation, a lock's own connection). Each write
+// waits a bounded time on rows another transaction holds (bd::scrieLimitat: a take another desk has not committed, rows
+// another desk is purging), then rises cut (EroareNefacuta) with nothing written.
 namespace blocari {
 
 // A lock belongs to the desk (workstation) that wrote its rows, not to its user: the same user on two desks
@@ -52,11 +52,20 @@ bool existaBlocare(QSqlDatabase db, int idOperand, int idOperatie, int* idUtiliz
 // numeDetinator names it, or, when the rows are all this desk's, the session's user (at work here).
 std::optional<QString> verificaBlocare(int idOperand, int idOperatie);
 std::optional<QString> verificaBlocare(QSqlDatabase db, int idOperand, int idOperatie);
-// The operands of kind `idOperatie` with a row written less than secunde + 1 seconds ago (not lapsed, as
-// stergeBlocariExpirate counts), any desk's: a plain read in `db`'s view (joining its open transaction), taking
-// nothing.
-QSet<int> operanziBlocati(QSqlDatabase db, int idOperatie, int secunde);
-// Removes every row (any user, any kind) written secunde + 1 seconds ago or earlier. Callers pass 30.
+// A mark of an operation under way on `db`'s attachment (a product's code change or delete: kind
+// CodOperatieBlocare::Produs) on `idOperand`, committed in a write of its own: a row naming the attachment
+// (CURRENT_CONNECTION, kept in idutilizator: a mark belongs to no user), not a desk's lock. It holds exactly while that
+// attachment lives, never lapses by age, and goes when stergeMarcaj removes it or, its attachment gone (a desk killed),
+// at the next purge. Returns its row's id.
+int scrieMarcaj(QSqlDatabase db, int idOperand, int idOperatie);
+void stergeMarcaj(QSqlDatabase db, int idRand);
+// The operands of kind `idOperatie` marked by an attachment that still lives (scrieMarcaj: its row in
+// mon$attachments), any desk's: a plain read in `db`'s view (joining its open transaction), taking nothing. The
+// monitoring tables are read only when such a mark exists; they show a user that is not the database's administrator
+// only its own attachments, so every desk attaches as one database user (SYSDBA unless the connection names another).
+QSet<int> operanziMarcati(QSqlDatabase db, int idOperatie);
+// Removes every lock row (any user, any kind but a mark's) written secunde + 1 seconds ago or earlier, and every mark
+// whose attachment is gone. Callers pass 30.
 void stergeBlocariExpirate(int secunde);
 void stergeBlocariExpirate(QSqlDatabase db, int secunde);
 

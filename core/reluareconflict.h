@@ -23,20 +23,26 @@ inline unsigned long pauzaReluare(int incercare) {
     return static_cast<unsigned long>(QRandomGenerator::global()->bounded(sus + 1));
 }
 
-// The tries of a write that keeps meeting other desks: never silent. Past a second of them the wait is shown (as a
-// wait on a held row is), and taken down when they end.
+// The tries of a write that keeps meeting other desks: never silent. Once they last past a second from the first
+// meeting the wait is shown (as a wait on a held row is), never counted past its bound (each try is a new view, not a
+// wait: a held row ends its try in the bounded write around it, which cuts it there), and taken down when they end.
 class AsteptareReluari {
 public:
-    AsteptareReluari() { ceas_.start(); }
+    AsteptareReluari() = default;
     ~AsteptareReluari() {
         if (aratata_) mesaje::arataAsteptarea({});
     }
     void dupaIncercare() {
-        const qint64 ms = ceas_.elapsed();
-        if (ms < 1000 || ms / 1000 <= aratate_) return;
-        aratate_ = ms / 1000;
+        if (!ceas_.isValid()) {
+            ceas_.start();
+            return;
+        }
+        const qint64 limita = qint64(std::max(secundeAsteptareScriere, 1)) * 1000;
+        const qint64 secunde = std::min(ceas_.elapsed() / 1000, std::max<qint64>(limita / 1000 - 1, 1));
+        if (secunde < 1 || secunde <= aratate_) return;
+        aratate_ = secunde;
         aratata_ = true;
-        mesaje::arataAsteptarea(textAsteptare(aratate_ * 1000, qint64(std::max(secundeAsteptareScriere, 1)) * 1000));
+        mesaje::arataAsteptarea(textAsteptare(aratate_ * 1000, limita));
     }
     AsteptareReluari(const AsteptareReluari&) = delete;
     AsteptareReluari& operator=(const AsteptareReluari&) = delete;

@@ -71,7 +71,14 @@ void scrieLimitat(const std::function<void()>& scrie, QSqlDatabase db, BugetAste
     qint64 asteptat = 0;
     Detinator detinator = Detinator::AltaOperatie;
     const int secunde = buget ? int(std::max<qint64>(buget->ms / 1000, 1)) : secundeAsteptareScriere;
-    const bool taiata = cuAsteptareLimitata(db, secunde, scrie, &asteptat, &detinator);
+    bool taiata = false;
+    try {
+        taiata = cuAsteptareLimitata(db, secunde, scrie, &asteptat, &detinator);
+    } catch (const SchimbareInCurs&) {
+        // cut at its bound by another desk's change still under way, told in that change's words
+        if (buget) buget->ms -= asteptat;
+        throw;
+    }
     if (buget) buget->ms -= asteptat;
     if (!taiata) return;
     // the desk's own cause first (this very write still pending: a commit of it may land), else who holds the rows it

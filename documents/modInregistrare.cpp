@@ -889,9 +889,11 @@ bool dinDocumentulIncarcat(QSqlDatabase db, const DocumentCompus& d, const QStri
 // product's id beside the code, and the key fk_fproduse_produs (the product's id and code) keeps that pair for every
 // road. A code change or delete committed since this view began, or not committed yet (the insert waits for it), fails
 // the line's insert and the registration runs again in a new view (`produsSchimbatIntreTimp`); a code change that
-// meets a line not committed yet waits for it and runs again itself. So registrations naming one product never wait
-// for each other; the rare change bears the wait. A line chosen from the catalogue names that product with its current
-// code while it exists, whichever product holds the line's old code now; one whose product is gone is refused
+// meets a line not committed yet waits for it, within its bound, and runs again itself. A registration that finds the
+// change's mark waits for the change, within its own bound (asteaptaSchimbareaProduselor). So registrations naming one
+// product never wait for each other, only for a change of it. A line chosen from the catalogue names that product with
+// its current code while it exists, whichever product holds the line's old code now; one whose product is gone is
+// refused
 // (`refuzat`, its index), unless it is a line of the loaded document (`dinDocumentulIncarcat`). A line typed by its
 // code alone names the product of that code, if any.
 struct ProduseLinii {
@@ -940,7 +942,8 @@ ProduseLinii produseLinii(QSqlDatabase db, const DocumentCompus& d) {
 // A code change or delete of a line's product under way on a desk (its mark, read in this view without taking a
 // row): the try ends here and the bounded write waits for that change's end out of any transaction, shown and
 // bounded as a held row is, then runs it again in a view that sees what the change left (the product's new code, or
-// the product gone). Registrations begun before the mark meet the change at the line's key instead.
+// the product gone); cut at its bound, it says a product of the document is being changed on another computer.
+// Registrations begun before the mark meet the change at the line's key instead.
 void asteaptaSchimbareaProduselor(QSqlDatabase db, const DocumentCompus& d, const ProduseLinii& produse) {
     const QSet<int> inSchimbare = modProduse::produseInSchimbare(db);
     if (inSchimbare.isEmpty()) return;
@@ -950,7 +953,8 @@ void asteaptaSchimbareaProduselor(QSqlDatabase db, const DocumentCompus& d, cons
         if (!produse.idProduse.at(i).isNull()) ale.insert(produse.idProduse.at(i).toInt());
     }
     if (!ale.intersects(inSchimbare)) return;
-    throw bd::SchimbareInCurs(QStringLiteral("Un produs al documentului este modificat chiar acum pe alt calculator."),
+    throw bd::SchimbareInCurs(QStringLiteral("un produs al documentului este modificat pe alt calculator"),
+                              QStringLiteral("Un produs al documentului este modificat chiar acum pe alt calculator."),
                               QStringLiteral("dupa ce se incheie modificarea produsului"),
                               [db, ale] { return !modProduse::produseInSchimbare(db).intersects(ale); });
 }
