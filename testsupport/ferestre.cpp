@@ -94,7 +94,13 @@ bool ruleaza(QDialog& f, const std::function<void()>& pasi, int limitaMs) {
         if (!sofer.aRulat()) inchide();
     });
     paza.start(limitaMs + 100);
+    // the window under it active again once it closed, as the window system makes it, its focus where it was
+    QWidget* activa = QApplication::activeWindow();
     f.exec();
+    if (activa) {
+        activa->activateWindow();
+        QApplication::setActiveWindow(activa);
+    }
     return sofer.aRulat();
 }
 
