@@ -67,10 +67,18 @@ void frmCoteTVA::reject() {
     FereastraLista::reject();
 }
 
-frmCoteTVA::~frmCoteTVA() {
-    modMouseWheel::detaseazaRotita(grdCoteTVA);
-    socluri::editor().coteTvaSchimbate();
+int frmCoteTVA::exec() {
+    const int r = FereastraLista::exec();
+    // The editor takes the rates as they are now. Here, once the window's loop ended, in the action that opened
+    // it: a failure (a lost link) is told once for that action, the document in the editor staying as it is. Not at
+    // the window's destruction, where a failure could not be told and would end the program.
+    modErrorHandling::incearca(
+        QStringLiteral("frmCoteTVA.exec"), [] { socluri::editor().coteTvaSchimbate(); },
+        QStringLiteral("Eroare incarcare cote TVA pe documentul curent: "));
+    return r;
 }
+
+frmCoteTVA::~frmCoteTVA() { modMouseWheel::detaseazaRotita(grdCoteTVA); }
 
 void frmCoteTVA::incarcaCoteTVA() {
     try {

@@ -12,6 +12,7 @@ class frmCoteTVA : public FereastraLista {
 public:
     explicit frmCoteTVA(QWidget* parent = nullptr);
     void reject() override;  // Esc and the close box: asks when a rate was typed and not added
+    int exec() override;     // closed: the editor's rates read again
     ~frmCoteTVA() override;
 
     void incarcaCoteTVA();

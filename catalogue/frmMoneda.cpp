@@ -66,7 +66,7 @@ frmMoneda::frmMoneda(bool emitere, QWidget* parent) : QDialog(parent), m_emitere
     InterfataMain::StareEditor editor;
     if (!m_emitere) {
         editor = socluri::principala().stareEditor();
-        m_blocata = editor.documentCuLinii || editor.document != InterfataMain::StareEditor::Document::Liber;
+        m_blocata = frmMonezi::blocateDeDocument(editor);
     }
     if (m_blocata && editor.idMonedaDocument > 0 && cmbMoneda->findData(editor.idMonedaDocument) >= 0) {
         // the document in the editor keeps its own currency and rate: those are shown, said to be the document's,
@@ -115,8 +115,7 @@ void frmMoneda::cmbMoneda_Click() {
 
 void frmMoneda::cmdMonezi_Click() {
     if (m_blocata) {
-        mesaje::arata(QStringLiteral("Nu se pot modifica monezi cat timp sunt produse pe factura"), mesaje::Butoane::Ok,
-                      mesaje::Icon::Atentie);
+        mesaje::arata(frmMonezi::mesajBlocate, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return;
     }
     {

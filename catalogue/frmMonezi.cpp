@@ -121,10 +121,24 @@ frmMonezi::frmMonezi(QWidget* parent) : FereastraLista(QSize(520, 430), parent) 
     modGeneral::aplicaObiceiuriTastatura(this);
 }
 
-frmMonezi::~frmMonezi() {
-    modMouseWheel::detaseazaRotita(grdMonezi);
-    socluri::editor().moneziSchimbate();
+int frmMonezi::exec() {
+    const int r = FereastraLista::exec();
+    // The editor takes the currencies and rates as they are now. Here, once the window's loop ended, in the action that
+    // opened it: a failure (a lost link) is told once for that action, the document in the editor staying as it is. Not
+    // at the window's destruction, where a failure could not be told and would end the program.
+    modErrorHandling::incearca(
+        QStringLiteral("frmMonezi.exec"), [] { socluri::editor().moneziSchimbate(); },
+        QStringLiteral("Eroare incarcare monede pe documentul curent: "));
+    return r;
 }
+
+frmMonezi::~frmMonezi() { modMouseWheel::detaseazaRotita(grdMonezi); }
+
+bool frmMonezi::blocateDeDocument(const InterfataMain::StareEditor& e) {
+    return e.documentCuLinii || e.document != InterfataMain::StareEditor::Document::Liber;
+}
+
+bool frmMonezi::blocateDeDocument() { return blocateDeDocument(socluri::principala().stareEditor()); }
 
 QString frmMonezi::celula(int coloana) const {
     const int r = grdMonezi->currentRow();

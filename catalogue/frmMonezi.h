@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/fereastralista.h"
+#include "ui/interfatamain.h"
 
 class QCheckBox;
 class QComboBox;
@@ -16,6 +17,14 @@ class frmMonezi : public FereastraLista {
 public:
     explicit frmMonezi(QWidget* parent = nullptr);
     ~frmMonezi() override;
+    int exec() override;  // closed: the editor's currencies and rates read again
+
+    // The currencies are not changed while the editor's document has lines or is a stored one loaded (its prices
+    // are in one of them, at its rate): every road to this window asks here and refuses in these words.
+    static bool blocateDeDocument(const InterfataMain::StareEditor& e);
+    static bool blocateDeDocument();  // the editor's document as the main window tells it
+    static inline const QString mesajBlocate =
+        QStringLiteral("Nu se pot modifica monezi cat timp sunt produse pe factura");
 
     void incarcaMoneziTabel();
     void incarcaComboMonezi();

@@ -812,6 +812,11 @@ void frmNomenclator::cmdImporta_Click() {
 }
 
 void frmNomenclator::Label2_Click() {
+    // the main menu's rule: the document in the editor holds its prices in one of them
+    if (frmMonezi::blocateDeDocument()) {
+        mesaje::arata(frmMonezi::mesajBlocate, mesaje::Butoane::Ok, mesaje::Icon::Atentie);
+        return;
+    }
     {
         frmMonezi f(this);
         f.exec();

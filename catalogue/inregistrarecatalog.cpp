@@ -4,6 +4,7 @@
 #include "catalogue/frmMoneda.h"
 #include "catalogue/frmNomenclator.h"
 #include "catalogue/socluriCatalog.h"
+#include "core/jurnal.h"
 #include "ui/comenzi.h"
 
 void inregistreazaCatalog() {
@@ -23,7 +24,10 @@ void inregistreazaCatalog() {
             frmNomenclator f(parinte);
             f.exec();
         }
-        // Catalogue changes reach the editor's product box at once.
-        modProduse::cautaProdusComboMain();
+        // Catalogue changes reach the editor's product box at once; a failure (a lost link) is told, the document in
+        // the editor stays as it is.
+        modErrorHandling::incearca(
+            QStringLiteral("ProduseNomenclator"), [] { modProduse::cautaProdusComboMain(); },
+            QStringLiteral("Eroare incarcare produse pe documentul curent: "));
     });
 }

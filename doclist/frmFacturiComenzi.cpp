@@ -103,6 +103,9 @@ void frmFacturi::cmdModificare_Click() {
 
 void frmFacturi::cmdSterge_Click() {
     const Rand curent = randCurent();
+    // earlier documents stay deleted when a later one stops the command: the list is read again after it, whatever
+    // stopped it (not from a destructor, where a failed read could not be told)
+    bool reincarca = false;
     modErrorHandling::incearca(
         QStringLiteral("cmdSterge_Click"),
         [&] {
@@ -110,11 +113,7 @@ void frmFacturi::cmdSterge_Click() {
             incarcaTot();  // the block may reach rows of pages still coming
             QList<Rand> bloc;
             for (int rand : randuriSelectate()) bloc << randComanda(rand);
-            // earlier documents stay deleted when a later one stops the command
-            struct Reincarca {
-                frmFacturi* f;
-                ~Reincarca() { f->incarcaFacturi(); }
-            } reincarca{this};
+            reincarca = true;
             for (const Rand& r : bloc) {
                 if (r.numar.isEmpty()) continue;
                 if (const auto x = verificaStergere(r)) return modComenziLista::arata(*x);
@@ -126,6 +125,7 @@ void frmFacturi::cmdSterge_Click() {
             }
         },
         QStringLiteral("Eroare stergere document: "), mesaje::Icon::Critic);
+    if (reincarca) incarcaFacturi();
 }
 
 void frmFacturi::cmdStornare_Click() {

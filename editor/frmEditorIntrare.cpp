@@ -677,9 +677,10 @@ void RandIntrare::selecteazaExplicatie(int idExplicatie) {
 }
 
 void RandIntrare::incarcaCote() {
+    const auto cote = modEditor::coteTVA();  // read first: a failed read leaves the box as it was
     const QSignalBlocker b(cmbCotaTVAProdus);
     cmbCotaTVAProdus->clear();
-    for (const auto& c : modEditor::coteTVA()) cmbCotaTVAProdus->addItem(c.text, c.id);
+    for (const auto& c : cote) cmbCotaTVAProdus->addItem(c.text, c.id);
     cmbCotaTVAProdus->setCurrentIndex(-1);
 }
 
@@ -714,9 +715,10 @@ void RandIntrare::verificaRotunjirePret() {
 }
 
 void RandIntrare::incarcaMonezi() {
+    const auto monezi = modEditor::monezi();  // read first: a failed read leaves the box as it was
     const QSignalBlocker b(cmbMoneda);
     cmbMoneda->clear();
-    for (const auto& m : modEditor::monezi()) cmbMoneda->addItem(m.text, m.id);
+    for (const auto& m : monezi) cmbMoneda->addItem(m.text, m.id);
     const int i = cmbMoneda->findData(m_antet.moneda().idMoneda);
     cmbMoneda->setCurrentIndex(i >= 0 ? i : (cmbMoneda->count() ? 0 : -1));
     if (cmbMoneda->currentIndex() >= 0) m_idMonedaLinie = cmbMoneda->currentData().toInt();

@@ -80,7 +80,13 @@ std::unique_ptr<frmMesaj>& fereastraActualizare() {
 }
 
 void inchideLaSemnal() {
-    // the dialogs open over each other, top first; each exec() returns as cancelled once the loop turns
+    QWidget* w = socluri::principalaVizibila() ? socluri::principala().fereastra() : nullptr;
+    if (!w) iesire::terminaProgram(0);  // no main window to close: the program ends at once
+    // First every event loop is told to end: a box shown on the way out (a window's close that failed) returns at
+    // once, unanswered, and none is waited for.
+    QCoreApplication::exit(0);
+    // the dialogs open over each other, top first, each closed as cancelled (its own close runs, the connection
+    // still open); each exec() returns as the stack unwinds
     for (int i = 0; i < 100; ++i) {
         QWidget* m = QApplication::activeModalWidget();
         if (!m) break;
@@ -89,10 +95,20 @@ void inchideLaSemnal() {
         else
             m->hide();
     }
-    QWidget* w = socluri::principalaVizibila() ? socluri::principala().fereastra() : nullptr;
-    if (!w) iesire::terminaProgram(0);  // no main window to close: the program ends at once
-    w->close();
-    QCoreApplication::exit(0);
+    // The main window (and the connection with it) closes last, once every window above it has unwound and gone
+    // with whatever its destruction does: the main loop's end, as the main window's own close ends the program.
+    QObject::connect(
+        qApp, &QCoreApplication::aboutToQuit, w,
+        [w] {
+            try {
+                w->close();
+            } catch (const std::exception& e) {
+                // nothing may leave the program's end: logged, the program ends all the same
+                modErrorHandling::scrieEroare(QString::number(modErrorHandling::numarEroare(e)),
+                                              modErrorHandling::textJurnal(e), QStringLiteral("inchideLaSemnal"), {});
+            }
+        },
+        Qt::SingleShotConnection);
 }
 
 // While the start runs, its steps stand on the stack under whatever message is open: answering that message

@@ -4,6 +4,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QJsonArray>
@@ -74,6 +75,33 @@ SoferModal::SoferModal(std::function<void(QWidget*)> actiune, int limitaMs)
         }
     });
     cronometru_.start();
+}
+
+bool ruleaza(QDialog& f, const std::function<void()>& pasi, int limitaMs) {
+    const auto inchide = [&f] {
+        if (f.isVisible()) f.reject();
+        if (f.isVisible()) f.done(QDialog::Rejected);
+    };
+    SoferModal sofer(
+        [&](QWidget*) {
+            if (pasi) pasi();
+            inchide();
+        },
+        limitaMs);
+    QTimer paza;
+    paza.setSingleShot(true);
+    QObject::connect(&paza, &QTimer::timeout, &f, [&] {
+        if (!sofer.aRulat()) inchide();
+    });
+    paza.start(limitaMs + 100);
+    // the window under it active again once it closed, as the window system makes it, its focus where it was
+    QWidget* activa = QApplication::activeWindow();
+    f.exec();
+    if (activa) {
+        activa->activateWindow();
+        QApplication::setActiveWindow(activa);
+    }
+    return sofer.aRulat();
 }
 
 QString celula(const QTableWidget* t, int r, int c) {

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QAbstractItemModel;
+class QDialog;
 class QTableWidget;
 
 // Window helpers for tests: answering a modal window a click opens, reading grids as text.
@@ -31,6 +32,11 @@ private:
     bool aRulat_ = false;
     QString titlu_;
 };
+
+// Runs the modal window `f` as the operator meets it: opened with exec(), `pasi` done on it once it shows and is
+// active, then closed as Esc closes it (reject; a window that stays, a question answered No, is closed as cancelled),
+// and what its caller's exec() does after that done. False when it never showed within limitaMs (it is closed then).
+bool ruleaza(QDialog& f, const std::function<void()>& pasi = {}, int limitaMs = 60000);
 
 // The offscreen platform's screen made this size for the object's life, then as it was (a box measures the screen it
 // shows on). Skips nothing: with another platform the screen stays as it is, and `aplicat()` says so.

@@ -7,9 +7,11 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableWidget>
+#include <QTest>
 #include <memory>
 #include "catalogue/frmMoneda.h"
 #include "catalogue/frmMonezi.h"
+#include "catalogue/frmNomenclator.h"
 #include "catalogue/modCursBNR.h"
 #include "catalogue/modMonezi.h"
 #include "catalogue/tests/catalog_comun.h"
@@ -265,12 +267,37 @@ TEST_F(Monezi, CuLiniiPeDocumentMonedaCurentaEsteBlocata) {
         EXPECT_FALSE(f.cmbMoneda->isEnabled());
         EXPECT_EQ(f.cmbMoneda->toolTip(), "Nu se poate schimba moneda cat timp sunt produse pe factura");
         EXPECT_EQ(f.LabelCurs->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        f.cmdMonezi->click();
-        EXPECT_EQ(raspunsuri->ultimulText(), "Nu se pot modifica monezi cat timp sunt produse pe factura");
     }
     {
         frmMoneda f(true);
         EXPECT_FALSE(f.blocata()) << "the issue currency is never locked";
+    }
+    // every road to the currencies list refuses it in the same words, opening nothing: the working currency's
+    // window and the products window's link beside the price
+    const struct {
+        const char* drum;
+        std::function<void()> clic;
+    } drumuri[] = {
+        {"Moneda curenta: Monezi",
+         [] {
+             frmMoneda f(false);
+             f.cmdMonezi->click();
+         }},
+        {"Nomenclator produse: Monede...",
+         [] {
+             frmNomenclator f;
+             ASSERT_TRUE(f.Label2->isVisibleTo(&f));
+             QTest::mouseClick(f.Label2, Qt::LeftButton);
+         }},
+    };
+    for (const auto& d : drumuri) {
+        SCOPED_TRACE(d.drum);
+        raspunsuri->afisate.clear();
+        ferestre::SoferModal monezi([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+        d.clic();
+        EXPECT_FALSE(monezi.aRulat()) << "the currencies list opened";
+        ASSERT_EQ(raspunsuri->afisate.size(), 1) << raspunsuri->ultimulText().toStdString();
+        EXPECT_EQ(raspunsuri->ultimulText(), "Nu se pot modifica monezi cat timp sunt produse pe factura");
     }
     socluri::inregistreazaPrincipala(nullptr);
 }

@@ -678,6 +678,27 @@ TEST_F(BlocareRepornireTest, ReinnoireaDupaRepornireTineBlocarea) {
     EXPECT_EQ(semnal.count(), 0);
 }
 
+// A lock released by its destruction (its window closed) after the server went, killed or restarted: nothing leaves the
+// destructor, the failure is logged; the row lapses with the purge.
+TEST_F(BlocareRepornireTest, EliberareaLaDistrugereDupaLegaturaPierdutaSeScrieInJurnal) {
+    for (const bool omorat : {false, true}) {
+        SCOPED_TRACE(omorat ? "killed" : "restarted");
+        auto b = ia(omorat ? 6 : 5);
+        ASSERT_TRUE(b);
+        if (omorat) {
+            ASSERT_TRUE(srv_.omoara()) << srv_.eroare().toStdString();
+        } else {
+            // its own connection's attachment broken, then the server away when the release attaches again
+            ASSERT_TRUE(srv_.reporneste()) << srv_.eroare().toStdString();
+            ASSERT_TRUE(srv_.opreste()) << srv_.eroare().toStdString();
+        }
+        const int inainte = int(jurnal().count("BlocareEditare.elibereaza"));
+        b.reset();
+        EXPECT_EQ(jurnal().count("BlocareEditare.elibereaza"), inainte + 1) << jurnal().toStdString();
+        ASSERT_TRUE(srv_.porneste()) << srv_.eroare().toStdString();
+    }
+}
+
 // While the server is away the renewals fail, logged once, and the lock is not lost; back, the lock is renewed if
 // its rows are still there, lost to the workstation that purged and took it, or lapsed when purged by nobody's take.
 TEST_F(BlocareRepornireTest, ServerulOpritPastreazaBlocareaPanaLaVerdict) {

@@ -235,7 +235,11 @@ TEST_F(CampuriPastrate, DrumurileAltorFerestreLasaDocumentulCumLArata) {
              delegatulZeteiFacutGlobal();
              ASSERT_EQ(randuri::numara("select count(*) from delegati where nume='Ana Ene' and \"GLOBAL\"=1"), 1);
          }},
-        {"Nomenclator monezi", [] { frmMonezi f; }},
+        {"Nomenclator monezi",
+         [] {
+             frmMonezi f;
+             ferestre::ruleaza(f);
+         }},
         {"furnizorul de lucru salvat", [&] { furnizorulDeLucruSalvat(); }, true,
          "Nu se poate modifica furnizorul in timp ce modificati un document!"},
     };
@@ -346,14 +350,16 @@ protected:
     }
     void salveazaCurs(const QString& curs) {
         frmMonezi f;
-        for (int r = 0; r < f.grdMonezi->rowCount(); ++r)
-            if (ferestre::celula(f.grdMonezi, r, 0) == "EUR") {
-                f.grdMonezi->setCurrentCell(r, 0);
-                emit f.grdMonezi->cellClicked(r, 0);
-            }
-        f.cmdModif_Click();
-        f.txtCurs->setText(curs);
-        f.cmdSalvare_Click();
+        ferestre::ruleaza(f, [&] {
+            for (int r = 0; r < f.grdMonezi->rowCount(); ++r)
+                if (ferestre::celula(f.grdMonezi, r, 0) == "EUR") {
+                    f.grdMonezi->setCurrentCell(r, 0);
+                    emit f.grdMonezi->cellClicked(r, 0);
+                }
+            f.cmdModif_Click();
+            f.txtCurs->setText(curs);
+            f.cmdSalvare_Click();
+        });
     }
     // The rate question shown since the last clear, or null.
     const mesaje::Mesaj* intrebareCurs() const {
@@ -379,7 +385,10 @@ TEST_F(CursulDocumentului, IntrebareaImplicitNuSiRaspunsulTine) {
     ASSERT_NE(m, nullptr) << raspunsuri->ultimulText().toStdString();
     EXPECT_TRUE(m->implicitNu) << "the default keeps the rate the lines were priced at";
     raspunsuri->afisate.clear();
-    { frmMonezi inchisFaraSchimbare; }
+    {
+        frmMonezi inchisFaraSchimbare;
+        ferestre::ruleaza(inchisFaraSchimbare);
+    }
     EXPECT_EQ(intrebareCurs(), nullptr) << "asked again after No";
 
     // another desk saves a rate: asked at the registration, the default keeps it
@@ -919,7 +928,11 @@ protected:
              [&] {
                  meniu(comenzi::OptiuniMoneda, [](QDialog* d) { static_cast<frmMoneda*>(d)->cmdInchide->click(); });
              }},
-            {"Nomenclator monezi", [] { frmMonezi f; }},
+            {"Nomenclator monezi",
+             [] {
+                 frmMonezi f;
+                 ferestre::ruleaza(f);
+             }},
             {"fereastra clientului inchisa",
              [&] {
                  ferestre::SoferModal sofer([](QWidget* w) {

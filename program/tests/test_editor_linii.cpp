@@ -700,12 +700,14 @@ TEST_F(LiniiInMain, CursulCorectatInNomenclatorPastreazaMonedaLiniei) {
     // the rates window as the operator uses it: the currency's row, then its button
     const auto inNomenclator = [](const QString& cod, const std::function<void(frmMonezi&)>& pas) {
         frmMonezi f;
-        for (int r = 0; r < f.grdMonezi->rowCount(); ++r)
-            if (ferestre::celula(f.grdMonezi, r, 0) == cod) {
-                f.grdMonezi->setCurrentCell(r, 0);
-                emit f.grdMonezi->cellClicked(r, 0);
-            }
-        pas(f);
+        ferestre::ruleaza(f, [&] {
+            for (int r = 0; r < f.grdMonezi->rowCount(); ++r)
+                if (ferestre::celula(f.grdMonezi, r, 0) == cod) {
+                    f.grdMonezi->setCurrentCell(r, 0);
+                    emit f.grdMonezi->cellClicked(r, 0);
+                }
+            pas(f);
+        });
     };
     ed().antetEditor().alegeClient(client);
     ed().intrare().alegeMoneda(eur);

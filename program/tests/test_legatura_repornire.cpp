@@ -445,3 +445,99 @@ TEST_F(RepornireInProgram, IncasareDeschisaDupaRepornireSeCompleteazaLaReincarca
     EXPECT_TRUE(dupa.isEmpty()) << dupa.join(", ").toStdString();
     EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
 }
+
+// A window whose close refreshes the editor, closed by the operator (Esc) after the server link broke under it (the
+// server restarted, or killed): the program goes on, the document composed in the editor stays as it was (its header
+// and lines) and the lost link is told once, naming what was being done; the next action reads again. The currencies
+// window is reached from the menu and from the products window while the invoice has no line yet (with a line both
+// refuse it).
+TEST_F(RepornireInProgram, FereastraInchisaDupaLegaturaPierdutaPastreazaDocumentul) {
+    struct Caz {
+        const char* nume;
+        QString cheie;
+        QStringList clicuri;  // the controls clicked, each in the window that opened over the last
+        bool cuLinie;
+    };
+    const Caz cazuri[] = {
+        {"Cote TVA", comenzi::OptiuniCotaTva, {}, true},
+        {"Moneda curenta > Nomenclator monezi", comenzi::OptiuniMoneda, {"cmdMonezi"}, false},
+        {"Nomenclator produse > Monede...", comenzi::ProduseNomenclator, {"Label2"}, false},
+        {"Nomenclator produse", comenzi::ProduseNomenclator, {}, true},
+    };
+    int numar = 20;
+    for (const Caz& c : cazuri) {
+        for (const bool omorat : {false, true}) {
+            SCOPED_TRACE(std::string(c.nume) + (omorat ? ", server killed" : ", server restarted"));
+            ed().facturaNoua(0);
+            if (c.cuLinie) {
+                compune(QString::number(++numar));
+            } else {
+                ed().antetEditor().alegeClient(idClient);
+                ed().controale().txtNumar->setText(QString::number(++numar));
+            }
+            // what the operator sees, the entry row's lists of rates and currencies included
+            const auto aratat = [&] {
+                QStringList r = documentulEditorului();
+                for (const QComboBox* b : {ed().controale().cmbCotaTVAProdus, ed().controale().cmbMoneda})
+                    for (int i = 0; i < b->count(); ++i) r << b->itemText(i);
+                return r;
+            };
+            const QStringList compus = aratat();
+            ASSERT_EQ(ed().linii().document().numar(), c.cuLinie ? 1 : 0);
+            urmatoareaActiune();
+            QStringList cutii;  // every box of the case
+            QList<int> spuse;   // the lost link told by each window's close in turn, the one the link broke under first
+            const auto inchisa = [&] {
+                spuse << mesajeLegatura();
+                for (const auto& m : raspunsuri->afisate) cutii << m.text;
+                raspunsuri->afisate.clear();
+            };
+            // each window in turn: the last one's link cut, then Esc; the ones under it closed once it returned
+            std::function<void(QWidget*, qsizetype)> inFereastra = [&](QWidget* w, qsizetype pas) {
+                if (pas == c.clicuri.size()) {
+                    if (omorat) {
+                        ASSERT_TRUE(srv_.omoara()) << srv_.eroare().toStdString();
+                    } else {
+                        reporneste();
+                    }
+                    QTest::keyClick(w, Qt::Key_Escape);
+                    return;
+                }
+                auto* control = w->findChild<QWidget*>(c.clicuri[pas]);
+                ASSERT_TRUE(control) << c.clicuri[pas].toStdString();
+                ferestre::SoferModal urmatoarea([&](QWidget* u) { inFereastra(u, pas + 1); }, 60000);
+                QTest::mouseClick(control, Qt::LeftButton);
+                EXPECT_TRUE(urmatoarea.aRulat());
+                inchisa();
+                if (w->isVisible()) QTest::keyClick(w, Qt::Key_Escape);
+            };
+            ferestre::SoferModal sofer([&](QWidget* w) { inFereastra(w, 0); }, 60000);
+            QEventLoop bucla;
+            QTimer::singleShot(0, &fereastra(), [&] {
+                comenzi::fereastra(c.cheie)(&fereastra());
+                bucla.quit();
+            });
+            bucla.exec();
+            EXPECT_TRUE(sofer.aRulat());
+            inchisa();
+            EXPECT_EQ(aratat(), compus) << "the editor lost what was composed";
+            // told once by the close the link broke under; a window closed after it tells it once more only while the
+            // server is still away (its close is the next action, which attaches again)
+            ASSERT_FALSE(spuse.isEmpty());
+            EXPECT_EQ(spuse[0], 1) << cutii.join(" | ").toStdString();
+            for (qsizetype i = 1; i < spuse.size(); ++i)
+                EXPECT_LE(spuse[i], omorat ? 1 : 0) << cutii.join(" | ").toStdString();
+            // each box names what was being done
+            for (const QString& t : cutii)
+                EXPECT_TRUE(t.startsWith("Eroare ") && !t.startsWith("Eroare neprevazuta")) << t.toStdString();
+            if (omorat) {
+                ASSERT_TRUE(srv_.porneste()) << srv_.eroare().toStdString();
+            }
+            urmatoareaActiune();
+            socluri::editor().moneziSchimbate();
+            socluri::editor().coteTvaSchimbate();
+            EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+            EXPECT_GT(ed().controale().cmbCotaTVAProdus->count(), 0);
+        }
+    }
+}

@@ -136,10 +136,12 @@ TEST_F(MonedaDocumentului, LiniileRetastateRamanInMonedaDocumentului) {
     ASSERT_TRUE(socluri::editor().modificaFactura(id, false));
     {
         frmMonezi f;
-        laMoneda(f, "EUR");
-        f.cmdModif_Click();
-        f.txtCurs->setText("4.98");
-        f.cmdSalvare_Click();
+        ferestre::ruleaza(f, [&] {
+            laMoneda(f, "EUR");
+            f.cmdModif_Click();
+            f.txtCurs->setText("4.98");
+            f.cmdSalvare_Click();
+        });
     }
     raspunsuri->raspuns(mesaje::Yes);
     ed().stergeRand(0);
@@ -159,10 +161,12 @@ TEST_F(MonedaDocumentului, CursulNouSeOferaDocumentuluiNou) {
     raspunsuri->raspuns(mesaje::Yes);
     {
         frmMonezi f;
-        laMoneda(f, "EUR");
-        f.cmdModif_Click();
-        f.txtCurs->setText("4.98");
-        f.cmdSalvare_Click();
+        ferestre::ruleaza(f, [&] {
+            laMoneda(f, "EUR");
+            f.cmdModif_Click();
+            f.txtCurs->setText("4.98");
+            f.cmdSalvare_Click();
+        });
     }
     EXPECT_TRUE(raspunsuri->aAfisat("Cursul monedei EUR s-a schimbat in Nomenclator monezi: 4.98 in loc de 4.9772"))
         << raspunsuri->ultimulText().toStdString();
@@ -250,11 +254,13 @@ TEST_F(MonedaDocumentului, DocumentulSeInregistreazaCumLAratatOriceDrumAlMonedei
         {"salvarea cursului in Nomenclator monezi",
          [this] {
              frmMonezi f;
-             laMoneda(f, "EUR");
-             f.cmdModif_Click();
-             f.txtCurs->setText("4.98");
-             raspunsuri->raspuns(mesaje::No);  // a new document keeps the rate it showed
-             f.cmdSalvare_Click();
+             ferestre::ruleaza(f, [&] {
+                 laMoneda(f, "EUR");
+                 f.cmdModif_Click();
+                 f.txtCurs->setText("4.98");
+                 raspunsuri->raspuns(mesaje::No);  // a new document keeps the rate it showed
+                 f.cmdSalvare_Click();
+             });
          }},
         {"moneda de lucru facuta din nou din setari", [] { modCursBNR::initializeazaMonedaCurenta(); }},
         {"zecimalele optiunilor salvate",
@@ -298,13 +304,15 @@ TEST_F(MonedaDocumentului, MonedaStearsaDeAltaStatieSpuneCalea) {
     sesiune().seteazaMonedaCurenta(ron, 1);  // the working currency moved on; the document keeps its own
     {
         frmMonezi f;
-        laMoneda(f, "EUR");
-        raspunsuri->afisate.clear();
-        raspunsuri->raspuns(mesaje::Yes);
-        f.cmdSterg_Click();
-        raspunsuri->raspunsuri.clear();
-        EXPECT_EQ(raspunsuri->ultimulText(),
-                  "Nu se poate sterge moneda EUR: documentul deschis in editor este in aceasta moneda!");
+        ferestre::ruleaza(f, [&] {
+            laMoneda(f, "EUR");
+            raspunsuri->afisate.clear();
+            raspunsuri->raspuns(mesaje::Yes);
+            f.cmdSterg_Click();
+            raspunsuri->raspunsuri.clear();
+            EXPECT_EQ(raspunsuri->ultimulText(),
+                      "Nu se poate sterge moneda EUR: documentul deschis in editor este in aceasta moneda!");
+        });
     }
     ASSERT_EQ(modCursBNR::getIdMoneda("EUR"), eur);
     ASSERT_TRUE(modMonezi::stergeMoneda(eur));  // the other desk's delete

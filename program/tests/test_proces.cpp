@@ -30,6 +30,8 @@
 #include "shell/frmMain.h"
 #include "shell/frmPornire.h"
 #include "testsupport/mediutest.h"
+#include "ui/comenzi.h"
+#include "ui/interfatamain.h"
 
 // The program as a process of its own: the test binary started again on one case that runs the program's
 // start-up over the parent's folder (TARVELO_PROGRAM_FOLDER), with the ending signals handled as the
@@ -48,6 +50,9 @@ const char* const variabilaSemnal = "TARVELO_SEMNAL";
 const char* const variabilaInchidePornirea = "TARVELO_INCHIDE_PORNIREA";
 // The answers, in order, the child gives its boxes (mesaje::Raspuns numbers, comma-separated) before the defaults.
 const char* const variabilaRaspunsuri = "TARVELO_RASPUNSURI";
+// The windows the child opens once started, as the operator does: a command key, then, '>'-separated, the object name
+// of the control clicked in each window that opens over the last; "deschis <window>" once the last one shows.
+const char* const variabilaDrum = "TARVELO_DRUM";
 
 // Answers as the scripted answerer does, except the one message the test names: a real modal box that stays
 // open, announced on the output once it shows.
@@ -248,6 +253,30 @@ TEST(ProgramCopil, DISABLED_Porneste) {
             ::kill(::getpid(), qEnvironmentVariableIntValue(variabilaSemnal));
         }
     });
+    const QStringList drum = qEnvironmentVariable(variabilaDrum).split(u'>', Qt::SkipEmptyParts);
+    QTimer urmarire;
+    QWidget* ultima = nullptr;
+    qsizetype pas = 1;
+    QObject::connect(&urmarire, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || m == ultima || !m->isVisible()) return;
+        ultima = m;
+        if (pas == drum.size()) {
+            urmarire.stop();
+            std::printf("deschis %s\n", qPrintable(m->objectName()));
+            std::fflush(stdout);
+            return;
+        }
+        auto* control = m->findChild<QWidget*>(drum[pas++]);
+        if (!control) {
+            std::printf("fara %s\n", qPrintable(drum[pas - 1]));
+            std::fflush(stdout);
+            urmarire.stop();
+            return;
+        }
+        // a click as the operator's, from the window's own loop
+        QTimer::singleShot(0, control, [control] { QTest::mouseClick(control, Qt::LeftButton); });
+    });
     // the program's own run, its end included: what main() does after the event loop is what this child does
     const int cod = rulare::ruleaza([&] {
         modMain::laPasulCrearii({});
@@ -255,6 +284,9 @@ TEST(ProgramCopil, DISABLED_Porneste) {
         std::printf("pornit\n");
         std::fflush(stdout);
         raspunsuri.afisate.clear();
+        if (drum.isEmpty()) return;
+        urmarire.start(20);
+        QTimer::singleShot(0, [cheie = drum[0]] { comenzi::fereastra(cheie)(socluri::principala().fereastra()); });
     });
     std::printf("inchis %d conexiune %d\n", cod, int(modBazaDate::conexiuneDeschisa));
     std::fflush(stdout);
@@ -762,4 +794,36 @@ TEST_F(PrimaPornireProces, FolderulDeBlocariNescriptibilEsteSpusInRomana) {
         << jurnalErori(d).toStdString();
     EXPECT_FALSE(d.exists(QStringLiteral("date.fdb")));
     EXPECT_FALSE(d.exists(instalare::numeBazaInCurs));
+}
+
+// SIGTERM (a log-out) while a window is open over the main window, one whose close refreshes the editor (the VAT
+// rates, the currencies, reached from the menu or from the products window) or that reads the database while open:
+// the program ends as its main window's close ends it, with 0, the database closed and free, nothing logged, never by
+// an abort.
+TEST_F(ProcesProgram, SemnalulDeTerminareCuOFereastraDeschisaInchideProgramul) {
+    const struct {
+        const char* drum;
+        const char* fereastra;
+    } cazuri[] = {
+        {"OPTIUNI:COTATVA", "frmCoteTVA"},         {"OPTIUNI:MONEDA>cmdMonezi", "frmMonezi"},
+        {"PRODUSE:NOMENCLATOR", "frmNomenclator"}, {"PRODUSE:NOMENCLATOR>Label2", "frmMonezi"},
+        {"FACTURI:LISTA", "frmFacturi"},
+    };
+    for (const auto& c : cazuri) {
+        SCOPED_TRACE(c.drum);
+        QProcessEnvironment mediu = QProcessEnvironment::systemEnvironment();
+        mediu.insert(QString::fromLatin1(variabilaDrum), QString::fromLatin1(c.drum));
+        Program p(folder(), {}, mediu);
+        ASSERT_EQ(p.asteaptaLinia(QStringLiteral("deschis")), QStringLiteral("deschis ") + c.fereastra)
+            << p.jurnal().toStdString();
+        ASSERT_TRUE(p.trimite(SIGTERM)) << "the program ended by itself: " << p.jurnal().toStdString();
+        ASSERT_TRUE(p.termina()) << "the program stays on after SIGTERM";
+        const QString jurnal = p.jurnal();
+        EXPECT_EQ(p.proces().exitStatus(), QProcess::NormalExit) << jurnal.toStdString();
+        EXPECT_EQ(p.proces().exitCode(), 0) << jurnal.toStdString();
+        EXPECT_TRUE(jurnal.contains(QStringLiteral("inchis 0 conexiune 0"))) << jurnal.toStdString();
+        EXPECT_FALSE(jurnal.contains(QStringLiteral("terminate called"))) << jurnal.toStdString();
+        EXPECT_EQ(jurnalErori(QDir(folder())), QString());
+        EXPECT_FALSE(modBazaDate::bazaLocalaFolositaDeAltProces(instalare::conexiuneImplicita));
+    }
 }
