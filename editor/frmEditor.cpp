@@ -275,6 +275,9 @@ QWidget* frmEditor::construiesteMijloc() {
     });
     connect(m_antet.txtCotaTVA, &QLineEdit::textEdited, this, [this] { m_antet.potrivesteTaxareaInversa(); });
     connect(m_antet.txtNumar, &QLineEdit::textEdited, this, [this] { m_numarTastat = true; });
+    connect(m_antet.txtNrBon, &QLineEdit::textEdited, this, [this] { m_numarBonTastat = true; });
+    // a due date typed is the operator's, even one equal to the proposal: no window's return recomputes it
+    connect(m_antet.txtScadenta, &QLineEdit::textEdited, this, [this] { m_scadentaPropusa.reset(); });
     // Esc on the main window cancels, as the window's cancel button
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WindowShortcut);
@@ -706,25 +709,28 @@ void frmEditor::reaplicaPastrandDocumentul() {
         const auto inapoi = qScopeGuard([this] { m_pastreazaNumar = false; });
         cmbTipAct_Click();
     }
+    // a number the operator did not type is a default: the one (and its series) the reload proposed now; the
+    // receipt number likewise, on its own
     if (!incarcat && !s.numarTastat) {
-        // a number the operator did not type is a default: the one (and its series) the reload proposed now
         s.serie = m_antet.txtSerie->text();
         s.numar = m_antet.txtNumar->text();
-        s.numarBon = m_antet.txtNrBon->text();
     }
-    arataStare(s);
+    if (!incarcat && !s.numarBonTastat) s.numarBon = m_antet.txtNrBon->text();
+    refaStarea(s);
 }
 
 editor::StareDocument frmEditor::stareDocument() const {
     editor::StareDocument s = m_antet.stare();
     s.numarTastat = m_numarTastat;
+    s.numarBonTastat = m_numarBonTastat;
     s.scadentaPropusa = m_scadentaPropusa;
     return s;
 }
 
-void frmEditor::arataStare(const editor::StareDocument& s) {
-    m_antet.arataStare(s);
+void frmEditor::refaStarea(const editor::StareDocument& s) {
+    m_antet.refaStarea(s);
     m_numarTastat = s.numarTastat;
+    m_numarBonTastat = s.numarBonTastat;
     m_scadentaPropusa = s.scadentaPropusa;
     blocheazaTipSiCota();
 }
@@ -817,6 +823,7 @@ void frmEditor::seteazaInterfataTipAct(const QString& cheie) {
     if (a.numar == Aranjare::Numar::Bon || a.numarBon) {
         const QString bon = QString::number(modEditor::getNumarBonUrmator(sesiune().idFirma()));
         m_antet.txtNrBon->setText(bon);
+        m_numarBonTastat = false;
         if (a.numar == Aranjare::Numar::Bon) m_antet.txtNumar->setText(bon);
     }
     if (a.numarBon && cheie == QLatin1String("FacturaBon")) m_randuri.value(rand::NumarBon)->show();
@@ -951,9 +958,9 @@ void frmEditor::stergeRand(int rand) {
     if (m_linii.document().numar() == 0) {
         elibereazaMoneda();
         blocheazaMoneda(false);
-        // a new document is free again; a loaded one keeps its kind and rate, whatever its lines
-        m_antet.txtCotaTVA->setEnabled(true);
-        m_antet.cmbTipAct->setEnabled(true);
+        // a new document is free again, as after a merge that took its last line; a loaded one keeps its kind and
+        // rate, whatever its lines
+        m_antet.elibereazaTipSiCota();
         blocheazaTipSiCota();
     }
 }

@@ -148,12 +148,16 @@ public:
     void reaplicaTipAct();
     void seteazaInterfataTipAct(const QString& cheie);
     // Another window changed what documents start with (options, blank documents, series, the working firm's save):
-    // the kind's layout and rules follow, the open document's state is put back whole (`arataStare`). A number the
-    // operator did not type is the next document's and is proposed again, with its series.
+    // the kind's layout and rules follow, the open document's state is put back whole (`refaStarea`). A number (or
+    // receipt number) the operator did not type is the next document's and is proposed again, the number with its
+    // series.
     void reaplicaPastrandDocumentul();
     // The open document as one value (what the registration composes), and the same put back whole.
     editor::StareDocument stareDocument() const;
-    void arataStare(const editor::StareDocument& s);
+    void refaStarea(const editor::StareDocument& s);
+    // The same document as a new one would show it: what the editor fills itself as it is now, the rest empty, today's
+    // dates and the proposals (`editor::tastat` compares the two).
+    editor::StareDocument stareNoua(const editor::StareDocument& s) const;
     // What the document holds locks its boxes, whatever a layout did: a line, a loaded document or delivery notes
     // its kind; a line or a loaded document its VAT rate.
     void blocheazaTipSiCota();
@@ -212,6 +216,7 @@ public:
     // ---- New document ----
     void facturaNoua(int precedent);
     void incarcaIntocmitor();
+    void retineIntocmitor();  // the preparer's boxes were just filled (the firm's row or kept), not typed
 
     // ---- Balloon hints ----
     void afiseazaBalonClient();
@@ -239,8 +244,8 @@ public:
     Stare stare() const;
     // The same for the main window and the other folders (through the socket).
     InterfataMain::StareEditor stareEditor() const;
-    // The operator's work another window's document would replace: lines, a loaded document, a contract, a notes'
-    // number, a delegate or papers typed.
+    // The operator's work another window's document would replace: lines, a loaded document, delivery notes, a
+    // schedule, or any field typed (the document against a new one's, `editor::tastat`).
     bool areDateDeOperator() const;
     bool scadentaAutomata = true;
     bool faraScadenta = false;
@@ -365,6 +370,7 @@ private:
     bool m_faraCotaTva = false;           // a firm that is no VAT payer: the document's rate box stays off
     bool m_pastreazaNumar = false;        // during reaplicaTipAct
     bool m_numarTastat = false;           // the operator typed the number shown (not a proposal)
+    bool m_numarBonTastat = false;        // the operator typed the receipt number shown (not a proposal)
     std::optional<double> m_cursRefuzat;  // the table's rate the operator declined for this document
     int m_idMonedaLucru = 0;              // the working currency the entry row last followed
     bool m_modificareInCurs = false;
@@ -373,8 +379,9 @@ private:
     compus::Incarcat m_incarcat;
     modFacturiPeriodice::Planificare m_planificare;  // the recurring template's schedule
     compus::Mod m_mod = compus::Mod::Nou;
-    std::optional<QDate> m_scadentaPropusa;  // the due date the editor proposed from the document date
-    bool m_numarCorectat = false;            // a duplicate number was refused: the next try asks no confirmation
+    std::optional<QDate> m_scadentaPropusa;        // the due date the editor proposed from the document date
+    std::pair<QString, QString> m_intocmitPrimit;  // the preparer's name and CNP as the editor last filled them
+    bool m_numarCorectat = false;                  // a duplicate number was refused: the next try asks no confirmation
     // the registration's key: one per content of the document (anything changed makes a new write), kept until
     // it is stored; an attempt whose outcome a lost connection hid makes the repeat ask first whether it was stored
     scriere::Cheie m_cheie;

@@ -11,6 +11,7 @@
 #include "core/numere.h"
 #include "core/sesiune.h"
 #include "core/tabelsetari.h"
+#include "documents/coloaneantet.h"
 #include "documents/modEditor.h"
 #include "documents/modIncarcare.h"
 #include "ui/txtdata.h"
@@ -332,7 +333,8 @@ StareDocument AntetEditor::stare() const {
         .serie = txtSerie->text(),
         .numar = txtNumar->text(),
         .numarBon = txtNrBon->text(),
-        .numarTastat = false,  // the editor's own (frmEditor::stareDocument)
+        .numarTastat = false,     // the editor's own (frmEditor::stareDocument)
+        .numarBonTastat = false,  // likewise
         .taxareInversa = chkTaxareInversa->isChecked(),
         .zileScadenta = txtZileScadenta->text(),
         .hartiiPrimite = hartiiPrimite,
@@ -341,7 +343,7 @@ StareDocument AntetEditor::stare() const {
     };
 }
 
-void AntetEditor::arataStare(const StareDocument& s) {
+void AntetEditor::refaStarea(const StareDocument& s) {
     arataClient(s.antet);
     arataCampuri(s.antet);
     if (s.antet.idClient < 0) {
@@ -399,8 +401,60 @@ void AntetEditor::incarcaMentiuniAvize() {
     cmbObs->setCurrentIndex(-1);
 }
 
+void AntetEditor::elibereazaTipSiCota() {
+    txtCotaTVA->setEnabled(!tabelsetari::TVAPerProdus.da() && !txtCotaTVA->isReadOnly());
+    cmbTipAct->setEnabled(true);
+}
+
 void AntetEditor::potrivesteTaxareaInversa() {
     const bool zero = txtCotaTVA->text().trimmed() == QLatin1String("0");
     if (!zero) chkTaxareInversa->setChecked(false);
     chkTaxareInversa->setVisible(zero);
+}
+
+namespace {
+using compus::Antet;
+// The header fields the editor fills itself, so the operator's work is never in them: the firm and its regime; the
+// client (a client alone is none: the start and a registration leave one chosen); the kind's series; the number and
+// the receipt number (proposals, judged by whether they were typed); the warehouse, the VAT rate and its regime,
+// which a new document keeps as they are; the penalty's row, the layout's; the currency, rate and decimals (the
+// session's, or the document's own from its first line, which is work of its own).
+constexpr compus::CampAntet campuriAleEditorului[] = {
+    &Antet::idFurnizor, &Antet::firmaPlatitoare, &Antet::idClient,       &Antet::numeClient, &Antet::serie,
+    &Antet::numar,      &Antet::numarBon,        &Antet::gestiuneActiva, &Antet::idGestiune, &Antet::cuPenalizare,
+    &Antet::cotaTva,    &Antet::tvaLaIncasare,   &Antet::idMoneda,       &Antet::curs,       &Antet::precizie,
+};
+
+bool egal(const QString& a, const QString& b) { return a.trimmed() == b.trimmed(); }
+bool egal(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+template <class T>
+bool egal(const T& a, const T& b) {
+    return a == b;
+}
+
+// Every header field is in coloaneAntet or campuriCuConversie (their own check): all of them but the editor's are
+// compared.
+bool antetTastat(const Antet& a, const Antet& nou) {
+    const auto diferit = [&](const compus::CampAntet& camp) {
+        if (std::find(std::begin(campuriAleEditorului), std::end(campuriAleEditorului), camp) !=
+            std::end(campuriAleEditorului))
+            return false;
+        return std::visit([&](auto m) { return !egal(a.*m, nou.*m); }, camp);
+    };
+    for (const compus::ColoanaAntet& c : compus::coloaneAntet)
+        if (diferit(std::visit([](auto m) -> compus::CampAntet { return m; }, c.camp))) return true;
+    return std::any_of(std::begin(compus::campuriCuConversie), std::end(compus::campuriCuConversie), diferit);
+}
+}  // namespace
+
+bool editor::tastat(const StareDocument& s, const StareDocument& nou) {
+    static_assert(compus::detaliu::numarCampuri<StareDocument>() == 12,
+                  "a new field of editor::StareDocument: compare it here, or name it below as the editor's with why, "
+                  "then raise this count");
+    // the editor's own: serie (the kind's), hartiiPrimite and scadentaPropusa (what the papers and the due date are
+    // judged against), monedaProprie (its first line's), taxareInversa (a new document keeps it with its rate);
+    // numar and numarBon count as typed through their flags
+    return antetTastat(s.antet, nou.antet) || !egal(s.clientScris, nou.clientScris) ||
+           s.numarTastat != nou.numarTastat || s.numarBonTastat != nou.numarBonTastat ||
+           !egal(s.zileScadenta, nou.zileScadenta);
 }

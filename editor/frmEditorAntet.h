@@ -56,7 +56,7 @@ public:
     // the client as chosen or typed (no `clientAles`, the delegate list left as it is), the delegate's papers typed
     // or filled as they were, the document's own currency.
     StareDocument stare() const;
-    void arataStare(const StareDocument& s);
+    void refaStarea(const StareDocument& s);
 
     // The header's part of the kind's rules.
     void incarcaClienti();
@@ -70,6 +70,10 @@ public:
     void incarcaMentiuniAvize();
     // The reverse charge is offered only at a rate of 0.
     void potrivesteTaxareaInversa();
+    // The document's last line went (deleted, or a merge took it away): the kind free again, and the VAT rate unless
+    // each line carries its own ("TVA per produs") or the firm pays none (the box read-only). What the document holds
+    // beyond its lines locks them again after (`frmEditor::blocheazaTipSiCota`).
+    void elibereazaTipSiCota();
 
     ComboTip* cmbTipAct;
     QLineEdit* txtSerie;  // hidden: the kind's series, read back by the registration
@@ -145,12 +149,14 @@ private:
 // The open document as one value: every field its registration, the registration's questions and its printout read,
 // with what the operator typed told from what the editor filled in. The registration composes the document from it
 // (`frmEditor::documentCompus`), and another window's return that lays the kind out again puts it back whole
-// (`frmEditor::arataStare`), so no window's return turns a typed value into a filled one, or the reverse.
+// (`frmEditor::refaStarea`), so no window's return turns a typed value into a filled one, or the reverse. Whether it
+// holds the operator's work is it against a new document's, field by field (`tastat`).
 struct StareDocument {
     compus::Antet antet;             // as the boxes say it (the client's name only when one is chosen)
     QString clientScris;             // the client box's text: a name typed and not chosen stays typed
     QString serie, numar, numarBon;  // the boxes' texts, typed or proposed
     bool numarTastat = false;        // the operator typed the number; else it is a proposal, the next document's
+    bool numarBonTastat = false;     // the same for "Numar bon" (a "Factura + Bon fiscal"'s receipt)
     bool taxareInversa = false;
     QString zileScadenta;  // a recurring template's days to its due date
     // the delegate's papers as the editor filled them (from the list or a load): what the boxes say beyond them the
@@ -164,5 +170,11 @@ struct StareDocument {
     }
     bool hartiiTastate() const { return hartii() != hartiiPrimite; }
 };
+
+// Whether `s` holds anything the operator typed: every field against `nou`, the same document as a new one would
+// show it (`frmEditor::stareNoua`). The fields the editor fills itself (the firm, the client, the series, the
+// currency, what a new document keeps) are named once as such, with why; every other header field is compared, and
+// the proposals (number, receipt number, due date) count once typed. A new field stops the build here until placed.
+bool tastat(const StareDocument& s, const StareDocument& nou);
 
 }  // namespace editor

@@ -111,6 +111,7 @@ void frmEditor::facturaNoua(std::optional<compus::Tip> tip) {
             if (i->cnp) m_antet.txtIntocmitCNP->setText(*i->cnp);
         }
     }
+    retineIntocmitor();
 }
 
 void frmEditor::arataAntetNou(bool firmaNoua) {
@@ -152,6 +153,7 @@ void frmEditor::arataAntetNou(bool firmaNoua) {
         m_antet.cmbClient->setEditText(clientScris);
     }
     incarcaDelegati();  // as the client's reload leaves them, not as the last document had them
+    retineIntocmitor();
 }
 
 void frmEditor::firmaSchimbata(const socluri::Editor::Firma& f) {
@@ -235,16 +237,22 @@ void frmEditor::zileScadentaSchimbate() {
     m_antet.txtScadenta->seteazaData(*m_scadentaPropusa);
 }
 
+void frmEditor::retineIntocmitor() {
+    m_intocmitPrimit = {m_antet.txtIntocmitNume->text(), m_antet.txtIntocmitCNP->text()};
+}
+
 void frmEditor::incarcaIntocmitor() {
     if (!sesiune().areFirma()) {
         m_antet.txtIntocmitNume->clear();
         m_antet.txtIntocmitCNP->clear();
+        retineIntocmitor();
         return;
     }
     QString nume, cnp;
     modFurnizori::getIntocmitor(sesiune().idFirma(), nume, cnp);
     m_antet.txtIntocmitNume->setText(nume);
     m_antet.txtIntocmitCNP->setText(cnp);
+    retineIntocmitor();
 }
 
 // ---- State read by other windows ----
@@ -259,6 +267,7 @@ InterfataMain::StareEditor frmEditor::stareEditor() const {
     s.clientAles = m_antet.cmbClient->currentIndex() >= 0;  // the list has no blank first entry
     if (!s.clientAles) s.textClientNeales = m_antet.cmbClient->currentText();
     s.dataDocument = m_antet.txtData->data();
+    s.dateDeOperator = areDateDeOperator();
     if (m_antet.monedaProprie) {
         s.idMonedaDocument = m_antet.monedaProprie->idMoneda;
         s.cursDocument = m_antet.monedaProprie->curs;
@@ -267,13 +276,51 @@ InterfataMain::StareEditor frmEditor::stareEditor() const {
 }
 
 bool frmEditor::areDateDeOperator() const {
-    const InterfataMain::StareEditor s = stareEditor();
-    // a client alone is no work: the list's load and a registration leave one chosen on an empty document
-    const QComboBox* d = m_antet.cmbDelegat;
-    const bool delegatScris = d->currentIndex() < 0 && !d->currentText().trimmed().isEmpty();
-    return s.documentCuLinii || s.document != InterfataMain::StareEditor::Document::Liber ||
-           !m_antet.txtContract->text().trimmed().isEmpty() || !m_antet.txtNrAviz->text().trimmed().isEmpty() ||
-           delegatScris || stareDocument().hartiiTastate();
+    // lines, a loaded document, delivery notes, a schedule, or any field typed against a new document's
+    const editor::StareDocument s = stareDocument();
+    return tipTinutDeDocument() || m_planificare.areLuniSiZile() || editor::tastat(s, stareNoua(s));
+}
+
+editor::StareDocument frmEditor::stareNoua(const editor::StareDocument& s) const {
+    // the empty header, then what a new document shows beyond it; a field not named here is the empty header's
+    compus::Antet a = compus::antetGol();
+    const QDate azi = ceas::azi();
+    a.data = azi;
+    a.dataExpediere = azi;
+    a.scadenta = s.scadentaPropusa.value_or(QDate());
+    // a receipt's kind lays out "numerar" itself
+    const auto tip = m_antet.cmbTipAct->tip();
+    if (tip && aranjeaza(ComboTip::descriere(*tip).cheie, *tip, ContextAranjare{}).moduriRestranse)
+        a.modPlata = QStringLiteral("numerar");
+    // a cash document is due on its date, which the editor sets once its payment box is left
+    if (s.antet.modPlata.contains(QLatin1String("numerar")) && s.antet.scadenta == s.antet.data)
+        a.scadenta = s.antet.data;
+    // a delegate chosen from the client's list is the client's, its papers as the editor filled them; a typed one is
+    // the operator's
+    if (s.antet.idDelegat >= 0) {
+        a.idDelegat = s.antet.idDelegat;
+        a.delegat = s.antet.delegat;
+    }
+    a.biSeria = s.hartiiPrimite.biSeria;
+    a.biNumar = s.hartiiPrimite.biNumar;
+    a.mijlocTransport = s.hartiiPrimite.mijlocTransport;
+    a.intocmitNume = m_intocmitPrimit.first;
+    a.intocmitCnp = m_intocmitPrimit.second;
+    const bool periodic = tip == compus::Tip::FacturaPeriodica || tip == compus::Tip::ProformaPeriodica;
+    return editor::StareDocument{
+        .antet = a,
+        .clientScris = QString(),
+        .serie = s.serie,
+        .numar = s.numar,
+        .numarBon = s.numarBon,
+        .numarTastat = false,
+        .numarBonTastat = false,
+        .taxareInversa = s.taxareInversa,
+        .zileScadenta = periodic ? tabelsetari::ZileScadenta.text() : s.zileScadenta,
+        .hartiiPrimite = s.hartiiPrimite,
+        .monedaProprie = s.monedaProprie,
+        .scadentaPropusa = s.scadentaPropusa,
+    };
 }
 
 frmEditor::Stare frmEditor::stare() const {

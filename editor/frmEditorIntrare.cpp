@@ -566,9 +566,7 @@ void RandIntrare::adauga() {
         m_antet.txtCotaTVA->setEnabled(false);
         m_antet.cmbTipAct->setEnabled(false);
     } else {
-        // a merge took the last line away: as after deleting it
-        m_antet.txtCotaTVA->setEnabled(!tabelsetari::TVAPerProdus.da() && !m_antet.txtCotaTVA->isReadOnly());
-        m_antet.cmbTipAct->setEnabled(true);
+        m_antet.elibereazaTipSiCota();  // a merge took the last line away: as after deleting it
     }
     txtDiscountProdus->setText(QStringLiteral("0"));
     // last: what the editor knows beyond the row (a loaded document keeps its kind without lines) has the last word

@@ -57,7 +57,7 @@ bool poateSchimbaFurnizorul() {
         mesaje::arata(refuz(e, true), mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return false;
     }
-    if (e.documentCuLinii || e.clientAles)
+    if (e.documentCuLinii || e.clientAles || e.dateDeOperator)
         return mesaje::intreabaImplicitNu(
                    QStringLiteral("Schimbarea furnizorului duce la pierderea datelor de pe factura curenta. "
                                   "Doriti sa schimbati furnizorul?")) == mesaje::Yes;
@@ -245,9 +245,10 @@ void frmFurnizori::cmdSelecteaza_Click() {
         mesaje::arata(stareEditor::refuz(editor, true), mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return;
     }
-    if (editor.clientAles && mesaje::intreabaImplicitNu(QStringLiteral(
-                                 "Schimbarea furnizorului duce la pierderea datelor de pe factura curenta. "
-                                 "Doriti sa schimbati furnizorul?")) != mesaje::Yes)
+    if ((editor.clientAles || editor.dateDeOperator) &&
+        mesaje::intreabaImplicitNu(
+            QStringLiteral("Schimbarea furnizorului duce la pierderea datelor de pe factura curenta. "
+                           "Doriti sa schimbati furnizorul?")) != mesaje::Yes)
         return;
     const bool ales = modErrorHandling::incearca(
         QStringLiteral("selectare furnizor din lista F"), [&] { stareEditor::faFurnizorDeLucru(id); },

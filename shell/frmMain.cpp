@@ -728,7 +728,7 @@ void frmMain::alegereFurnizor() {
                       mesaje::Butoane::Ok, mesaje::Icon::Atentie);
         return;
     }
-    if (stare.documentCuLinii || stare.clientAles) {
+    if (stare.documentCuLinii || stare.clientAles || stare.dateDeOperator) {
         if (mesaje::intreabaImplicitNu(
                 QStringLiteral("Schimbarea furnizorului duce la pierderea datelor de pe factura curenta. Doriti "
                                "sa schimbati furnizorul?")) != mesaje::Yes)

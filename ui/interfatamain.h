@@ -37,6 +37,7 @@ public:
         bool documentCuLinii = false;       // the grid holds product lines
         bool clientAles = false;            // a client is chosen in the client box
         QString textClientNeales;           // typed in the client box without choosing a client
+        bool dateDeOperator = false;        // it holds the operator's work (lines, a loaded document, a field typed)
         std::optional<QDate> dataDocument;  // the document's date, when the box holds one
         int idMonedaDocument = 0;           // the currency the document holds its prices in (its own), 0 when none
         double cursDocument = 0;            // its rate, lei a unit, the one the document is registered at

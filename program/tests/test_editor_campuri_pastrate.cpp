@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +21,7 @@
 #include "core/numere.h"
 #include "core/setari.h"
 #include "doclist/frmFacturi.h"
+#include "editor/frmAlteInfo.h"
 #include "editor/socluriEditor.h"
 #include "options/frmOptiuni.h"
 #include "partners/frmClient.h"
@@ -208,6 +210,39 @@ protected:
         return QString::fromUtf8(p.readAllStandardOutput());
     }
     static int ultimaFactura() { return bd::scalar("select coalesce(max(id),0) from facturi").toInt(); }
+    // A document of today's (as the list shows it on opening) of kind `cod` (0 an invoice), numbered after every other,
+    // with one line of goods.
+    int documentDeAzi(int client, int cod, const char* produs, double cantitate, double pret) {
+        return documenttest::Document{.idFurnizor = idFirma,
+                                      .idClient = client,
+                                      .numar = bd::scalar("select coalesce(max(numar),0)+1 from facturi").toInt(),
+                                      .data = ceas::azi(),
+                                      .idMoneda = ron,
+                                      .cod = cod,
+                                      .linii = {{.produs = QString::fromUtf8(produs),
+                                                 .cantitate = cantitate,
+                                                 .pret = pret,
+                                                 .tipProdus = CodTipProdus::Marfa}}}
+            .scrie();
+    }
+    // A command of the documents list (its button) on the stored document `id`, the list opened from the main menu.
+    void dinLista(int id, QPushButton* frmFacturi::*comanda) {
+        meniu(comenzi::FacturiLista, [&](QDialog* d) {
+            auto* f = static_cast<frmFacturi*>(d);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !f->seIncarca(); }, 60000));
+            f->incarcaTot();
+            f->selecteazaFacturaInGrid(id);
+            ASSERT_EQ(f->idCurent(), id);
+            (f->*comanda)->click();
+        });
+    }
+    // The kind chosen in the kind box, as the operator does.
+    void alegeTip(int rand) {
+        const auto& c = ed().controale();
+        c.cmbTipAct->setCurrentIndex(rand);
+        activeaza();
+        ASSERT_EQ(c.cmbTipAct->currentIndex(), rand);
+    }
     int delta = 0, zeta = 0, ionPop = 0, ron = 0;
 };
 
@@ -626,20 +661,8 @@ TEST_F(CampuriPastrate, ComenzileListeiIntreabaInainteSaInlocuiascaFacturaCompus
                 raspunsuri->raspuns(mesaje::Yes);
                 c.cmdAnuleaza->click();
             }
-            // today's, as the list shows it on opening
             const bool aviz = comanda == Comanda::Genereaza;
-            const int id =
-                documenttest::Document{.idFurnizor = idFirma,
-                                       .idClient = aviz ? zeta : delta,
-                                       .numar = bd::scalar("select coalesce(max(numar),0)+1 from facturi").toInt(),
-                                       .data = ceas::azi(),
-                                       .idMoneda = ron,
-                                       .cod = aviz ? int(CodTipAct::Aviz) : 0,
-                                       .linii = {{.produs = QStringLiteral("Nisip"),
-                                                  .cantitate = 2,
-                                                  .pret = 5,
-                                                  .tipProdus = CodTipProdus::Marfa}}}
-                    .scrie();
+            const int id = documentDeAzi(aviz ? zeta : delta, aviz ? int(CodTipAct::Aviz) : 0, "Nisip", 2, 5);
             ed().antetEditor().alegeClient(delta);
             linieVar("2");
             c.txtContract->setFocus();
@@ -652,14 +675,7 @@ TEST_F(CampuriPastrate, ComenzileListeiIntreabaInainteSaInlocuiascaFacturaCompus
             raspunsuri->raspuns(raspuns);
             // a reversal then asks its own question and whether to register it whole: partly, so it stays loaded
             if (comanda == Comanda::Storneaza) raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::No);
-            meniu(comenzi::FacturiLista, [&](QDialog* d) {
-                auto* f = static_cast<frmFacturi*>(d);
-                ASSERT_TRUE(QTest::qWaitFor([&] { return !f->seIncarca(); }, 60000));
-                f->incarcaTot();
-                f->selecteazaFacturaInGrid(id);
-                ASSERT_EQ(f->idCurent(), id);
-                (comanda == Comanda::Modifica ? f->cmdModificare : f->cmdStornare)->click();
-            });
+            dinLista(id, comanda == Comanda::Modifica ? &frmFacturi::cmdModificare : &frmFacturi::cmdStornare);
             raspunsuri->raspunsuri.clear();
             const mesaje::Mesaj* m = nullptr;
             for (const mesaje::Mesaj& x : raspunsuri->afisate)
@@ -682,6 +698,150 @@ TEST_F(CampuriPastrate, ComenzileListeiIntreabaInainteSaInlocuiascaFacturaCompus
             }
         }
     }
+}
+
+// A new document whose client is chosen and whose only work is typed in its header: the extra text (its whole 2,400
+// characters, through its window), the number, the due date, the receipt number of an invoice with its fiscal receipt.
+// The list's "Modifica" asks first, "Nu" by default, which keeps what was typed; a client alone, or the receipt's kind
+// chosen and nothing typed, is replaced with no question.
+TEST_F(CampuriPastrate, ComenzileListeiIntreabaPentruAntetulTastat) {
+    const auto& c = ed().controale();
+    QString alteInfo;
+    while (alteInfo.size() < frmAlteInfo::maxCaractere) alteInfo += QStringLiteral("Livrare la sediu, etaj 2. ");
+    alteInfo.truncate(frmAlteInfo::maxCaractere);
+    struct Caz {
+        const char* nume;
+        int tip;                         // the kind's row
+        std::function<void()> tasteaza;  // none: nothing typed
+        std::function<QString()> citeste = {};
+        QString tastat = {};
+    };
+    const QList<Caz> cazuri = {
+        {"clientul singur", 0, {}},
+        {"Factura + Bon fiscal fara nimic tastat", 4, {}},
+        {"Alte informatii", 0,
+         [&] {
+             ferestre::SoferModal sofer([&](QWidget* w) {
+                 auto* f = qobject_cast<frmAlteInfo*>(w);
+                 ASSERT_NE(f, nullptr);
+                 f->txtAlteInfo->setFocus();
+                 QTest::keyClicks(f->txtAlteInfo, alteInfo);
+                 f->close();
+             });
+             c.cmdAlteInfo->click();
+             ASSERT_TRUE(sofer.aRulat());
+         },
+         [&] { return ed().antetEditor().alteInfo; }, alteInfo},
+        {"numarul", 0,
+         [&] {
+             c.txtNumar->setFocus();
+             tasteaza("812");
+         },
+         [&] { return c.txtNumar->text(); }, "812"},
+        {"scadenta", 0,
+         [&] {
+             c.txtScadenta->setFocus();
+             tasteaza("15082026");
+         },
+         [&] { return c.txtScadenta->textData(); }, "15/08/2026"},
+        {"numarul bonului", 4,
+         [&] {
+             c.txtNrBon->setFocus();
+             tasteaza("57");
+         },
+         [&] { return c.txtNrBon->text(); }, "57"},
+    };
+    for (const Caz& k : cazuri) {
+        SCOPED_TRACE(k.nume);
+        const int id = documentDeAzi(delta, 0, "Nisip", 2, 5);
+        alegeTip(k.tip);
+        ed().antetEditor().alegeClient(delta);
+        if (k.tasteaza) {
+            k.tasteaza();
+            ASSERT_EQ(k.citeste(), k.tastat);
+        }
+        c.cmbModPlata->setFocus();
+        activeaza();
+        raspunsuri->afisate.clear();
+        raspunsuri->raspuns(mesaje::No);
+        dinLista(id, &frmFacturi::cmdModificare);
+        raspunsuri->raspunsuri.clear();
+        const mesaje::Mesaj* m = afisat(*raspunsuri, "Modificarea documentului selectat duce la pierderea datelor");
+        if (k.tasteaza) {
+            EXPECT_NE(m, nullptr) << raspunsuri->ultimulText().toStdString();
+            EXPECT_TRUE(m && m->implicitNu);
+            EXPECT_FALSE(ed().modificareInCurs());
+            EXPECT_EQ(k.citeste(), k.tastat);
+            EXPECT_EQ(c.cmbTipAct->currentIndex(), k.tip);
+        } else {
+            EXPECT_EQ(m, nullptr);
+            EXPECT_EQ(fereastra().idFactCrt(), id) << raspunsuri->ultimulText().toStdString();
+        }
+        raspunsuri->raspuns(mesaje::Yes);
+        c.cmdAnuleaza->click();
+        raspunsuri->raspunsuri.clear();
+        ASSERT_FALSE(ed().modificareInCurs());
+    }
+}
+
+// A contract typed on a new document with no client chosen: the firm chooser and the firms list's choice ask first
+// ("Nu" by default), and "Nu" keeps the firm and the contract.
+TEST_F(CampuriPastrate, SchimbareaFirmeiIntreabaPentruContractulTastat) {
+    const auto& c = ed().controale();
+    const int alta = randuri::firma("Firma Beta", {}, "BB");
+    ASSERT_EQ(c.cmbClient->currentIndex(), -1);
+    c.txtContract->setFocus();
+    tasteaza("C-7");
+    for (const bool dinListaFirmelor : {false, true}) {
+        SCOPED_TRACE(dinListaFirmelor ? "lista furnizorilor" : "alegerea furnizorului");
+        raspunsuri->afisate.clear();
+        raspunsuri->raspuns(mesaje::No);
+        if (dinListaFirmelor) {
+            frmFurnizori l;
+            ASSERT_TRUE(l.selecteazaRandFurnizor(alta));
+            l.cmdSelecteaza_Click();
+        } else {
+            fereastra().alegereFurnizor();
+            EXPECT_FALSE(socluri::principala().alegeFurnizorDinLista(alta)) << "the chooser is not offered";
+        }
+        raspunsuri->raspunsuri.clear();
+        activeaza();
+        const mesaje::Mesaj* m = afisat(*raspunsuri, "Schimbarea furnizorului duce la pierderea datelor");
+        ASSERT_NE(m, nullptr) << raspunsuri->ultimulText().toStdString();
+        EXPECT_TRUE(m->implicitNu);
+        EXPECT_EQ(sesiune().idFirma(), idFirma);
+        EXPECT_EQ(c.txtContract->text(), "C-7");
+    }
+}
+
+// A due date the operator typed stays when the options' due days are saved, even one typed the same as the proposal;
+// the control: a new document's due date nobody typed follows the days saved.
+TEST_F(CampuriPastrate, ScadentaTastataRamaneLaZileleSalvateInOptiuni) {
+    const auto& c = ed().controale();
+    const auto zileSalvate = [&](const char* zile) {
+        meniu(comenzi::OptiuniOptiuni, [&](QDialog* d) {
+            auto* o = static_cast<frmOptiuni*>(d);
+            o->txtScadentaImplicita->setText(zile);
+            emit o->txtScadentaImplicita->editingFinished();
+            o->cmdSalveaza->click();
+        });
+        ASSERT_EQ(tabelsetari::ZileScadenta.text(), zile) << raspunsuri->ultimulText().toStdString();
+    };
+    ed().antetEditor().alegeClient(delta);
+    const QString propusa = c.txtScadenta->textData();
+    ASSERT_EQ(c.txtScadenta->data(), ceas::azi().addDays(tabelsetari::ZileScadenta.text().toInt()));
+    c.txtScadenta->setFocus();
+    tasteaza(QString(propusa).remove('/'));
+    ASSERT_EQ(c.txtScadenta->textData(), propusa);
+    zileSalvate("45");
+    EXPECT_EQ(c.txtScadenta->textData(), propusa) << "typed";
+
+    raspunsuri->raspuns(mesaje::Yes);
+    c.cmdAnuleaza->click();
+    raspunsuri->raspunsuri.clear();
+    ASSERT_EQ(c.txtScadenta->data(), ceas::azi().addDays(45));
+    zileSalvate("10");
+    EXPECT_EQ(c.txtScadenta->data(), ceas::azi().addDays(10)) << "proposed";
 }
 
 // ---- The VAT rate and the currency a document with lines holds ----
@@ -721,6 +881,52 @@ TEST_F(CampuriPastrate, CotaTvaBlocataPeDocumentulCuLinii) {
         EXPECT_EQ(randuri::numara("select count(*) from facturiproduse where idfactura=? and cotatva<>19", {id}), 0);
         EXPECT_EQ(tabelsetari::CotaTVA.text(), "19") << "the next documents' default";
         EXPECT_TRUE(c.txtCotaTVA->isEnabled()) << "the next document, without lines";
+    }
+}
+
+// With "TVA per produs" each line carries its own rate: the header's VAT box is locked before the first line and after
+// the last one goes, whether by the Delete key, the grid's menu or a merge that takes it away; the kind is free again.
+// The control: VAT per invoice frees the box of a new document without lines, by each road.
+TEST_F(CampuriPastrate, CotaTvaPerProdusBlocataSiDupaUltimaLinie) {
+    const auto& c = ed().controale();
+    ed().antetEditor().alegeClient(delta);
+    for (const bool perProdus : {true, false}) {
+        SCOPED_TRACE(perProdus ? "TVA per produs" : "TVA per factura");
+        meniu(comenzi::OptiuniOptiuni, [&](QDialog* d) {
+            auto* o = static_cast<frmOptiuni*>(d);
+            (perProdus ? o->optTVAperProdus : o->optTVAperFactura)->setChecked(true);
+            o->cmdSalveaza->click();
+        });
+        ASSERT_EQ(tabelsetari::TVAPerProdus.da(), perProdus) << raspunsuri->ultimulText().toStdString();
+        EXPECT_EQ(c.txtCotaTVA->isEnabled(), !perProdus) << "before the first line";
+        const QList<std::pair<const char*, std::function<void()>>> drumuri = {
+            {"tasta Delete",
+             [&] {
+                 raspunsuri->raspuns(mesaje::Yes);
+                 c.grdProduse->setFocus();
+                 c.grdProduse->setCurrentCell(0, 1);
+                 QTest::keyClick(c.grdProduse, Qt::Key_Delete);
+             }},
+            {"meniul grilei",
+             [&] {
+                 raspunsuri->raspuns(mesaje::Yes);
+                 c.grdProduse->setCurrentCell(0, 1);
+                 c.mnuSterge->trigger();
+             }},
+            {"comasare", [&] { linieVar("-2"); }},
+        };
+        for (const auto& [nume, sterge] : drumuri) {
+            SCOPED_TRACE(nume);
+            linieVar("2");
+            ASSERT_EQ(ed().linii().document().numar(), 1) << raspunsuri->ultimulText().toStdString();
+            EXPECT_FALSE(c.txtCotaTVA->isEnabled());
+            sterge();
+            raspunsuri->raspunsuri.clear();
+            activeaza();
+            ASSERT_EQ(ed().linii().document().numar(), 0) << raspunsuri->ultimulText().toStdString();
+            EXPECT_EQ(c.txtCotaTVA->isEnabled(), !perProdus);
+            EXPECT_TRUE(c.cmbTipAct->isEnabled());
+        }
     }
 }
 
@@ -830,19 +1036,22 @@ TEST_F(CampuriPastrate, FurnizorulStersDocumentulNouSpuneCeEDeFacut) {
 // editor composes or loads, each case typing over what the operator can with a value of its own: the delegate's card
 // number and car over the list's (its series left as the list's), the number, the VAT rate (0 with reverse charge on
 // the invoice), the due date, the contract, the notes' number or the note's mention; a client's name typed and not
-// chosen. After the road the editor shows the same; registered, the rows say it (the typed papers written to the
-// delegate's row, the series nobody typed not: another desk's correction of it stays) and the printout says it.
+// chosen; the receipt number of an invoice with its fiscal receipt, its own number not typed. After the road the editor
+// shows the same; registered, the rows say it (the typed papers written to the delegate's row, the series nobody typed
+// not: another desk's correction of it stays) and the printout says it. The invoice with its receipt is judged by the
+// document its registration composes (its print needs the device); a receipt number nobody typed follows the counter.
 class StareaDocumentului : public CampuriPastrate {
 protected:
-    enum class Fel { Factura, Proforma, Aviz, Modificare, Stornare, ClientScris, Periodica };
+    enum class Fel { Factura, Proforma, Aviz, Modificare, Stornare, ClientScris, Periodica, FacturaBon };
     struct Aratat {
-        QString client, numar, cota, scadenta, contract, observatii, delegat, biSeria, biNumar, transport, zile, moneda;
+        QString client, numar, cota, scadenta, contract, observatii, delegat, biSeria, biNumar, transport, zile, moneda,
+            bon;
         bool clientAles = false, taxareInversa = false;
         bool operator==(const Aratat&) const = default;
     };
     friend std::ostream& operator<<(std::ostream& o, const Aratat& a) {
-        return o << QStringList{a.client,  a.numar,   a.cota,    a.scadenta,  a.contract, a.observatii,
-                                a.delegat, a.biSeria, a.biNumar, a.transport, a.zile,     a.moneda}
+        return o << QStringList{a.client,  a.numar,   a.cota,      a.scadenta, a.contract, a.observatii, a.delegat,
+                                a.biSeria, a.biNumar, a.transport, a.zile,     a.moneda,   a.bon}
                         .join('|')
                         .toStdString()
                  << (a.clientAles ? " ales" : " scris") << (a.taxareInversa ? " taxare inversa" : "");
@@ -862,6 +1071,7 @@ protected:
                 c.txtMijlocTransport->text(),
                 c.txtZileScadenta->isVisibleTo(c.txtZileScadenta->window()) ? c.txtZileScadenta->text() : QString(),
                 modCursBNR::getNumeMoneda(m.idMoneda) + ' ' + QString::number(modGeneral::rotunjeste(m.curs, 4)),
+                c.txtNrBon->isVisibleTo(c.txtNrBon->window()) ? c.txtNrBon->text() : QString(),
                 c.cmbClient->currentIndex() >= 0,
                 c.chkTaxareInversa->isChecked()};
     }
@@ -886,6 +1096,7 @@ protected:
                 q.text("mijloctransport"),
                 q.esteNull("zile") ? QString() : QString::number(q.intreg("zile")),
                 q.text("moneda") + ' ' + QString::number(modGeneral::rotunjeste(q.numar("curs"), 4)),
+                QString(),
                 true,
                 q.intreg("tip") == CodTipAct::FacturaTaxareInversa};
     }
@@ -964,14 +1175,6 @@ protected:
     }
     int eur = 0;
 
-    // The kind chosen in the kind box, as the operator does.
-    void alegeTip(int rand) {
-        const auto& c = ed().controale();
-        c.cmbTipAct->setCurrentIndex(rand);
-        activeaza();
-        ASSERT_EQ(c.cmbTipAct->currentIndex(), rand);
-    }
-
     void tabel(Fel fel) {
         const auto& c = ed().controale();
         int n = 0;
@@ -988,7 +1191,11 @@ protected:
             const bool linieDupa = nou && d.refuzCuLinii;
             int idf = 0;
             if (nou) {
-                alegeTip(fel == Fel::Proforma ? 1 : fel == Fel::Aviz ? 2 : fel == Fel::Periodica ? 5 : 0);
+                alegeTip(fel == Fel::Proforma     ? 1
+                         : fel == Fel::Aviz       ? 2
+                         : fel == Fel::FacturaBon ? 4
+                         : fel == Fel::Periodica  ? 5
+                                                  : 0);
                 // the proforma in euro: its first line makes the working currency and rate its own
                 if (fel == Fel::Proforma) monedaDeLucru(eur);
                 if (fel == Fel::ClientScris) {
@@ -1000,7 +1207,13 @@ protected:
                 } else {
                     ed().antetEditor().alegeClient(delta);
                 }
-                if (c.txtNumar->isVisibleTo(&fereastra())) {
+                if (fel == Fel::FacturaBon) {
+                    // the receipt number typed, the invoice's own left as proposed
+                    ASSERT_TRUE(c.txtNrBon->isVisibleTo(&fereastra()));
+                    ASSERT_EQ(c.txtNrBon->text(), "1");
+                    c.txtNrBon->setFocus();
+                    tasteaza(QString::number(50 + n));
+                } else if (c.txtNumar->isVisibleTo(&fereastra())) {
                     c.txtNumar->setFocus();
                     tasteaza(QString::number(700 + n * 10 + int(fel)));
                 }
@@ -1052,6 +1265,8 @@ protected:
                 c.txtNrAviz->setFocus();
                 tasteaza("AV-" + QString::number(n));
             }
+            // a receipt's kind lays out "numerar", which makes it due on its date when left: the card instead
+            if (fel == Fel::FacturaBon) c.cmbModPlata->setCurrentIndex(c.cmbModPlata->findText("carte credit"));
             c.cmbModPlata->setFocus();  // the last field left
             activeaza();
             const Aratat inainte = aratatTot();
@@ -1068,8 +1283,15 @@ protected:
             }
             EXPECT_EQ(aratatTot(), inainte) << "what the editor shows";
             EXPECT_FALSE(c.cmbTipAct->isEnabled() && ed().linii().document().numar() > 0) << "the kind box";
-            if (fel == Fel::ClientScris) {
-                // nothing to register without a client: the next case starts from a new document
+            if (fel == Fel::FacturaBon) {
+                const compus::DocumentCompus d = ed().documentCompus();
+                EXPECT_EQ(d.numarBon, 50 + n) << "the receipt number the registration would store";
+                EXPECT_EQ(d.numar,
+                          modFurnizori::getNumarUrmator(idFirma, numerotare::Familie::Factura, QString(), ceas::azi()))
+                    << "the invoice's own number, proposed";
+            }
+            if (fel == Fel::ClientScris || fel == Fel::FacturaBon) {
+                // nothing to register without a client (nor without the device): the next case starts anew
                 raspunsuri->raspuns(mesaje::Yes);
                 c.cmdAnuleaza->click();
                 raspunsuri->raspunsuri.clear();
@@ -1100,6 +1322,14 @@ protected:
                  {"carte de identitate ZZ " + inainte.biNumar, "Mijloc de transport: " + inainte.transport})
                 EXPECT_TRUE(t.contains(camp)) << camp.toStdString() << "\n" << t.toStdString();
         }
+        if (fel == Fel::FacturaBon) {
+            // the control: a receipt number nobody typed is the next one's, after another desk's receipts too
+            alegeTip(4);
+            bd::executa("update furnizori set nrmaxbon=90 where id=?", {idFirma});
+            meniu(comenzi::OptiuniOptiuni, [](QDialog* d) { QTest::keyClick(d, Qt::Key_Escape); });
+            activeaza();
+            EXPECT_EQ(c.txtNrBon->text(), "91");
+        }
     }
 };
 
@@ -1110,42 +1340,37 @@ TEST_F(StareaDocumentului, ModificareIncarcata) { tabel(Fel::Modificare); }
 TEST_F(StareaDocumentului, StornareIncarcata) { tabel(Fel::Stornare); }
 TEST_F(StareaDocumentului, ClientScrisNeales) { tabel(Fel::ClientScris); }
 TEST_F(StareaDocumentului, SablonPeriodic) { tabel(Fel::Periodica); }
+TEST_F(StareaDocumentului, FacturaCuBonFiscalNoua) { tabel(Fel::FacturaBon); }
 
 // ---- A loaded document keeps its kind ----
 
-// An invoice loaded by the list's "Modifica" (or "Storneaza", registered in part), its only line deleted from the grid:
-// the kind box stays greyed, so the kind keys change nothing; a line added and validated, the document is stored in the
-// kind it was loaded with (a modification keeps its own kind, a reversal is an invoice naming its origin), and the
-// status line and the preview after the registration name what was stored.
+// A document loaded by the list's "Modifica" (an invoice, a proforma, a delivery note) or "Storneaza" (an invoice,
+// registered in part), its only line deleted from the grid: the kind box stays greyed, so the kind keys change nothing;
+// a line added and validated, the document is stored in the kind it was loaded with (a modification keeps its own kind,
+// a reversal is an invoice naming its origin), and the status line and the preview after the registration name what
+// was stored.
 TEST_F(CampuriPastrate, DocumentulIncarcatIsiPastreazaFelulFaraLinii) {
     const auto& c = ed().controale();
     ASSERT_TRUE(setari::scrie("TiparireDupaInregistrare", "True"));
-    for (const bool storn : {false, true}) {
-        SCOPED_TRACE(storn ? "stornare" : "modificare");
-        // today's, as the list shows it on opening
-        const int idf =
-            documenttest::Document{.idFurnizor = idFirma,
-                                   .idClient = delta,
-                                   .numar = bd::scalar("select coalesce(max(numar),0)+1 from facturi").toInt(),
-                                   .data = ceas::azi(),
-                                   .idMoneda = ron,
-                                   .linii = {{.produs = QStringLiteral("Var"),
-                                              .cantitate = 3,
-                                              .pret = 12,
-                                              .tipProdus = CodTipProdus::Marfa}}}
-                .scrie();
+    struct Caz {
+        const char* nume;
+        int cod;  // the kind stored, and kept
+        bool storn;
+        int rand;         // its row in the kind box
+        const char* fel;  // as the status line names it
+    };
+    for (const Caz& k : {Caz{"factura modificata", CodTipAct::Factura, false, 0, "Factura"},
+                         Caz{"proforma modificata", CodTipAct::Proforma, false, 1, "Factura proforma"},
+                         Caz{"aviz modificat", CodTipAct::Aviz, false, 2, "Aviz de insotire"},
+                         Caz{"factura stornata", CodTipAct::Factura, true, 0, "Factura"}}) {
+        SCOPED_TRACE(k.nume);
+        const bool storn = k.storn;
+        const int idf = documentDeAzi(delta, k.cod == CodTipAct::Factura ? 0 : k.cod, "Var", 3, 12);
         const int numar = bd::scalar("select numar from facturi where id=?", {idf}).toInt();
         raspunsuri->raspunsuri.clear();
         // a reversal asks its own question and whether to register it whole: partly, so it stays loaded
         if (storn) raspunsuri->raspuns(mesaje::Yes).raspuns(mesaje::No);
-        meniu(comenzi::FacturiLista, [&](QDialog* d) {
-            auto* f = static_cast<frmFacturi*>(d);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !f->seIncarca(); }, 60000));
-            f->incarcaTot();
-            f->selecteazaFacturaInGrid(idf);
-            ASSERT_EQ(f->idCurent(), idf);
-            (storn ? f->cmdStornare : f->cmdModificare)->click();
-        });
+        dinLista(idf, storn ? &frmFacturi::cmdStornare : &frmFacturi::cmdModificare);
         raspunsuri->raspunsuri.clear();
         ASSERT_EQ(fereastra().idFactCrt(), idf) << raspunsuri->ultimulText().toStdString();
         ASSERT_EQ(ed().linii().document().numar(), 1);
@@ -1164,7 +1389,7 @@ TEST_F(CampuriPastrate, DocumentulIncarcatIsiPastreazaFelulFaraLinii) {
         QTest::mouseClick(c.cmbTipAct, Qt::LeftButton);
         QTest::keyClick(c.cmbTipAct, Qt::Key_Down);
         activeaza();
-        EXPECT_EQ(c.cmbTipAct->currentIndex(), 0) << "Factura";
+        EXPECT_EQ(c.cmbTipAct->currentIndex(), k.rand) << k.fel;
 
         // a line typed instead, then a merge that takes it away again: the kind stays held
         linieVar("2");
@@ -1188,14 +1413,16 @@ TEST_F(CampuriPastrate, DocumentulIncarcatIsiPastreazaFelulFaraLinii) {
         ASSERT_FALSE(ed().modificareInCurs()) << raspunsuri->ultimulText().toStdString();
         bd::Interogare q("select tip, serie, numar, idprovenienta from facturi where id=?", {id});
         ASSERT_TRUE(q.next());
-        EXPECT_EQ(q.intreg("tip"), CodTipAct::Factura);
+        EXPECT_EQ(q.intreg("tip"), k.cod);
         if (storn) {
             EXPECT_EQ(q.intreg("idprovenienta"), idf) << "the reversal names the invoice it reverses";
         } else {
             EXPECT_EQ(q.intreg("numar"), numar);
             EXPECT_EQ(randuri::numara("select count(*) from facturi where id=?", {idf}), 0) << "replaced";
         }
-        const QString nume = "Factura " + q.text("serie") + " nr. " + QString::number(q.intreg("numar"));
+        const QString serie = q.text("serie").trimmed();
+        const QString nume = QString::fromUtf8(k.fel) + ' ' + (serie.isEmpty() ? QString() : serie + ' ') + "nr. " +
+                             QString::number(q.intreg("numar"));
         EXPECT_TRUE(raspunsuri->stari.contains("Inregistrat: " + nume)) << raspunsuri->stari.join('|').toStdString();
         ASSERT_EQ(cereri.size(), 1);
         auto cerere = std::get<rapoarte::CerereDocument>(cereri[0]);
