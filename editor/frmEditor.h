@@ -155,8 +155,8 @@ public:
     // The open document as one value (what the registration composes), and the same put back whole.
     editor::StareDocument stareDocument() const;
     void refaStarea(const editor::StareDocument& s);
-    // The same document as a new one would show it: what the editor fills itself as it is now, the rest empty, today's
-    // dates and the proposals (`editor::tastat` compares the two).
+    // The same document as a new one would show it: what the editor fills itself as it is now, the rest empty, the
+    // dates and the proposals it started with (`editor::tastat` compares the two).
     editor::StareDocument stareNoua(const editor::StareDocument& s) const;
     // What the document holds locks its boxes, whatever a layout did: a line, a loaded document or delivery notes
     // its kind; a line or a loaded document its VAT rate.
@@ -381,6 +381,7 @@ private:
     compus::Mod m_mod = compus::Mod::Nou;
     std::optional<QDate> m_scadentaPropusa;        // the due date the editor proposed from the document date
     std::pair<QString, QString> m_intocmitPrimit;  // the preparer's name and CNP as the editor last filled them
+    std::pair<QDate, QDate> m_datePropuse;         // the document and shipping dates a new document started with
     bool m_numarCorectat = false;                  // a duplicate number was refused: the next try asks no confirmation
     // the registration's key: one per content of the document (anything changed makes a new write), kept until
     // it is stored; an attempt whose outcome a lost connection hid makes the repeat ask first whether it was stored

@@ -140,6 +140,7 @@ void frmEditor::arataAntetNou(bool firmaNoua) {
     a.data = azi;
     a.scadenta = *m_scadentaPropusa;
     a.dataExpediere = azi;
+    m_datePropuse = {azi, azi};
     const QString clientScris = firmaNoua ? QString() : m_antet.cmbClient->currentText();
     m_antet.arata(a);
     if (firmaNoua) {
@@ -284,9 +285,8 @@ bool frmEditor::areDateDeOperator() const {
 editor::StareDocument frmEditor::stareNoua(const editor::StareDocument& s) const {
     // the empty header, then what a new document shows beyond it; a field not named here is the empty header's
     compus::Antet a = compus::antetGol();
-    const QDate azi = ceas::azi();
-    a.data = azi;
-    a.dataExpediere = azi;
+    a.data = m_datePropuse.first;
+    a.dataExpediere = m_datePropuse.second;
     a.scadenta = s.scadentaPropusa.value_or(QDate());
     // a receipt's kind lays out "numerar" itself
     const auto tip = m_antet.cmbTipAct->tip();

@@ -23,12 +23,15 @@ QWidget* SocluEditor::zonaEditor(QWidget* parinte) {
 void SocluEditor::initializeaza(const Pornire& p) {
     frmEditor* e = m_zona;
     if (!e) return;
+    // the dates shown, a new document's: what the operator types over them is the document's own
     if (p.data) e->m_antet.txtData->seteazaData(*p.data);
+    if (p.data) e->m_datePropuse.first = *p.data;
     if (p.scadenta) {
         e->m_antet.txtScadenta->seteazaData(*p.scadenta);
         e->m_scadentaPropusa = p.scadenta;
     }
     if (p.expediere) e->m_antet.txtDataExpediere->seteazaData(*p.expediere);
+    if (p.expediere) e->m_datePropuse.second = *p.expediere;
     e->m_antet.txtCotaTVA->setText(p.cotaTva);
     e->m_antet.potrivesteTaxareaInversa();
     e->m_antet.txtDiscount->setText(p.discount);
