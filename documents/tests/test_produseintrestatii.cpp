@@ -138,7 +138,9 @@ TEST_P(ProduseIntreStatii, LotulCareIntalnesteSchimbareaCoduluiNuSpuneProdusSter
     catalogtest::lot(x, gestiune, 10, 8, 10, QDate(2024, 1, 5));
     std::unique_ptr<ScriereInAsteptare> schimbare;
     bd::seteazaObservatorInstructiuni([&](const QString& sql, const QVariantList&) {
-        if (!schimbare && sql.startsWith(QStringLiteral("insert into facturiprodusestoc")))
+        // the stock lot's insert
+        if (!schimbare && sql.startsWith(QStringLiteral("insert into ")) &&
+            sql.contains(QStringLiteral("produsestoc(")))
             schimbare = std::make_unique<ScriereInAsteptare>(QStringLiteral("update produse set cod=? where id=?"),
                                                              QVariantList{QStringLiteral("SWB"), x});
     });
