@@ -389,8 +389,10 @@ QList<int> ordineLuare(const QList<LotStoc>& loturi) {
 void tineLoturi(QList<int> produse, int idGestiune, QSqlDatabase db) {
     std::sort(produse.begin(), produse.end());
     produse.erase(std::unique(produse.begin(), produse.end()), produse.end());
+    // each product's rows by lot, as a movement takes them (ordineLuare), not in the order the engine stores them
     for (const int p : produse)
-        bd::executa(db, QStringLiteral("update stoc set cantitate=cantitate where idgestiune=? and idprodus=?"),
+        bd::executa(db,
+                    QStringLiteral("update stoc set cantitate=cantitate where idgestiune=? and idprodus=? order by id"),
                     {idGestiune, p});
 }
 

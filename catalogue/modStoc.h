@@ -91,7 +91,8 @@ QList<LinieStoc> cautaProdusePreturiMultiple(const QList<LinieStoc>& linii, QSql
 // The indices of `loturi` in that order.
 QList<int> ordineLuare(const QList<LotStoc>& loturi);
 // A movement in two passes (a modification gives its lots back, then takes its new ones): every stock row of
-// `produse` in the warehouse taken first, product by product, so that the two passes together keep the one order.
+// `produse` in the warehouse taken first, product by product and each product's by lot, so that the two passes
+// together keep the one order.
 void tineLoturi(QList<int> produse, int idGestiune, QSqlDatabase db = bd::conexiune());
 void aplicaMiscareStoc(QList<LotStoc>& loturi, int idGestiune, bool scade, QSqlDatabase db = bd::conexiune());
 // Throws EroareStoc when the pair holds less.

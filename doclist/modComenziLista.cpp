@@ -72,11 +72,29 @@ int idFacturaPeriodica(int idFactura, QSqlDatabase db) {
     return v.isValid() && !v.isNull() ? v.toInt() : -1;
 }
 
-// A unit of work of the list: another workstation's change met on the way is the list's message, never the
-// engine's text; the transaction is undone whole.
+// Another workstation changed the document's own row since this view began: met where the unit takes that row.
+struct DocumentSchimbat {};
+
+// The document's row, taken first in a unit of work (modFacturi::tineDocument): a conflict there is the document
+// changed on another workstation.
+std::optional<int> tineDocument(int idFactura, QSqlDatabase db) {
+    try {
+        return modFacturi::tineDocument(idFactura, db);
+    } catch (const EroareBd& e) {
+        if (!bd::esteConflictActualizare(e)) throw;
+        throw DocumentSchimbat{};
+    }
+}
+
+// A unit of work of the list: another workstation's change of the document is the list's message, never the engine's
+// text; the transaction is undone whole. A conflict on a row taken after the document's (a stock row another desk's
+// sale of the same goods changed) is no change of it: the unit runs again in a new view, which sees that commit.
 std::optional<Refuz> faraConflict(const std::function<std::optional<Refuz>()>& lucru) {
     try {
-        return lucru();
+        return bd::dinNouLa([&](int) { return lucru(); },
+                            [](const EroareBd& e) { return bd::esteConflictActualizare(e); });
+    } catch (const DocumentSchimbat&) {
+        return refuzSchimbat();
     } catch (const std::exception& e) {
         // a row naming the document committed since this view began (its key refused the delete) is a change too
         const auto* b = dynamic_cast<const EroareBd*>(&e);
@@ -229,7 +247,7 @@ std::optional<Refuz> anuleazaCuCheie(const Rand& r, bool anulare, QSqlDatabase d
         const int dinainte = anulare ? 0 : 1;
         bd::Tranzactie t(db);
         // what the list showed may be stale: the state and every refusal are read again under the row's hold
-        const std::optional<int> anulat = modFacturi::tineDocument(idFactura, db);
+        const std::optional<int> anulat = tineDocument(idFactura, db);
         if (!anulat) return refuz(inexistent, Icon::Atentie, Dupa::Reincarca);
         if ((*anulat != 0) != (dinainte != 0)) return refuzSchimbat();
         if (auto x = verificaStareAnulare(r, anulare, db)) return x;
@@ -349,7 +367,7 @@ std::optional<Refuz> stergeIn(const Rand& r, QSqlDatabase db) {
         const int idFactura = r.id;
         bd::Tranzactie t(db);
         // gone meanwhile: nothing left to delete
-        const std::optional<int> anulat = modFacturi::tineDocument(idFactura, db);
+        const std::optional<int> anulat = tineDocument(idFactura, db);
         if (!anulat) return std::nullopt;
         if (auto x = verificaStergere(r, db)) return x;
         if (modFacturi::esteFacturaDinAvize(idFactura, db)) {

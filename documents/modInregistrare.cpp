@@ -32,7 +32,9 @@ bool esteConflict(const EroareBd& e) {
 
 bool produsSchimbatIntreTimp(const std::exception& e) {
     const auto k = bd::cheieStraina(e);
-    return k && !k->stergere && k->cheie == modProduse::cheieLinieProdus;
+    return k && !k->stergere &&
+           (k->cheie == modProduse::cheieLinieProdus || k->cheie == QLatin1String("FK_FPSTOC_PRODUS") ||
+            k->cheie == QLatin1String("FK_STOC_PRODUS"));
 }
 
 namespace {
@@ -832,7 +834,8 @@ std::optional<Refuz> referintaStearsa(QSqlDatabase db, const DocumentCompus& d, 
 }
 
 // The box of a write that met a foreign key: a row it names was deleted on another desk after this transaction's view
-// began (or while it waited on that desk). Known by the key's name; the product's box names the line.
+// began (or while it waited on that desk). Known by the key's name; the product's box names the line, and a product's
+// key met while every product of the document is still there is none (the write runs again).
 std::optional<Refuz> refuzCheie(QSqlDatabase db, const bd::CheieStraina& k, const DocumentCompus* d,
                                 const QString& nuS) {
     static const QHash<QString, Referinta> chei{
@@ -861,17 +864,17 @@ std::optional<Refuz> refuzCheie(QSqlDatabase db, const bd::CheieStraina& k, cons
                                     "calculator!") +
                          nuS + QStringLiteral(": verificati datele si incercati din nou."),
                      mesaje::Icon::Critic};
-    Refuz r = refuzReferinta(*it, nuS);
-    if (*it == Referinta::Produs && d)
-        for (int i = 0; i < d->linii.size(); ++i) {
-            const compus::Linie& l = d->linii.at(i);
-            if (l.idProdus > 0 &&
-                !bd::scalar(db, QStringLiteral("select 1 from produse where id=?"), {l.idProdus}).isValid()) {
-                r = refuzProdusSters(l, i, nuS);
-                break;
-            }
-        }
-    return r;
+    if (*it != Referinta::Produs || !d) return refuzReferinta(*it, nuS);
+    for (int i = 0; i < d->linii.size(); ++i) {
+        const compus::Linie& l = d->linii.at(i);
+        if (l.idProdus > 0 &&
+            !bd::scalar(db, QStringLiteral("select 1 from produse where id=?"), {l.idProdus}).isValid())
+            return refuzProdusSters(l, i, nuS);
+    }
+    // every product still there: the lot's (or stock row's) insert met another desk's change of a product, committed
+    // since this view began or holding the product's row (the engine ends that wait with the key's words), not a
+    // delete: the registration runs again (produsSchimbatIntreTimp), as for the line's key
+    return std::nullopt;
 }
 
 // A line of the stored document being modified or reversed whose product another desk deleted since it was loaded:
@@ -1298,7 +1301,8 @@ Scriere scrieDocument(const DocumentCompus& d, const OptiuniScriere& o, QSqlData
     // inside the caller's transaction a conflict is the caller's to handle
     if (bd::tranzactieDeschisa(db)) return scrieIn(1);
     // a row it names deleted on another desk meanwhile: its foreign key's refusal (the transaction rolled back), its
-    // box; nothing stored, no number spent. A line's product changed meanwhile (produsSchimbatIntreTimp) runs again.
+    // box; nothing stored, no number spent. A product's key met while the product is still there (changed meanwhile,
+    // or its row held by that change: produsSchimbatIntreTimp) runs again.
     const auto scrie = [&](int incercare) -> Scriere {
         try {
             return scrieIn(incercare);

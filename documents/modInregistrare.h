@@ -302,7 +302,9 @@ bool scrieAnulare(int idFactura, bool anulare, QSqlDatabase db = bd::conexiune()
 // and starts again.
 bool esteConflict(const EroareBd& e);
 // A line's insert met the key of its catalogue product (`modProduse::cheieLinieProdus`): the product's code changed or
-// the product went after this view began. Not a refusal: the registration runs again in a new view.
+// the product went after this view began; or a lot's or stock row's insert met its product's key (the product's row
+// changed since, or held by a change the engine ended the wait on). Not a refusal: the registration runs again in a
+// new view, which refuses a product gone in its own words.
 bool produsSchimbatIntreTimp(const std::exception& e);
 // A document's currency deleted on another desk: its box is locked while the document has lines, so the way out.
 inline const QString mesajMonedaDocumentuluiStearsa = QStringLiteral(

@@ -47,6 +47,31 @@ struct ParametriConexiune {
         return db;
     }
 };
+
+// Looks at the server's monitoring tables through `o` until a statement beginning with `inceput` runs on an attachment
+// other than `o`'s, one whose id is `fata` `atasare` ("=": that one, "<>": any but that one), at most `msCelMult`:
+// whether it was seen. Each look a transaction of its own: the monitoring tables are one snapshot a transaction.
+bool instructiuneVazuta(QSqlDatabase o, const QString& fata, qint64 atasare, const QString& inceput, int msCelMult) {
+    const auto termen = std::chrono::steady_clock::now() + std::chrono::milliseconds(msCelMult);
+    while (std::chrono::steady_clock::now() < termen) {
+        bool vazuta = false;
+        if (o.transaction()) {
+            QSqlQuery v(o);
+            v.prepare(QStringLiteral("select count(*) from mon$statements s where s.mon$state = 1 and "
+                                     "s.mon$attachment_id %1 ? and s.mon$attachment_id <> current_connection and "
+                                     "cast(substring(s.mon$sql_text from 1 for 200) as varchar(200)) starting with ?")
+                          .arg(fata));
+            v.addBindValue(atasare);
+            v.addBindValue(inceput);
+            vazuta = v.exec() && v.next() && v.value(0).toInt() > 0;
+            v.finish();
+            o.commit();
+        }
+        if (vazuta) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+}
 }  // namespace
 
 RanduriTinute::RanduriTinute(const QString& sql, const QVariantList& valori, int msCelMult) {
@@ -111,28 +136,7 @@ ComitereLaInstructiune::ComitereLaInstructiune(const QString& sql, const QVarian
                 tine_ = q.exec() && q.numRowsAffected() > 0;
             }
             pornit.set_value();
-            // each look a transaction of its own: the monitoring tables are one snapshot a transaction
-            const auto termen = std::chrono::steady_clock::now() + std::chrono::milliseconds(msCelMult);
-            while (tine_ && std::chrono::steady_clock::now() < termen) {
-                bool vazuta = false;
-                if (o.transaction()) {
-                    QSqlQuery v(o);
-                    v.prepare(QStringLiteral(
-                        "select count(*) from mon$statements s where s.mon$state = 1 and s.mon$attachment_id <> ? "
-                        "and s.mon$attachment_id <> current_connection and "
-                        "cast(substring(s.mon$sql_text from 1 for 200) as varchar(200)) starting with ?"));
-                    v.addBindValue(idAtasare);
-                    v.addBindValue(inceput);
-                    vazuta = v.exec() && v.next() && v.value(0).toInt() > 0;
-                    v.finish();
-                    o.commit();
-                }
-                if (vazuta) {
-                    comisaLa_ = true;
-                    break;
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            }
+            comisaLa_ = tine_ && instructiuneVazuta(o, QStringLiteral("<>"), idAtasare, inceput, msCelMult);
             if (d.isOpen()) d.commit();
             d.close();
             o.close();
@@ -144,6 +148,56 @@ ComitereLaInstructiune::ComitereLaInstructiune(const QString& sql, const QVarian
 }
 
 ComitereLaInstructiune::~ComitereLaInstructiune() {
+    if (fir_.joinable()) fir_.join();
+}
+
+ScriereInAsteptare::ScriereInAsteptare(const QString& sql, const QVariantList& valori, int msCelMult) {
+    static std::atomic<int> numar{0};
+    const int n = ++numar;
+    const QString nume = QStringLiteral("scriereinasteptare%1").arg(n),
+                  privire = QStringLiteral("scriereinasteptarevede%1").arg(n);
+    const ParametriConexiune par = ParametriConexiune::aiProgramului();
+    std::promise<void> pornit;
+    std::future<void> gata = pornit.get_future();
+    fir_ = std::thread([=, this, pornit = std::move(pornit)]() mutable {
+        {
+            QSqlDatabase d = par.deschide(nume);
+            qint64 idAtasare = -1;
+            if (d.isOpen() && d.transaction()) {
+                QSqlQuery id(d);
+                if (id.exec(QStringLiteral("select current_connection from rdb$database")) && id.next())
+                    idAtasare = id.value(0).toLongLong();
+            }
+            // the statement runs on this thread; the look, on a thread and connection of its own, lets the
+            // constructor go on
+            std::thread privitor([&] {
+                {
+                    QSqlDatabase o = par.deschide(privire);
+                    vazuta_ = idAtasare >= 0 && o.isOpen() &&
+                              instructiuneVazuta(o, QStringLiteral("="), idAtasare, sql.left(40), msCelMult);
+                    o.close();
+                }
+                QSqlDatabase::removeDatabase(privire);
+                pornit.set_value();
+            });
+            if (idAtasare < 0) {
+                eroare_ = QStringLiteral("statia nu s-a deschis");
+            } else {
+                QSqlQuery q(d);
+                q.prepare(sql);
+                for (const QVariant& v : valori) q.addBindValue(v);
+                if (!q.exec()) eroare_ = q.lastError().text();
+            }
+            privitor.join();
+            if (eroare_.isEmpty() && !d.commit()) eroare_ = d.lastError().text();
+            d.close();
+        }
+        QSqlDatabase::removeDatabase(nume);
+    });
+    gata.wait();
+}
+
+ScriereInAsteptare::~ScriereInAsteptare() {
     if (fir_.joinable()) fir_.join();
 }
 

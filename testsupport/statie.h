@@ -72,6 +72,26 @@ private:
     std::thread fir_;
 };
 
+// Another desk's write `sql` (its values bound) that meets rows this desk's open transaction holds, from a thread and
+// connection of its own, in a transaction without a lock time-out: it waits on those rows as long as they are held,
+// then commits. The constructor returns once the statement is seen running in the server's monitoring tables (at
+// `msCelMult` at the latest), so that this desk's next statement meets that write under way; the destructor waits for
+// it to end (this desk's transaction must end first).
+class ScriereInAsteptare {
+public:
+    ScriereInAsteptare(const QString& sql, const QVariantList& valori, int msCelMult = 30000);
+    ~ScriereInAsteptare();
+    bool vazuta() const { return vazuta_; }            // seen running before the constructor returned
+    const QString& eroare() const { return eroare_; }  // its statement's or commit's failure, once ended
+    ScriereInAsteptare(const ScriereInAsteptare&) = delete;
+    ScriereInAsteptare& operator=(const ScriereInAsteptare&) = delete;
+
+private:
+    std::atomic<bool> vazuta_{false};
+    QString eroare_;
+    std::thread fir_;
+};
+
 // Rows another desk holds while this desk's bounded write waits on them, the verdict taken at the event it judges and
 // never at a time a loaded machine may overrun: held until the write's wait is shown, then let go there
 // (`Apoi::Elibereaza`: the write goes on and goes through) or held on (`Apoi::Tine`: the write's bound passes and it

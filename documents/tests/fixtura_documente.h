@@ -1,5 +1,8 @@
 #pragma once
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <string>
 #include "catalogue/tests/catalog_comun.h"
 #include "core/bazadate.h"
 #include "core/coduri.h"
@@ -120,4 +123,34 @@ protected:
         return {};
     }
     int firma = 0, client = 0, gestiune = 0, surub = 0, piulita = 0;
+};
+
+// The same rows on an embedded database (parameter false) or, when there is a test Firebird server, on a database of
+// its own there (true), the program's connection on it. Instantiate with `::testing::Values(false, true),
+// DocumenteLocalSauServer::nume`.
+class DocumenteLocalSauServer : public DocumenteTest, public ::testing::WithParamInterface<bool> {
+public:
+    static std::string nume(const ::testing::TestParamInfo<bool>& i) { return i.param ? "PeServer" : "Locala"; }
+
+protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        if (HasFatalFailure()) return;
+        if (GetParam()) {
+            const ServerTest srv = ServerTest::dinMediu();
+            if (!srv.disponibil()) TARVELO_FARA_SERVER("no test Firebird server (TARVELO_FB_HOST)");
+            const QString cale = srv.bazaNoua(QStringLiteral("documente-"), folder());
+            ASSERT_FALSE(cale.isEmpty());
+            folderServer_ = QFileInfo(cale).path();
+            modBazaDate::inchideConexiune();
+            const auto r = modBazaDate::deschideConexiune(srv.sirConexiune(cale));
+            ASSERT_TRUE(r) << r.descriere.toStdString();
+        }
+        randuriDeBaza();
+    }
+    void TearDown() override {
+        DocumenteTest::TearDown();
+        if (!folderServer_.isEmpty()) QDir(folderServer_).removeRecursively();
+    }
+    QString folderServer_;
 };

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QScopeGuard>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -22,28 +23,13 @@
 
 using namespace modInregistrare;
 
-class ProduseIntreStatii : public DocumenteTest, public ::testing::WithParamInterface<bool> {
+class ProduseIntreStatii : public DocumenteLocalSauServer {
 protected:
     void SetUp() override {
-        BazaTest::SetUp();
-        if (HasFatalFailure()) return;
-        if (GetParam()) {
-            const ServerTest srv = ServerTest::dinMediu();
-            if (!srv.disponibil()) TARVELO_FARA_SERVER("no test Firebird server (TARVELO_FB_HOST)");
-            const QString cale = srv.bazaNoua(QStringLiteral("produse-"), folder());
-            ASSERT_FALSE(cale.isEmpty());
-            folderServer_ = QFileInfo(cale).path();
-            modBazaDate::inchideConexiune();
-            const auto r = modBazaDate::deschideConexiune(srv.sirConexiune(cale));
-            ASSERT_TRUE(r) << r.descriere.toStdString();
-        }
-        randuriDeBaza();
+        DocumenteLocalSauServer::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         randuri::serie(firma, QStringLiteral("AB"), CodTipSerie::Facturi);
         randuri::serie(firma, QStringLiteral("AC"), CodTipSerie::Facturi);
-    }
-    void TearDown() override {
-        DocumenteTest::TearDown();
-        if (!folderServer_.isEmpty()) QDir(folderServer_).removeRecursively();
     }
     // An invoice in `serie`, number `numar`, of the goods `linii` (one piece each at 10), from the warehouse.
     compus::DocumentCompus marfa(const QString& serie, int numar, const QList<compus::Linie>& linii) const {
@@ -66,13 +52,9 @@ protected:
         o.cuDelegatNou = false;
         return o;
     }
-    QString folderServer_;
 };
 
-INSTANTIATE_TEST_SUITE_P(Baza, ProduseIntreStatii, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& i) {
-                             return i.param ? std::string("PeServer") : std::string("Locala");
-                         });
+INSTANTIATE_TEST_SUITE_P(Baza, ProduseIntreStatii, ::testing::Values(false, true), DocumenteLocalSauServer::nume);
 
 // A goods line of X (code SW) composed; the other desk changes X's code to SWB and gives SW to a new product Z,
 // committed before each statement of the registration in turn (or, once the line is in, cut waiting for it). The line
@@ -144,6 +126,79 @@ TEST_P(ProduseIntreStatii, LiniaPastreazaProdusulAlesCandAltulIaCodulSau) {
                       0);
         });
     EXPECT_GT(inainte, 0) << "the change never came before the line";
+}
+
+// A goods line of X (code SW) registered on this desk; between its line and its stock lot another desk gives X the
+// code SWB, the catalogue save's update of X's row, which carries X's lines and so waits for this desk's line not
+// committed yet, holding X's row meanwhile (a statement placed so, its wait without a bound). The lot's insert waits
+// on X's row and the engine ends that wait with the lot's key, though X was never deleted: the registration runs again
+// and stores its line under X with the code SWB; never told a product was deleted.
+TEST_P(ProduseIntreStatii, LotulCareIntalnesteSchimbareaCoduluiNuSpuneProdusSters) {
+    const int x = catalogtest::produs(QStringLiteral("Switch"), QStringLiteral("SW"));
+    catalogtest::lot(x, gestiune, 10, 8, 10, QDate(2024, 1, 5));
+    std::unique_ptr<ScriereInAsteptare> schimbare;
+    bd::seteazaObservatorInstructiuni([&](const QString& sql, const QVariantList&) {
+        // the stock lot's insert
+        if (!schimbare && sql.startsWith(QStringLiteral("insert into ")) &&
+            sql.contains(QStringLiteral("produsestoc(")))
+            schimbare = std::make_unique<ScriereInAsteptare>(QStringLiteral("update produse set cod=? where id=?"),
+                                                             QVariantList{QStringLiteral("SWB"), x});
+    });
+    const auto faraObservator = qScopeGuard([] { bd::seteazaObservatorInstructiuni({}); });
+    Scriere s;
+    bd::scrieLimitat([&] {
+        s = scrieDocument(marfa(QStringLiteral("AB"), 100, {bucata(QStringLiteral("Switch"), QStringLiteral("SW"), x)}),
+                          optiuni());
+    });
+    bd::seteazaObservatorInstructiuni({});
+    ASSERT_TRUE(schimbare) << "no stock lot written";
+    EXPECT_TRUE(schimbare->vazuta()) << "the code change never waited for the line";
+    schimbare.reset();  // the change ends once the registration's transaction did
+
+    EXPECT_EQ(s.stare, Scriere::Scris) << s.refuz.mesaj.toStdString();
+    EXPECT_GT(s.incercari, 1) << "the lot never met the change";
+    EXPECT_EQ(bd::scalar("select cod from produse where id=?", {x}).toString(), QStringLiteral("SWB"));
+    EXPECT_EQ(bd::scalar("select count(*) from facturiproduse where idfactura=? and idprodus=? and codprodus='SWB'",
+                         {s.idFactura, x})
+                  .toInt(),
+              1);
+    EXPECT_EQ(bd::scalar("select count(*) from facturiprodusestoc where idfactura=? and idprodus=?", {s.idFactura, x})
+                  .toInt(),
+              1);
+    EXPECT_EQ(stoc(x, gestiune), 9);
+}
+
+// A modification's first pass takes every stock row of its goods by lot, as a sale takes them: here X's lots A, B, C,
+// A emptied by a sale (its row deleted) and a new lot D stored in A's slot, so the engine keeps them as D, B, C. The
+// rows are taken B, C, D: a sale holding B never waits for D while the modification, holding D, waits for B.
+TEST_P(ProduseIntreStatii, ModificareaIaLoturileDupaLotNuDupaLoculLor) {
+    const int x = catalogtest::produs(QStringLiteral("Marfa X"), QStringLiteral("MX"));
+    const int a = catalogtest::lot(x, gestiune, 10, 8, 10, QDate(2024, 1, 5));
+    const int b = catalogtest::lot(x, gestiune, 10, 8, 10, QDate(2024, 1, 6));
+    const int c = catalogtest::lot(x, gestiune, 10, 8, 10, QDate(2024, 1, 7));
+    const Scriere vanzare = scrieDocument(
+        marfa(QStringLiteral("AB"), 1, {bucata(QStringLiteral("Marfa X"), QStringLiteral("MX"), x, 10)}), optiuni());
+    ASSERT_EQ(vanzare.stare, Scriere::Scris) << vanzare.refuz.mesaj.toStdString();
+    ASSERT_FALSE(bd::scalar("select 1 from stoc where id=?", {a}).isValid()) << "lot A emptied and gone";
+    bd::scalar("select count(*) from stoc");  // a read in a later view lets the engine free A's slot
+    const int lotD = catalogtest::lot(x, gestiune, 10, 8, 10, QDate(2024, 1, 8));
+    const auto ordine = [&](const QString& sql) {
+        QList<int> r;
+        bd::Interogare q(sql, {x});
+        while (q.next()) r.append(int(q.intreg("id")));
+        return r;
+    };
+    ASSERT_EQ(ordine("select id from stoc where idprodus=? order by rdb$db_key"), (QList<int>{lotD, b, c}))
+        << "the new lot not stored in the emptied lot's slot";
+    // each row the update takes, in order, noted in the transaction
+    bd::executa(
+        "create trigger ordine_luari for stoc before update as declare n int; begin "
+        "n = rdb$set_context('USER_TRANSACTION', 'ordine', "
+        "coalesce(rdb$get_context('USER_TRANSACTION', 'ordine') || ',', '') || old.id); end");
+    bd::Tranzactie t;
+    modStoc::tineLoturi({x}, gestiune);
+    EXPECT_EQ(bd::scalar("select rdb$get_context('USER_TRANSACTION', 'ordine') from rdb$database").toString(),
+              QStringLiteral("%1,%2,%3").arg(b).arg(c).arg(lotD));
 }
 
 namespace {

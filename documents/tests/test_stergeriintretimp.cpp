@@ -451,6 +451,35 @@ TEST_F(StergeriIntreTimp, SeriaStearsaSauPrimulEiDocument) {
         });
 }
 
+// A series the firm no longer lists (its documents stored before the firm's series rows) is still the firm's while
+// documents are numbered in it: a new document in it is stored; one in a series neither listed nor numbering any
+// document is refused in the series' words, nothing stored.
+TEST_F(StergeriIntreTimp, SeriaCunoscutaDoarDinDocumente) {
+    bd::executa(QStringLiteral("delete from serii where idfurnizor=?"), {firma});  // the firm lists none: any series
+    compus::DocumentCompus d = document(1);
+    d.serie = QStringLiteral("VECHE");
+    ASSERT_EQ(inregistrare(d, bd::conexiune()).stare, Scriere::Scris);
+    randuri::serie(firma, QStringLiteral("AB"), CodTipSerie::Facturi);
+    struct Caz {
+        const char* serie;
+        bool scris;
+    };
+    for (const Caz& caz : {Caz{"VECHE", true}, Caz{"NOUA", false}}) {
+        SCOPED_TRACE(caz.serie);
+        d = document(2);
+        d.serie = QString::fromLatin1(caz.serie);
+        const Scriere s = inregistrare(d, bd::conexiune());
+        EXPECT_EQ(numara("select count(*) from facturi where serie=? and numar=2", {d.serie}), caz.scris ? 1 : 0);
+        if (caz.scris) {
+            EXPECT_EQ(s.stare, Scriere::Scris) << s.refuz.mesaj.toStdString();
+        } else {
+            EXPECT_EQ(s.stare, Scriere::ReferintaStearsa);
+            EXPECT_TRUE(s.refuz.mesaj.startsWith(QStringLiteral("Seria NOUA nu mai exista pentru furnizorul de lucru")))
+                << s.refuz.mesaj.toStdString();
+        }
+    }
+}
+
 // A series renamed: the document registered first is renamed with the rest, one registered after is refused; never
 // a document left in the old series, nor a number given twice in the new one.
 TEST_F(StergeriIntreTimp, SeriaRedenumitaIaSiDocumentulSauIlRefuza) {
