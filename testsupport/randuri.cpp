@@ -31,26 +31,22 @@ int utilizator(const QString& numeUtilizator, const QString& parolaStocata) {
 int numara(const QString& sql, const QVariantList& valori) { return bd::scalar(sql, valori).toInt(); }
 
 ColoanaLipsa::ColoanaLipsa(const QString& tabel, const QString& coloana) : tabel_(tabel), coloana_(coloana) {
-    QStringList nume;
     {
-        bd::Interogare q(QStringLiteral("select trim(rdb$index_name) as nume, rdb$unique_flag as unic, "
-                                        "rdb$expression_source as expresie from rdb$indices where "
-                                        "rdb$relation_name=upper(?) and rdb$expression_source is not null"),
-                         {tabel});
-        while (q.next()) {
-            nume << q.text(QStringLiteral("nume"));
-            indexuri_ << QStringLiteral("create %1index %2 on %3 computed by %4")
-                             .arg(q.intreg(QStringLiteral("unic")) == 1 ? QStringLiteral("unique ") : QString(),
-                                  nume.last(), tabel, q.text(QStringLiteral("expresie")));
-        }
+        bd::Interogare q(QStringLiteral("select trim(i.rdb$index_name) as nume from rdb$indices i where "
+                                        "i.rdb$relation_name=upper(?) and i.rdb$expression_source is not null and "
+                                        "coalesce(i.rdb$index_inactive, 0)=0 and exists (select 1 from "
+                                        "rdb$dependencies d where d.rdb$dependent_name=i.rdb$index_name and "
+                                        "d.rdb$depended_on_name=i.rdb$relation_name and d.rdb$field_name=upper(?))"),
+                         {tabel, coloana});
+        while (q.next()) indexuri_ << q.text(QStringLiteral("nume"));
     }
-    for (const QString& n : nume) bd::executa(QStringLiteral("drop index ") + n);
+    for (const QString& n : indexuri_) bd::executa(QStringLiteral("alter index %1 inactive").arg(n));
     bd::executa(QStringLiteral("alter table %1 alter column %2 to x_%2").arg(tabel, coloana));
 }
 
 ColoanaLipsa::~ColoanaLipsa() {
     bd::executa(QStringLiteral("alter table %1 alter column x_%2 to %2").arg(tabel_, coloana_));
-    for (const QString& sql : indexuri_) bd::executa(sql);
+    for (const QString& n : indexuri_) bd::executa(QStringLiteral("alter index %1 active").arg(n));
 }
 
 }  // namespace randuri

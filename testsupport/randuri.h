@@ -18,8 +18,13 @@ int utilizator(const QString& numeUtilizator, const QString& parolaStocata = {})
 // The first column of a count query.
 int numara(const QString& sql, const QVariantList& valori = {});
 
-// A column renamed away while the guard lives, so that the statements reading it fail; the table's expression indexes
-// (which name it) are dropped meanwhile and made again. `tabel` and `coloana` are the test's fixed names.
+// A column renamed away while the guard lives, so that the statements reading it fail. The expression indexes that name
+// it (the engine refuses the rename while one is active) are made inactive meanwhile, never dropped: the engine's
+// garbage collector, cleaning the table's old row versions on a thread of its own at that moment, reads a dropped
+// index's definition after the drop took it away, stops at an internal check (167, "invalid SEND request") and closes
+// the database's file, so that every later write of the test fails ("I/O error during \"write\" ... - Success"); an
+// inactive index keeps its definition and the collector leaves it alone. `tabel` and `coloana` are the test's fixed
+// names.
 class ColoanaLipsa {
 public:
     ColoanaLipsa(const QString& tabel, const QString& coloana);
@@ -29,7 +34,7 @@ public:
 
 private:
     QString tabel_, coloana_;
-    QStringList indexuri_;  // the statements that make them again
+    QStringList indexuri_;  // the expression indexes made inactive
 };
 
 }  // namespace randuri

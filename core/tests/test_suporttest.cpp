@@ -7,7 +7,11 @@
 #include <QProcess>
 #include <cstdio>
 #include <deque>
+#include <string>
+#include "core/bazadate.h"
+#include "core/eroare.h"
 #include "testsupport/mediutest.h"
+#include "testsupport/randuri.h"
 
 namespace {
 // One test's set-up and tear-down, run by hand.
@@ -83,4 +87,40 @@ TEST(SuportTeste, ProceselePornitePrimescFolderDeBlocariPropriu) {
     const QString data = QString::fromLocal8Bit(unealta.readAllStandardOutput());
     EXPECT_FALSE(data.isEmpty()) << "an empty variable gives the machine's shared folder";
     EXPECT_FALSE(QFileInfo(data).isDir()) << data.toStdString();
+}
+
+namespace {
+struct ColoanaLipsaTest : BazaTest {};
+
+// The state of an expression index: "" when gone, else "activ" or "inactiv".
+std::string stareIndex(const QString& nume) {
+    const QVariant v = bd::scalar(
+        QStringLiteral("select coalesce(rdb$index_inactive, 0) from rdb$indices where rdb$index_name=?"), {nume});
+    if (!v.isValid()) return {};
+    return v.toInt() == 0 ? "activ" : "inactiv";
+}
+}  // namespace
+
+// The column-renaming guard makes the expression indexes naming the column inactive, never drops one (the engine's
+// garbage collector, meeting a dropped one's definition gone, stops the database), and touches none that does not name
+// it; afterwards the column reads again and the index is active.
+TEST_F(ColoanaLipsaTest, IndexulCalculatNuEsteSters) {
+    const struct {
+        QString tabel, coloana, index;
+        std::string inTimp;
+    } cazuri[] = {
+        {"monezi", "nume", "UX_MONEZI_NUME", "inactiv"},
+        {"facturi", "scadenta", "UX_FACTURI_NUMAR", "activ"},
+    };
+    for (const auto& c : cazuri) {
+        SCOPED_TRACE(c.tabel.toStdString());
+        const QString citire = QStringLiteral("select count(%1) from %2").arg(c.coloana, c.tabel);
+        {
+            randuri::ColoanaLipsa lipsa(c.tabel, c.coloana);
+            EXPECT_EQ(stareIndex(c.index), c.inTimp);
+            EXPECT_THROW(bd::scalar(citire), EroareBd);
+        }
+        EXPECT_EQ(stareIndex(c.index), "activ");
+        EXPECT_NO_THROW(bd::scalar(citire));
+    }
 }
