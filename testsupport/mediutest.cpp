@@ -126,11 +126,9 @@ QString sablonBaza(bool cuGestiune, bool dinNou = false) {
     return cale;
 }
 
-// The folders of the last tests, removed two tests later. The engine keys a database's objects in the process (its
-// lock table, the lock files) by the file's device and inode, and a file removed gives its inode to the next file made:
-// the next test's copy would take the inode of the database just let go, while the engine may still be ending that
-// database's work (a thread the machine leaves unscheduled), and the two would meet as one database. Kept a while, the
-// old files keep their inodes from the new ones.
+// The folders of the last tests, removed two tests later, so a new database never takes the inode of one the engine
+// has just let go (the engine keys a database's lock objects by device and inode). A precaution: no failure was ever
+// traced to it.
 std::deque<std::unique_ptr<QTemporaryDir>>& foldereRecente() {
     static std::deque<std::unique_ptr<QTemporaryDir>> f;
     return f;
