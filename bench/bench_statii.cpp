@@ -7,10 +7,14 @@
 // Then the same services while one more process, a writer, changes the code of one of them a few times (the catalogue
 // window's save): the change meets the registrations under way once and completes, the desks that meet it wait for it
 // and store with the new code, never refused.
+// Then a service that stored invoices carry in so many lines that one change of its code outlasts the writes' bound:
+// desks naming it while the writer changes its code; a registration that meets the change waits for it within its
+// bound and is cut there, in words that say a product of the document is being changed on another computer.
 // Goal (PASS/FAIL, exit 1 on FAIL), printed as it is checked: see `goal` and `goalSchimbari` below.
 //
 // bench_statii [--secunde S]   (default 5: each desk alone S seconds for each load, then 2, 4 and 8 desks together
 //              [--statii 2,4,8] S seconds each for each load)
+//              [--linii-grele N] (default 400000: the stored lines naming the long change's service)
 // The server: TARVELO_FB_HOST, TARVELO_FB_PORT, TARVELO_FB_PASSWORD, TARVELO_FB_DATA (a folder the server reads), as
 // the tests' environment exports them.
 #include <QCoreApplication>
@@ -33,6 +37,7 @@
 #include "core/folderprogram.h"
 #include "core/instalare.h"
 #include "core/mesaje.h"
+#include "core/scrierelimitata.h"
 #include "core/sistem.h"
 #include "documents/modInregistrare.h"
 
@@ -50,8 +55,15 @@ const char* const goal =
 // The writer's load's goal, for each number of desks.
 const char* const goalSchimbari = "every code change completes, none of the desks refused";
 constexpr int schimbari = 4;
+// The long change's load's goal.
+const char* const goalGrea =
+    "no registration past its bound, none refused (a cut at the bound in the change's words is no refusal), every "
+    "change completed";
+constexpr int schimbariGrele = 2;
+// A registration cut by the change under way says so in these words.
+const char* const taiataDeSchimbare = "Un produs al documentului este modificat chiar acum pe alt calculator.";
 
-enum class Incarcare { Proprii, Comune };
+enum class Incarcare { Proprii, Comune, Grea };
 const char* numeIncarcare(Incarcare i) {
     return i == Incarcare::Proprii ? "goods of its own" : "the same catalogue services";
 }
@@ -71,7 +83,7 @@ QString sirConexiune(const QString& cale) {
 
 // The firm, a client, a series and goods in stock of its own for each desk; made by the embedded engine in the
 // program folder, closed, then copied to `cale` for the server.
-bool faBaza(const QString& cale) {
+bool faBaza(const QString& cale, int liniiGrele) {
     const QString locala = QDir(folderprogram::cale()).filePath(QStringLiteral("date.fdb"));
     instalare::creeazaBazaLocala(locala);
     if (!modBazaDate::deschideConexiune(instalare::conexiuneImplicita)) return false;
@@ -100,6 +112,19 @@ bool faBaza(const QString& cale) {
             bd::executa(QStringLiteral("insert into produse(denumire,cod,tip,pret,cotatva,um,idmoneda) "
                                        "values(?,?,0,10,19,'buc',1)"),
                         {QStringLiteral("Serviciu comun %1").arg(i), QStringLiteral("C-%1").arg(i)});
+        // the service of the long change, and an old invoice of its lines
+        const int greu =
+            int(bd::insereaza(QStringLiteral("insert into produse(denumire,cod,tip,pret,cotatva,um,idmoneda) "
+                                             "values('Serviciu greu','G-0',0,10,19,'buc',1) returning id")));
+        bd::executa(
+            QStringLiteral(
+                "execute block (firma integer = ?, produs integer = ?, n integer = ?) as declare i integer = 0; "
+                "declare f integer; begin insert into facturi(tip,idfurnizor,serie,numar,data) "
+                "values(1,:firma,'V',1,'2024-01-02') returning id into :f; while (i < n) do begin "
+                "insert into facturiproduse(idfactura,nrcrt,produsdenumire,codprodus,tipprodus,produsum,cantitate,"
+                "pret,cotatva,idprodus) values(:f,:i,'Serviciu greu','G-0',0,'buc',1,10,19,:produs); i = i + 1; end "
+                "end"),
+            {firma, greu, liniiGrele});
         t.commit();
     }
     return modBazaDate::inchideConexiune() && QFile::copy(locala, cale);
@@ -117,7 +142,7 @@ int statie(const QString& cale, int s, qint64 start, double secunde, Incarcare i
     const int client =
         bd::scalar(QStringLiteral("select id from clienti where denumire=?"), {QStringLiteral("Client %1").arg(s)})
             .toInt();
-    const bool comune = incarcare == Incarcare::Comune;
+    const bool comune = incarcare != Incarcare::Proprii;
     struct Produs {
         int id;
         QString denumire, cod;
@@ -125,7 +150,9 @@ int statie(const QString& cale, int s, qint64 start, double secunde, Incarcare i
     QList<Produs> produse;
     {
         bd::Interogare q(QStringLiteral("select id, denumire, cod from produse where cod starting with ? order by cod"),
-                         {comune ? QStringLiteral("C-") : QStringLiteral("P%1-").arg(s)});
+                         {incarcare == Incarcare::Grea ? QStringLiteral("G-")
+                          : comune                     ? QStringLiteral("C-")
+                                                       : QStringLiteral("P%1-").arg(s)});
         while (q.next())
             produse.append({int(q.intreg(QStringLiteral("id"))), q.text(QStringLiteral("denumire")),
                             q.text(QStringLiteral("cod"))});
@@ -133,7 +160,8 @@ int statie(const QString& cale, int s, qint64 start, double secunde, Incarcare i
     while (QDateTime::currentMSecsSinceEpoch() < start) QThread::msleep(1);
     const qint64 sfarsit = start + qint64(secunde * 1000);
     std::vector<double> ms;
-    int asteptari = 0, refuzate = 0;
+    int asteptari = 0, refuzate = 0, taiate = 0;
+    double maxim = 0;  // the longest registration, a cut one included
     // the series' next number: each run goes on from the last one stored
     int numar =
         bd::scalar(QStringLiteral("select max(numar) from facturi where serie=?"), {QStringLiteral("S%1").arg(s)})
@@ -163,14 +191,21 @@ int statie(const QString& cale, int s, qint64 start, double secunde, Incarcare i
         ceas.start();
         const auto r = modInregistrare::inregistreaza(d);
         const double t = double(ceas.nsecsElapsed()) / 1e6;
+        maxim = std::max(maxim, t);
         for (const QString& a : std::as_const(raspunsuri.asteptari)) asteptari += a.isEmpty() ? 0 : 1;
+        if (r.stare != modInregistrare::Rezultat::Inregistrat &&
+            raspunsuri.ultimulText().startsWith(QLatin1String(taiataDeSchimbare))) {
+            ++taiate;
+            continue;
+        }
         if (r.stare != modInregistrare::Rezultat::Inregistrat) {
             if (++refuzate <= 3) std::fprintf(stderr, "statia %d: %s\n", s, qPrintable(raspunsuri.ultimulText()));
             continue;
         }
         ms.push_back(t);
     }
-    std::printf("statia %d: %zu facturi, asteptari %d, refuzate %d\n", s, ms.size(), asteptari, refuzate);
+    std::printf("statia %d: %zu facturi, asteptari %d, refuzate %d, taiate %d, maxim %.0f\n", s, ms.size(), asteptari,
+                refuzate, taiate, maxim);
     for (const double x : ms) std::printf("%.3f\n", x);
     std::fflush(stdout);
     modBazaDate::inchideConexiune();
@@ -179,21 +214,22 @@ int statie(const QString& cale, int s, qint64 start, double secunde, Incarcare i
 
 // The writer: the code of "Serviciu comun 0" changed `schimbari` times, spread over `secunde` from `start`, by the
 // catalogue window's save. Prints "schimbari: F facute din N, asteptari W" and each change's milliseconds.
-int scriitor(const QString& cale, qint64 start, double secunde) {
+int scriitor(const QString& cale, qint64 start, double secunde, bool greu) {
     if (!modBazaDate::deschideConexiune(sirConexiune(cale))) {
         std::fprintf(stderr, "scriitor: no connection\n");
         return 2;
     }
-    const int id =
-        bd::scalar(QStringLiteral("select id from produse where denumire=?"), {QStringLiteral("Serviciu comun 0")})
-            .toInt();
+    const int id = bd::scalar(QStringLiteral("select id from produse where denumire=?"),
+                              {greu ? QStringLiteral("Serviciu greu") : QStringLiteral("Serviciu comun 0")})
+                       .toInt();
+    const int cate = greu ? schimbariGrele : schimbari;
     int facute = 0, asteptari = 0;
     std::vector<double> ms;
-    for (int i = 1; i <= schimbari; ++i) {
-        const qint64 moment = start + qint64(secunde * 1000 * i / (schimbari + 1));
+    for (int i = 1; i <= cate; ++i) {
+        const qint64 moment = start + qint64(secunde * 1000 * i / (cate + 1));
         while (QDateTime::currentMSecsSinceEpoch() < moment) QThread::msleep(1);
         modNomenclator::ProdusEditat p = modNomenclator::caStocat(id);
-        p.cod = QStringLiteral("C-0-%1-%2").arg(start).arg(i);
+        p.cod = QStringLiteral("%1-0-%2-%3").arg(greu ? u'G' : u'C').arg(start).arg(i);
         mesaje::RaspunsScriptat raspunsuri;
         QElapsedTimer ceas;
         ceas.start();
@@ -205,7 +241,7 @@ int scriitor(const QString& cale, qint64 start, double secunde) {
         ms.push_back(double(ceas.nsecsElapsed()) / 1e6);
         for (const QString& a : std::as_const(raspunsuri.asteptari)) asteptari += a.isEmpty() ? 0 : 1;
     }
-    std::printf("schimbari: %d facute din %d, asteptari %d\n", facute, schimbari, asteptari);
+    std::printf("schimbari: %d facute din %d, asteptari %d\n", facute, cate, asteptari);
     for (const double x : ms) std::printf("%.3f\n", x);
     std::fflush(stdout);
     modBazaDate::inchideConexiune();
@@ -213,7 +249,8 @@ int scriitor(const QString& cale, qint64 start, double secunde) {
 }
 
 struct Rezultat {
-    int facturi = 0, asteptari = 0, refuzate = 0;
+    int facturi = 0, asteptari = 0, refuzate = 0, taiate = 0;
+    double maxim = 0;
     std::vector<double> ms;
 };
 
@@ -230,7 +267,8 @@ std::map<int, Rezultat> ruleaza(const QString& cale, const std::vector<int>& sta
         scrie->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         scrie->start(QCoreApplication::applicationFilePath(),
                      {QStringLiteral("--scriitor"), QStringLiteral("--baza=") + cale,
-                      QStringLiteral("--start=%1").arg(start), QStringLiteral("--secunde=%1").arg(secunde)});
+                      QStringLiteral("--start=%1").arg(start), QStringLiteral("--secunde=%1").arg(secunde),
+                      QStringLiteral("--greu=%1").arg(incarcare == Incarcare::Grea ? 1 : 0)});
     }
     for (const int s : statii) {
         auto p = std::make_unique<QProcess>();
@@ -238,7 +276,7 @@ std::map<int, Rezultat> ruleaza(const QString& cale, const std::vector<int>& sta
         p->start(QCoreApplication::applicationFilePath(),
                  {QStringLiteral("--statie=%1").arg(s), QStringLiteral("--baza=") + cale,
                   QStringLiteral("--start=%1").arg(start), QStringLiteral("--secunde=%1").arg(secunde),
-                  QStringLiteral("--comune=%1").arg(incarcare == Incarcare::Comune ? 1 : 0)});
+                  QStringLiteral("--comune=%1").arg(int(incarcare))});
         procese.push_back(std::move(p));
     }
     std::map<int, Rezultat> r;
@@ -248,15 +286,15 @@ std::map<int, Rezultat> ruleaza(const QString& cale, const std::vector<int>& sta
         Rezultat& x = r[statii[i]];
         for (const QByteArray& l : p.readAllStandardOutput().split('\n')) {
             if (l.startsWith("statia ")) {
-                std::sscanf(l.constData(), "statia %*d: %d facturi, asteptari %d, refuzate %d", &x.facturi,
-                            &x.asteptari, &x.refuzate);
+                std::sscanf(l.constData(), "statia %*d: %d facturi, asteptari %d, refuzate %d, taiate %d, maxim %lf",
+                            &x.facturi, &x.asteptari, &x.refuzate, &x.taiate, &x.maxim);
             } else if (!l.trimmed().isEmpty()) {
                 x.ms.push_back(l.toDouble());
             }
         }
     }
     if (scrie) {
-        scrie->waitForFinished(int(secunde * 1000) + 120000);
+        scrie->waitForFinished(int(secunde * 1000) + 600000);
         Rezultat& x = r[-1];
         for (const QByteArray& l : scrie->readAllStandardOutput().split('\n')) {
             if (l.startsWith("schimbari: "))
@@ -278,15 +316,14 @@ int main(int argc, char** argv) {
         QTemporaryDir folder;
         folderprogram::seteaza(folder.path());
         return scriitor(argument(a, QStringLiteral("--baza")), argument(a, QStringLiteral("--start")).toLongLong(),
-                        secunde);
+                        secunde, argument(a, QStringLiteral("--greu")) == QLatin1String("1"));
     }
     if (const QString s = argument(a, QStringLiteral("--statie")); !s.isEmpty()) {
         QTemporaryDir folder;
         folderprogram::seteaza(folder.path());
-        return statie(
-            argument(a, QStringLiteral("--baza")), s.toInt(), argument(a, QStringLiteral("--start")).toLongLong(),
-            secunde,
-            argument(a, QStringLiteral("--comune")) == QLatin1String("1") ? Incarcare::Comune : Incarcare::Proprii);
+        return statie(argument(a, QStringLiteral("--baza")), s.toInt(),
+                      argument(a, QStringLiteral("--start")).toLongLong(), secunde,
+                      static_cast<Incarcare>(std::clamp(argument(a, QStringLiteral("--comune")).toInt(), 0, 2)));
     }
     if (qEnvironmentVariable("TARVELO_FB_HOST").isEmpty() || qEnvironmentVariable("TARVELO_FB_DATA").isEmpty()) {
         std::fprintf(stderr, "no Firebird server: source the test environment (TARVELO_FB_HOST, TARVELO_FB_DATA)\n");
@@ -308,7 +345,8 @@ int main(int argc, char** argv) {
                                                QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                                QFileDevice::WriteOther | QFileDevice::ExeOther);
     const QString cale = QDir(laServer.path()).filePath(QStringLiteral("date.fdb"));
-    if (!faBaza(cale)) {
+    const int liniiGrele = argument(a, QStringLiteral("--linii-grele"), QStringLiteral("400000")).toInt();
+    if (!faBaza(cale, liniiGrele)) {
         std::fprintf(stderr, "the database could not be made\n");
         return 2;
     }
@@ -382,6 +420,39 @@ int main(int argc, char** argv) {
             "invoices/s, desks' wait boxes %d, refused %d: %s\n",
             k, w.facturi, schimbari, w.ms.empty() ? 0.0 : *std::max_element(w.ms.begin(), w.ms.end()), w.asteptari,
             facturi / secunde, asteptari, refuzate, ok ? "PASS" : "FAIL");
+        std::fflush(stdout);
+    }
+    // the long change: at least a minute, so that both changes run beside the desks
+    const double secundeGrele = std::max(secunde, 60.0);
+    std::printf(
+        "Each desk naming a service %d stored lines name while the writer changes its code %d times (each change "
+        "longer than the writes' bound of %d s):\nGoal: %s.\n",
+        liniiGrele, schimbariGrele, bd::secundeAsteptareScriere, goalGrea);
+    {
+        const int k = cateStatii;
+        std::vector<int> statii;
+        for (int s = 0; s < k; ++s) statii.push_back(s);
+        const std::map<int, Rezultat> impreuna = ruleaza(cale, statii, secundeGrele, Incarcare::Grea, true);
+        int facturi = 0, asteptari = 0, refuzate = 0, taiate = 0;
+        double maxim = 0;
+        for (const int s : statii) {
+            const Rezultat& x = impreuna.at(s);
+            facturi += x.facturi;
+            asteptari += x.asteptari;
+            refuzate += x.refuzate;
+            taiate += x.taiate;
+            maxim = std::max(maxim, x.maxim);
+        }
+        const Rezultat& w = impreuna.at(-1);
+        // past its bound: the bound, and the second the cut's last look at the change may take
+        const bool laTimp = maxim <= (bd::secundeAsteptareScriere + 1) * 1000.0;
+        const bool ok = w.facturi == schimbariGrele && refuzate == 0 && laTimp;
+        bun = bun && ok;
+        std::printf(
+            "  %d desks and the writer: %d of %d changes made, the longest %.0f ms; %d invoices stored, %d cut at "
+            "their bound by the change, refused %d, the longest registration %.0f ms; desks' wait boxes %d: %s\n",
+            k, w.facturi, schimbariGrele, w.ms.empty() ? 0.0 : *std::max_element(w.ms.begin(), w.ms.end()), facturi,
+            taiate, refuzate, maxim, asteptari, ok ? "PASS" : "FAIL");
         std::fflush(stdout);
     }
     std::printf("%s\n", bun ? "PASS" : "FAIL");

@@ -1,8 +1,10 @@
 #include "catalogue/modNomenclator.h"
 #include <functional>
+#include <memory>
 #include "catalogue/modProduse.h"
 #include "core/bazadate.h"
 #include "core/cheiintalnire.h"
+#include "core/citirenativa.h"
 #include "core/reluareconflict.h"
 #include "core/scrierelimitata.h"
 
@@ -77,14 +79,23 @@ static bool liniaIntalnita(const EroareBd& e) {
 // `instructiune` (a code change's update, a delete's) that may meet another desk's line of the product by its key: one
 // committed since this view began is carried by a new try (the writer runs again at once); one not committed yet the
 // engine waited for and refused in the same words: that try ends as a wait on a held row, counted against the bounded
-// write's bound (bd::cheieAsteptata), never run again past it.
+// write's bound (bd::cheieAsteptata), never run again past it. The attachment's count of waits tells the two apart;
+// when the statement waited, the line it waited for may have been committed meanwhile (a registration begun before the
+// mark, met by a long change): then more of the lines it met (`sql`, its values `valori`) are committed (`vazute`:
+// how many this view holds) and the write runs again too.
 template <typename F>
-static void intalnesteLinii(F&& instructiune) {
+static void intalnesteLinii(F&& instructiune, const QString& sql, const QVariantList& valori,
+                            const std::function<qint64()>& vazute) {
     const std::optional<qint64> inainte = bd::asteptariAtasare(bd::conexiune());
     try {
         instructiune();
     } catch (const EroareBd& e) {
-        if (liniaIntalnita(e)) bd::cheieAsteptata(bd::conexiune(), inainte);
+        if (!liniaIntalnita(e)) throw;
+        const std::optional<qint64> dupa = inainte ? bd::asteptariAtasare(bd::conexiune()) : std::nullopt;
+        if (dupa && *dupa <= *inainte) throw;
+        const std::unique_ptr<bd::CitireNativa> comise = bd::CitireNativa::deschide(bd::conexiune(), sql, valori);
+        if (comise && comise->next() && comise->valoare(0).toLongLong() > vazute()) throw;
+        bd::cheieAsteptata(bd::conexiune(), std::nullopt);
         throw;
     }
 }
@@ -142,10 +153,15 @@ static ProdusSalvat scrieProdus(const ProdusEditat& p, modProduse::SchimbareProd
                 }
                 sql += QStringLiteral(" where id=?");
                 v << p.id;
-                if (marcaj)
-                    intalnesteLinii([&] { bd::executa(sql, v); });
-                else
+                if (marcaj) {
+                    const QString linii =
+                        QStringLiteral("select count(*) from facturiproduse where idprodus=? and codprodus=?");
+                    const QVariantList vechi{p.id, p.laSelectie ? p.laSelectie->cod : p.codLaSelectie};
+                    intalnesteLinii([&] { bd::executa(sql, v); }, linii, vechi,
+                                    [&] { return bd::scalar(linii, vechi).toLongLong(); });
+                } else {
                     bd::executa(sql, v);
+                }
                 if (!p.codLaSelectie.isEmpty() && p.cod != p.codLaSelectie) {
                     // the lines naming no catalogue product by id (an older release's, a deleted product's): by code
                     bd::executa(
@@ -232,9 +248,12 @@ ProdusFolosit stergeProdus(int id) {
                     if (modProduse::esteFolositPeFacturi(cod, denumire)) return ProdusFolosit::PeFacturi;
                     bd::executa(QStringLiteral("delete from preturidiferentiate where idprodus=?"), {id});
                     // the documents keep their copy of the line's name and code, naming no product any longer
-                    bd::executa(QStringLiteral("update facturiproduse set idprodus=null where idprodus=?"), {id});
+                    const int lasate =
+                        bd::executa(QStringLiteral("update facturiproduse set idprodus=null where idprodus=?"), {id});
                     try {
-                        intalnesteLinii([id] { bd::executa(QStringLiteral("delete from produse where id=?"), {id}); });
+                        intalnesteLinii([id] { bd::executa(QStringLiteral("delete from produse where id=?"), {id}); },
+                                        QStringLiteral("select count(*) from facturiproduse where idprodus=?"), {id},
+                                        [lasate] { return qint64(lasate); });
                     } catch (const EroareBd& e) {
                         // a stock row or lot of it committed after this view began: the key keeps the product
                         const auto k = bd::cheieStraina(e);

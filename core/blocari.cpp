@@ -333,17 +333,50 @@ void stergeMarcaj(QSqlDatabase db, int idRand) {
     bd::scrieLimitat([&] { bd::executa(db, QStringLiteral("delete from blocari where id=?"), {idRand}); }, db);
 }
 
-QSet<int> operanziMarcati(QSqlDatabase db, int idOperatie) {
-    QSet<int> marcati;
+namespace {
+// The attachments of a database (keyed by its connection's database) last found alive, and when: the monitoring
+// tables (a snapshot of every attachment, costly on a busy server) are read again at most once a second, however
+// often the desks waiting for a change ask.
+struct AtasariVii {
+    QMutex m;
+    QHash<QString, std::pair<qint64, QSet<qint64>>> dupaBaza;
+};
+AtasariVii& atasariVii() {
+    static AtasariVii a;
+    return a;
+}
+QSet<qint64> atasariVii(QSqlDatabase db) {
+    const QString cheie =
+        db.hostName() + QLatin1Char('|') + QString::number(db.port()) + QLatin1Char('|') + db.databaseName();
+    const qint64 acum = QDateTime::currentMSecsSinceEpoch();
+    AtasariVii& a = atasariVii();
     {
-        bd::Interogare q(db, QStringLiteral("select idoperand from blocari where idoperatie=?"), {idOperatie});
-        while (q.next()) marcati.insert(int(q.intreg(QStringLiteral("idoperand"))));
+        QMutexLocker l(&a.m);
+        const auto it = a.dupaBaza.constFind(cheie);
+        if (it != a.dupaBaza.cend() && acum - it->first < 1000) return it->second;
     }
-    if (marcati.isEmpty()) return marcati;  // the usual case: the monitoring tables not read
+    QSet<qint64> vii;
+    bd::Interogare q(db, QStringLiteral("select ") + atasareMarcaj.arg(QStringLiteral("mon$attachment_id")) +
+                             QStringLiteral(" from mon$attachments"));
+    while (q.next()) vii.insert(q.valoare(0).toLongLong());
+    QMutexLocker l(&a.m);
+    a.dupaBaza.insert(cheie, {acum, vii});
+    return vii;
+}
+}  // namespace
+
+QSet<int> operanziMarcati(QSqlDatabase db, int idOperatie) {
+    QList<std::pair<int, qint64>> marcaje;
+    {
+        bd::Interogare q(db, QStringLiteral("select idoperand, idutilizator from blocari where idoperatie=?"),
+                         {idOperatie});
+        while (q.next()) marcaje.append({q.valoare(0).toInt(), q.valoare(1).toLongLong()});
+    }
+    if (marcaje.isEmpty()) return {};  // the usual case: the monitoring tables not read
+    const QSet<qint64> vii = atasariVii(db);
     QSet<int> r;
-    bd::Interogare q(db, QStringLiteral("select b.idoperand from blocari b where b.idoperatie=? and ") + marcajViu,
-                     {idOperatie});
-    while (q.next()) r.insert(int(q.intreg(QStringLiteral("idoperand"))));
+    for (const auto& [operand, atasare] : marcaje)
+        if (vii.contains(atasare)) r.insert(operand);
     return r;
 }
 

@@ -61,8 +61,10 @@ int scrieMarcaj(QSqlDatabase db, int idOperand, int idOperatie);
 void stergeMarcaj(QSqlDatabase db, int idRand);
 // The operands of kind `idOperatie` marked by an attachment that still lives (scrieMarcaj: its row in
 // mon$attachments), any desk's: a plain read in `db`'s view (joining its open transaction), taking nothing. The
-// monitoring tables are read only when such a mark exists; they show a user that is not the database's administrator
-// only its own attachments, so every desk attaches as one database user (SYSDBA unless the connection names another).
+// monitoring tables are read only when such a mark exists, and at most once a second in a process (the attachments
+// found alive kept that long: a desk just killed holds the ones waiting for it a second at most); they show a user that
+// is not the database's administrator only its own attachments, so every desk attaches as one database user (SYSDBA
+// unless the connection names another).
 QSet<int> operanziMarcati(QSqlDatabase db, int idOperatie);
 // Removes every lock row (any user, any kind but a mark's) written secunde + 1 seconds ago or earlier, and every mark
 // whose attachment is gone. Callers pass 30.
