@@ -534,9 +534,14 @@ Rezultat inregistreazaBon(const DocumentCompus& d, const modCasaMarcat::Asteptar
         return r;
     }
     uitaBonNeinregistrat();
+    // the device printed nothing at this press: the operator hears which receipt was stored in its place
     if (!renumerotat.isEmpty())
         spune(QStringLiteral("Bonul fiscal tiparit anterior a fost inregistrat cu nr ") + renumerotat +
                   QStringLiteral(", fara a fi tiparit din nou."),
+              mesaje::Icon::Informatie);
+    else if (pastrat)
+        spune(QStringLiteral("Bonul fiscal cu nr ") + QString::number(numar) +
+                  QStringLiteral(" tiparit anterior a fost inregistrat, fara a fi tiparit din nou."),
               mesaje::Icon::Informatie);
     r.stare = Rezultat::Inregistrat;
     return r;

@@ -33,6 +33,17 @@ using namespace modInregistrare;
 
 namespace {
 
+// The service "Montaj" (code M1) at 100 lei, as each case makes it.
+catalogtest::Produs montaj() {
+    catalogtest::Produs s;
+    s.denumire = QStringLiteral("Montaj");
+    s.cod = QStringLiteral("M1");
+    s.tip = CodTipProdus::Serviciu;
+    s.pret = 100;
+    s.idmoneda = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
+    return s;
+}
+
 // An invoice of `linii` lines of the service `id` as the editor composed it (its code then `cod`).
 compus::DocumentCompus facturaServiciu(int firma, int client, const QString& serie, int numar, int id,
                                        const QString& cod, int linii = 1,
@@ -68,12 +79,7 @@ int numara(const QString& sql, const QVariantList& v = {}) { return bd::scalar(s
 void schimbariLangaStatii() {
     const int firma = randuri::firma(QStringLiteral("Alfa"));
     const int client = randuri::client(QStringLiteral("Client Unu"), firma);
-    catalogtest::Produs s;
-    s.denumire = QStringLiteral("Montaj");
-    s.cod = QStringLiteral("M1");
-    s.tip = CodTipProdus::Serviciu;
-    s.pret = 100;
-    s.idmoneda = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
+    const catalogtest::Produs s = montaj();
     const int id = catalogtest::produs(s);
     constexpr int statii = 4;
     for (int k = 0; k < statii; ++k) randuri::serie(firma, QStringLiteral("D%1").arg(k), CodTipSerie::Facturi);
@@ -310,12 +316,7 @@ TEST_F(SchimbareCodLaFiecareInstructiune, InregistrareaAsteaptaSchimbareaSiNuEst
 // The registration on this desk meets another desk's code change under way (its mark): the wait is shown, as for a
 // held row, and once that change ends inside the wait the line is stored with the new code, the product chosen.
 TEST_F(SchimbareCodLaFiecareInstructiune, AsteptareaSeVedeSiLiniaIaCodulNou) {
-    catalogtest::Produs s;
-    s.denumire = QStringLiteral("Montaj");
-    s.cod = QStringLiteral("M1");
-    s.tip = CodTipProdus::Serviciu;
-    s.pret = 100;
-    s.idmoneda = ron;
+    const catalogtest::Produs s = montaj();
     const int id = catalogtest::produs(s);
     StatieSecundara alta(QStringLiteral("statiaB"));
     ASSERT_TRUE(alta.deschisa()) << alta.eroare().toStdString();
@@ -486,12 +487,7 @@ TEST_F(SchimbareCodLaFiecareInstructiune, LiniaTinutaTaieSchimbareaLaLimita) {
 // nothing stored, no wait counted past its bound; once the change ends the registration stores the line with the new
 // code.
 TEST_F(SchimbareCodLaFiecareInstructiune, MarcajulTineCatTineSchimbarea) {
-    catalogtest::Produs s;
-    s.denumire = QStringLiteral("Montaj");
-    s.cod = QStringLiteral("M1");
-    s.tip = CodTipProdus::Serviciu;
-    s.pret = 100;
-    s.idmoneda = ron;
+    const catalogtest::Produs s = montaj();
     const int id = catalogtest::produs(s);
     ceas::seteaza(QDateTime(QDate(2024, 3, 10), QTime(10, 0)));
     const auto reseteaza = qScopeGuard([] { ceas::reseteaza(); });
@@ -551,12 +547,7 @@ TEST_F(SchimbareCodLaFiecareInstructiune, MarcajulTineCatTineSchimbarea) {
 // at its bound saying a product of the document is being changed on another computer, nothing stored.
 TEST_F(SchimbareCodLaFiecareInstructiune, InregistrareaTaiataSpuneCaProdusulEsteModificat) {
     bd::secundeAsteptareScriere = 2;  // the fixture puts it back
-    catalogtest::Produs s;
-    s.denumire = QStringLiteral("Montaj");
-    s.cod = QStringLiteral("M1");
-    s.tip = CodTipProdus::Serviciu;
-    s.pret = 100;
-    s.idmoneda = ron;
+    const catalogtest::Produs s = montaj();
     const int id = catalogtest::produs(s);
     StatieSecundara alta(QStringLiteral("statiaB"));
     ASSERT_TRUE(alta.deschisa()) << alta.eroare().toStdString();
@@ -592,12 +583,7 @@ const char* envProdusMarcat = "TARVELO_MARCAJ_PRODUS";
 // removes the dead mark.
 void desculMarcajuluiOmorat(const std::function<void()>& lasaBaza, const std::function<void()>& reiaBaza,
                             const QString& baza, const QString& parola, int firma, int client) {
-    catalogtest::Produs s;
-    s.denumire = QStringLiteral("Montaj");
-    s.cod = QStringLiteral("M1");
-    s.tip = CodTipProdus::Serviciu;
-    s.pret = 100;
-    s.idmoneda = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
+    const catalogtest::Produs s = montaj();
     const int id = catalogtest::produs(s);
     lasaBaza();
     QProcess copil;

@@ -285,6 +285,9 @@ TEST_F(BonFiscal, BonTiparitNeinregistratNuSeTiparesteDinNou) {
     d.linii[0].cod.clear();
     const Rezultat a = inregistreazaBon(d, scurta);
     ASSERT_EQ(a.stare, Rezultat::Inregistrat) << a.motiv.toStdString();
+    EXPECT_TRUE(
+        raspunsuri->aAfisat("Bonul fiscal cu nr 105 tiparit anterior a fost inregistrat, fara a fi tiparit din nou."))
+        << "nothing printed at this press: the operator is told which receipt was stored";
     EXPECT_EQ(documente(), 1);
     EXPECT_EQ(contor().toInt(), 105);
     EXPECT_EQ(arhivate(), 1);
@@ -524,7 +527,9 @@ TEST_F(BonFiscal, StocareaPeRanduriTinuteSeTaieSiBonulTiparitSeInregistreazaODat
         ASSERT_EQ(a.stare, Rezultat::Inregistrat) << raspunsuri->ultimulText().toStdString();
         EXPECT_TRUE(raspunsuri->asteptari.isEmpty());
         if (c.stocatCu == 105) {
-            EXPECT_TRUE(raspunsuri->afisate.isEmpty()) << raspunsuri->ultimulText().toStdString();
+            ASSERT_EQ(raspunsuri->afisate.size(), 1) << raspunsuri->ultimulText().toStdString();
+            EXPECT_EQ(raspunsuri->ultimulText(),
+                      "Bonul fiscal cu nr 105 tiparit anterior a fost inregistrat, fara a fi tiparit din nou.");
         } else {
             ASSERT_EQ(raspunsuri->afisate.size(), 2);
             EXPECT_TRUE(

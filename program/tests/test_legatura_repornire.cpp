@@ -67,6 +67,10 @@ protected:
     // entry does; `inFereastra` is the operator at work in it, through the window's own clicks.
     void deschideDupaRepornire(const QString& cheie, const std::function<void(QWidget*)>& inFereastra) {
         reporneste();
+        deschide(cheie, inFereastra);
+    }
+    // Opens the window of `cheie` from the main window's event loop, as a menu entry does.
+    void deschide(const QString& cheie, const std::function<void(QWidget*)>& inFereastra) {
         ferestre::SoferModal sofer(inFereastra, 60000);
         QEventLoop bucla;
         QTimer::singleShot(0, &fereastra(), [&] {
@@ -344,48 +348,39 @@ TEST_F(RepornireInProgram, ReincarcareaDupaCutiaLegaturiiPierduteCitesteLaFiecar
         QList<QStringList> cutii;
         QList<int> randuri;
         int laDeschidere = -1;
-        ferestre::SoferModal sofer(
-            [&](QWidget* w) {
-                struct Inchide {
-                    QWidget* w;
-                    ~Inchide() { w->close(); }
-                } inchideLaSfarsit{w};
-                auto* l = qobject_cast<FereastraLista*>(w);
-                ASSERT_TRUE(l);
-                c.pregateste(w);
-                laDeschidere = c.randuri(w);
-                reporneste();
-                for (int clic = 0; clic < 3; ++clic) {
-                    // the operator closes every box with a click on its button
-                    QStringList texte;
-                    QTimer inchide;
-                    QObject::connect(&inchide, &QTimer::timeout, [&] {
-                        auto* cutie = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                        if (!cutie || !cutie->isVisible() || !cutie->isActiveWindow()) return;
-                        texte << cutie->text();
-                        QAbstractButton* ok = cutie->buttons().value(0);
-                        QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
-                    });
-                    inchide.start(10);
-                    // as the operator sees it: the window active again and its button shown
-                    ASSERT_TRUE(QTest::qWaitFor([&] { return l->isActiveWindow() && l->cmdRefresh->isVisible(); }))
-                        << "click " << clic << ": the window is not active again after the box";
-                    apasa(l->cmdRefresh);
-                    randuri << c.randuri(w);
-                    // the click's handler returned to the window's loop: what it set going ends there
-                    ASSERT_TRUE(terminaActiunea());
-                    inchide.stop();
-                    cutii << texte;
-                }
-            },
-            60000);
-        QEventLoop bucla;
-        QTimer::singleShot(0, &fereastra(), [&] {
-            comenzi::fereastra(c.cheie)(&fereastra());
-            bucla.quit();
+        deschide(c.cheie, [&](QWidget* w) {
+            struct Inchide {
+                QWidget* w;
+                ~Inchide() { w->close(); }
+            } inchideLaSfarsit{w};
+            auto* l = qobject_cast<FereastraLista*>(w);
+            ASSERT_TRUE(l);
+            c.pregateste(w);
+            laDeschidere = c.randuri(w);
+            reporneste();
+            for (int clic = 0; clic < 3; ++clic) {
+                // the operator closes every box with a click on its button
+                QStringList texte;
+                QTimer inchide;
+                QObject::connect(&inchide, &QTimer::timeout, [&] {
+                    auto* cutie = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    if (!cutie || !cutie->isVisible() || !cutie->isActiveWindow()) return;
+                    texte << cutie->text();
+                    QAbstractButton* ok = cutie->buttons().value(0);
+                    QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+                });
+                inchide.start(10);
+                // as the operator sees it: the window active again and its button shown
+                ASSERT_TRUE(QTest::qWaitFor([&] { return l->isActiveWindow() && l->cmdRefresh->isVisible(); }))
+                    << "click " << clic << ": the window is not active again after the box";
+                apasa(l->cmdRefresh);
+                randuri << c.randuri(w);
+                // the click's handler returned to the window's loop: what it set going ends there
+                ASSERT_TRUE(terminaActiunea());
+                inchide.stop();
+                cutii << texte;
+            }
         });
-        bucla.exec();
-        EXPECT_TRUE(sofer.aRulat());
         EXPECT_EQ(laDeschidere, 1);
         ASSERT_EQ(cutii.size(), 3);
         EXPECT_EQ(cutii[0].size(), 1) << cutii[0].join(" | ").toStdString();
@@ -511,14 +506,7 @@ TEST_F(RepornireInProgram, FereastraInchisaDupaLegaturaPierdutaPastreazaDocument
                 inchisa();
                 if (w->isVisible()) QTest::keyClick(w, Qt::Key_Escape);
             };
-            ferestre::SoferModal sofer([&](QWidget* w) { inFereastra(w, 0); }, 60000);
-            QEventLoop bucla;
-            QTimer::singleShot(0, &fereastra(), [&] {
-                comenzi::fereastra(c.cheie)(&fereastra());
-                bucla.quit();
-            });
-            bucla.exec();
-            EXPECT_TRUE(sofer.aRulat());
+            deschide(c.cheie, [&](QWidget* w) { inFereastra(w, 0); });
             inchisa();
             EXPECT_EQ(aratat(), compus) << "the editor lost what was composed";
             // told once by the close the link broke under; a window closed after it tells it once more only while the
