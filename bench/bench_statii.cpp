@@ -57,8 +57,8 @@ const char* const goalSchimbari = "every code change completes, none of the desk
 constexpr int schimbari = 4;
 // The long change's load's goal.
 const char* const goalGrea =
-    "no registration past its bound, none refused (a cut at the bound in the change's words is no refusal), every "
-    "change completed";
+    "no registration's wait past its bound (the whole registration within the bound and a second of its own work), "
+    "none refused (a cut at the bound in the change's words is no refusal), every change completed";
 constexpr int schimbariGrele = 2;
 // A registration cut by the change under way says so in these words.
 const char* const taiataDeSchimbare = "Un produs al documentului este modificat chiar acum pe alt calculator.";
