@@ -33,11 +33,11 @@ using namespace modInregistrare;
 
 namespace {
 
-// The service "Montaj" (code M1) at 100 lei, as each case makes it.
-catalogtest::Produs montaj() {
+// The service "Montaj" (code M1) at 100 lei, as each case makes it; with a number, "Montaj N" (code MN).
+catalogtest::Produs montaj(int numar = 0) {
     catalogtest::Produs s;
-    s.denumire = QStringLiteral("Montaj");
-    s.cod = QStringLiteral("M1");
+    s.denumire = numar ? QStringLiteral("Montaj %1").arg(numar) : QStringLiteral("Montaj");
+    s.cod = numar ? QStringLiteral("M%1").arg(numar) : QStringLiteral("M1");
     s.tip = CodTipProdus::Serviciu;
     s.pret = 100;
     s.idmoneda = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
@@ -194,7 +194,6 @@ protected:
         BazaTest::SetUp();
         firma = randuri::firma(QStringLiteral("Alfa"));
         client = randuri::client(QStringLiteral("Client Unu"), firma);
-        ron = bd::scalar("select idmoneda from monezi where nume='RON'").toInt();
         vechi = std::exchange(bd::secundeAsteptareScriere, 30);
     }
     void TearDown() override {
@@ -202,7 +201,7 @@ protected:
         bd::secundeAsteptareScriere = vechi;
         BazaTest::TearDown();
     }
-    int firma = 0, client = 0, ron = 0, vechi = 0;
+    int firma = 0, client = 0, vechi = 0;
 };
 
 TEST_F(SchimbareCodLaFiecareInstructiune, InregistrareaAsteaptaSchimbareaSiNuEsteRefuzata) {
@@ -213,12 +212,7 @@ TEST_F(SchimbareCodLaFiecareInstructiune, InregistrareaAsteaptaSchimbareaSiNuEst
         for (int k = 1;; ++k) {
             SCOPED_TRACE(::testing::Message() << "the registration let go before statement " << k);
             const int numar = (stergere ? 1000 : 0) + k;
-            catalogtest::Produs s;
-            s.denumire = QStringLiteral("Montaj %1").arg(numar);
-            s.cod = QStringLiteral("M%1").arg(numar);
-            s.tip = CodTipProdus::Serviciu;
-            s.pret = 100;
-            s.idmoneda = ron;
+            const catalogtest::Produs s = montaj(numar);
             const int id = catalogtest::produs(s);
             const compus::DocumentCompus d =
                 facturaServiciu(firma, client, QStringLiteral("AB"), numar, id, s.cod, 1, s.denumire);
@@ -419,12 +413,7 @@ TEST_F(SchimbareCodLaFiecareInstructiune, LiniaTinutaTaieSchimbareaLaLimita) {
         for (int k = 1;; ++k) {
             SCOPED_TRACE(::testing::Message() << "the line held before statement " << k);
             const int numar = (stergere ? 2000 : 100) + 2 * k;
-            catalogtest::Produs s;
-            s.denumire = QStringLiteral("Montaj %1").arg(numar);
-            s.cod = QStringLiteral("M%1").arg(numar);
-            s.tip = CodTipProdus::Serviciu;
-            s.pret = 100;
-            s.idmoneda = ron;
+            const catalogtest::Produs s = montaj(numar);
             const int id = catalogtest::produs(s);
             Scriere stocata;
             bd::scrieLimitat([&] {
@@ -662,12 +651,7 @@ TEST_F(SchimbareCodLaFiecareInstructiune, SchimbareaAsteaptaInregistrareaInceput
     for (const bool stergere : {false, true}) {
         SCOPED_TRACE(stergere ? "stergere" : "cod schimbat");
         const int numar = stergere ? 500 : 400;
-        catalogtest::Produs s;
-        s.denumire = QStringLiteral("Montaj %1").arg(numar);
-        s.cod = QStringLiteral("M%1").arg(numar);
-        s.tip = CodTipProdus::Serviciu;
-        s.pret = 100;
-        s.idmoneda = ron;
+        const catalogtest::Produs s = montaj(numar);
         const int id = catalogtest::produs(s);
         Scriere stocata;
         bd::scrieLimitat([&] {
