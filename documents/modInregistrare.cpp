@@ -57,9 +57,19 @@ QString cuvant(const DocumentCompus& d) {
     return d.tip == compus::Tip::Aviz ? QStringLiteral("aviz") : QStringLiteral("factura");
 }
 
+// A product's key met again after a few runs is a product row another desk holds, not one committed since (a delete or
+// code change that writes no mark: the products import's, a desk of an older release): a wait on a held row, counted
+// against the bounded write's bound and cut there, never run again past it (bd::cheieAsteptata).
 template <typename F>
 auto cuReincercare(F&& pas) {
-    return bd::dinNouLa(pas, esteConflict);
+    bd::ReluariCheie chei;
+    return bd::dinNouLa(pas, [&](const EroareBd& e) {
+        if (!produsSchimbatIntreTimp(e) || bd::esteConflictActualizare(e) || bd::esteCheieLuata(e))
+            return esteConflict(e);
+        if (chei.inca()) return true;
+        bd::cheieAsteptata(bd::conexiune(), std::nullopt);
+        return false;
+    });
 }
 
 const QString nuSaInregistrat = QStringLiteral(" Documentul nu a fost inregistrat");

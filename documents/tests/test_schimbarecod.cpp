@@ -561,6 +561,29 @@ TEST_F(SchimbareCodLaFiecareInstructiune, InregistrareaTaiataSpuneCaProdusulEste
     EXPECT_EQ(numara("select count(*) from facturi"), 0);
 }
 
+// The registration meets a product's row held by another desk's delete that writes no mark (the products import's, a
+// desk of an older release): once the line's key has been met a few times it is a wait on a held row, shown, never
+// counted past its bound and cut there in the data-busy words, nothing stored; never run again past its bound.
+TEST_F(SchimbareCodLaFiecareInstructiune, StergereFaraMarcajTaieInregistrareaLaLimita) {
+    bd::secundeAsteptareScriere = 2;  // the fixture puts it back
+    const catalogtest::Produs s = montaj();
+    const int id = catalogtest::produs(s);
+    RanduriTinute tinut(QStringLiteral("delete from produse where id=?"), {id}, 60000);
+    ASSERT_TRUE(tinut.tine());
+    mesaje::RaspunsScriptat r;
+    try {
+        bd::scrieLimitat(
+            [&] { scrieDocument(facturaServiciu(firma, client, QStringLiteral("AB"), 1, id, s.cod), faraDelegat()); });
+        ADD_FAILURE() << "stored beside the delete under way";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(bd::taiataLaAsteptare(e)) << e.what();
+    }
+    EXPECT_FALSE(tinut.expirat()) << "the registration ran until the holder let go";
+    EXPECT_TRUE(niciPesteLimita(r.asteptari)) << r.asteptari.join(QStringLiteral(" | ")).toStdString();
+    tinut.elibereaza();
+    EXPECT_EQ(numara("select count(*) from facturi"), 0);
+}
+
 // ---- A desk killed holding a product's mark ----
 
 namespace {
