@@ -91,8 +91,7 @@ std::optional<int> tineDocument(int idFactura, QSqlDatabase db) {
 // sale of the same goods changed) is no change of it: the unit runs again in a new view, which sees that commit.
 std::optional<Refuz> faraConflict(const std::function<std::optional<Refuz>()>& lucru) {
     try {
-        return bd::dinNouLa([&](int) { return lucru(); },
-                            [](const EroareBd& e) { return bd::esteConflictActualizare(e); });
+        return bd::dinNouLaConflict(lucru);
     } catch (const DocumentSchimbat&) {
         return refuzSchimbat();
     } catch (const std::exception& e) {

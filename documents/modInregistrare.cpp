@@ -64,8 +64,7 @@ template <typename F>
 auto cuReincercare(F&& pas) {
     bd::ReluariCheie chei;
     return bd::dinNouLa(pas, [&](const EroareBd& e) {
-        if (!produsSchimbatIntreTimp(e) || bd::esteConflictActualizare(e) || bd::esteCheieLuata(e))
-            return esteConflict(e);
+        if (!produsSchimbatIntreTimp(e)) return esteConflict(e);
         if (chei.inca()) return true;
         bd::cheieAsteptata(bd::conexiune(), std::nullopt);
         return false;
